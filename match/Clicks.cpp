@@ -1,0 +1,26 @@
+#include "match/Match.h"
+
+namespace quorvane {
+
+// The cup takes a click only while a throw is awaited. It stops taking clicks at once, so
+// a second click during the roll is ignored; the match, woken by the flag, throws.
+void onCupClicked(MatchContext& m) {
+    TableControls& t = m.table;
+    t.setCupEnabled(false);
+    t.setDiceEnabled(false);
+    t.setInstructionVisible(1, false);
+    t.setInstructionVisible(2, false);
+    m.cupClicked.set();
+}
+
+// Holding and releasing: the HELD marker is the only record of a hold.
+void onDieClicked(MatchContext& m, int die) {
+    m.table.setHeld(die, !m.table.isHeld(die));
+}
+
+void onNextRoundClicked(MatchContext& m) {
+    m.table.setNextRoundVisible(false);
+    m.nextRoundClicked.set();
+}
+
+} // namespace quorvane

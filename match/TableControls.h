@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+namespace quorvane {
+
+// The five pictures of the dice cup; outside a throw exactly one of them is on show.
+enum class Cup { Standing, Centre, Left, Right, Throw };
+
+// What the match does to the dice table: captions, visibility, enabled states, tops,
+// pictures and sounds, and nothing else. The dice table screen implements it on its real
+// widgets (through the one place that records every change); numbers are the controls'
+// indices as the players see them: dice and held markers 1..5, message lines 1..4,
+// result lines 1..4, small dice 1..5 of result row 1 or 2, scoreboard rows 0..20 (0 is TOTAL).
+class TableControls {
+public:
+    virtual ~TableControls() = default;
+
+    virtual void setMessage(int line, const QString& text) = 0;
+    virtual void setInstructionVisible(int which, bool visible) = 0;
+    virtual void setInstructionTop(int which, int top) = 0;
+
+    virtual void setDieVisible(int die, bool visible) = 0;
+    virtual bool isDieVisible(int die) const = 0;
+    // Shows stored picture AniDice(frame) on the die.
+    virtual void setDieFrame(int die, int frame) = 0;
+    virtual void setDiceEnabled(bool enabled) = 0;
+
+    // A die is held exactly when its HELD marker is on show; there is no other record.
+    virtual void setHeld(int die, bool held) = 0;
+    virtual bool isHeld(int die) const = 0;
+
+    virtual void setCupVisible(Cup cup, bool visible) = 0;
+    virtual void setCupEnabled(bool enabled) = 0;
+
+    virtual void setResultText(int line, const QString& text) = 0;
+    virtual void setResultVisible(int line, bool visible) = 0;
+    // Shows stored picture WeeDice(face) as small die i of result row 1 or 2.
+    virtual void setResultDie(int row, int i, int face) = 0;
+    virtual void setResultDieVisible(int row, int i, bool visible) = 0;
+
+    virtual void setUserScore(int row, const QString& text) = 0;
+    virtual QString userScore(int row) const = 0;
+    virtual void setPCScore(int row, const QString& text) = 0;
+    virtual QString pcScore(int row) const = 0;
+
+    virtual void setNewGameVisible(bool visible) = 0;
+    virtual bool isNewGameVisible() const = 0;
+    virtual void setNextRoundVisible(bool visible) = 0;
+
+    virtual void playSound(const QString& name) = 0;
+};
+
+} // namespace quorvane

@@ -1,0 +1,177 @@
+#include "match/Durations.h"
+#include "match/Match.h"
+#include "match/Throw.h"
+
+#include "rules/Faces.h"
+#include "rules/Strategy.h"
+
+namespace quorvane {
+
+namespace {
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+void clearTurnLines(TableControls& t) {
+    for (int line = 2; line <= 4; ++line)
+        t.setMessage(line, QString());
+}
+
+void hideHeldMarkers(TableControls& t) {
+    for (int die = 1; die <= 5; ++die)
+        t.setHeld(die, false);
+}
+
+// Values the dice on the table for the player whose turn it is.
+void calcScore(MatchState& s) {
+    s.lastHand = quorvane::calcScore(s.diceValues());
+    if (s.currentPlayer == kMe)
+        s.me = valueOf(s.lastHand);
+    else
+        s.pc = valueOf(s.lastHand);
+}
+
+// Waits for the cup to be clicked, then throws: all dice not held in a turn, or the
+// player's single die in the throw-off (when only dice 1 and 3 are on the table).
+Task<> throwOnCupClick(MatchContext& m) {
+    m.cupClicked.clear();
+    m.table.setCupEnabled(true);
+    co_await m.cupClicked;
+    if (m.table.isDieVisible(2))
+        co_await throwDice(m);
+    else
+        co_await rollOneDie(m, 1);
+}
+
+} // namespace
+
+void showResults(MatchContext& m) {
+    const MatchState& s = m.state;
+    const QString caption = (s.currentPlayer == kMe ? QStringLiteral("YOU THREW ")
+                                                    : QStringLiteral("PC THREW ")) +
+                            text(handName(s.lastHand.points));
+    // The opener's hand always goes on the upper row.
+    const int row = s.currentPlayer == s.firstPlayer ? 1 : 2;
+    m.table.setResultText(row, caption);
+    m.table.setResultVisible(row, true);
+    for (int i = 1; i <= 5; ++i) {
+        m.table.setResultDie(row, i, s.lastHand.showOrder[i - 1]);
+        m.table.setResultDieVisible(row, i, true);
+    }
+    m.table.setMessage(3, QString());
+}
+
+Task<> whoGoesFirst(MatchContext& m) {
+    TableControls& t = m.table;
+    MatchState& s = m.state;
+    for (const int die : {2, 4, 5})
+        t.setDieVisible(die, false);
+    s.firstPlayer.clear();
+    while (s.firstPlayer.isEmpty()) {
+        t.setMessage(1, QStringLiteral("LET'S SEE WHO GOES FIRST"));
+        clearTurnLines(t);
+        t.setInstructionTop(2, 56);
+        t.setInstructionVisible(2, true);
+        co_await throwOnCupClick(m);
+
+        const int mine = s.diceValue(1);
+        t.setMessage(2, QStringLiteral("YOU ROLLED ") + text(faceArticle(mine)) + text(faceName(mine)));
+        t.setMessage(3, QStringLiteral("PC'S TURN"));
+        t.setMessage(4, QString());
+        co_await m.clock.sleep(durations::kThrowOffComputerDelay);
+        co_await rollOneDie(m, 3);
+
+        const int its = s.diceValue(3);
+        t.setMessage(3, QStringLiteral("PC ROLLED ") + text(faceArticle(its)) + text(faceName(its)));
+        if (its > mine) {
+            s.firstPlayer = kPC;
+            t.setMessage(4, QStringLiteral("PC WILL GO FIRST"));
+        } else if (mine > its) {
+            s.firstPlayer = kMe;
+            t.setMessage(4, QStringLiteral("YOU MAY GO FIRST"));
+        } else {
+            t.setMessage(4, QStringLiteral("THE SAME - LET'S TRY AGAIN"));
+            co_await m.clock.sleep(durations::kThrowOffTie);
+            clearTurnLines(t);
+        }
+    }
+    co_await m.clock.sleep(durations::kThrowOffVerdict);
+    for (int die = 1; die <= 5; ++die)
+        t.setDieVisible(die, true);
+}
+
+Task<> myTurn(MatchContext& m) {
+    TableControls& t = m.table;
+    MatchState& s = m.state;
+    s.currentPlayer = kMe;
+    t.setMessage(2, QStringLiteral("*****    YOUR  TURN    *****"));
+    t.setMessage(3, QString());
+    t.setMessage(4, QString());
+    hideHeldMarkers(t);
+    for (s.rollNo = 1; s.rollNo <= 2; ++s.rollNo) {
+        t.setInstructionTop(2, 74);
+        if (s.rollNo == 2) {
+            t.setInstructionTop(1, 78);
+            t.setInstructionTop(2, 114);
+            t.setInstructionVisible(1, true);
+            t.setDiceEnabled(true);
+        }
+        t.setInstructionVisible(2, true);
+        co_await throwOnCupClick(m);
+    }
+    s.rollNo = 2;
+    hideHeldMarkers(t);
+    calcScore(s);
+    showResults(m);
+    if (s.lastHand.points == 50)
+        t.playSound(QStringLiteral("drum"));
+    if (s.lastHand.points == 1)
+        t.playSound(QStringLiteral("giddylaugh"));
+    clearTurnLines(t);
+    co_await m.clock.sleep(durations::kAfterMyTurn);
+}
+
+Task<> pcTurn(MatchContext& m) {
+    TableControls& t = m.table;
+    MatchState& s = m.state;
+    s.currentPlayer = kPC;
+    t.setMessage(2, QStringLiteral("*****    PC's  TURN    *****"));
+    t.setMessage(3, QStringLiteral("FIRST DICE ROLL"));
+    t.setMessage(4, QString());
+    hideHeldMarkers(t);
+
+    s.rollNo = 1;
+    co_await throwDice(m);
+    calcScore(s);
+    co_await m.clock.sleep(durations::kComputerThinks);
+
+    const HoldDecision decision =
+        computerHolds(s.firstPlayer == kMe, s.me, s.pc, s.diceValues());
+    bool holdsAny = false;
+    for (int die = 1; die <= 5; ++die) {
+        if (decision.held[die - 1])
+            t.setHeld(die, true);
+        holdsAny = holdsAny || decision.held[die - 1];
+    }
+    // Says "HOLDING NONE" exactly when all five are about to be thrown again.
+    t.setMessage(4, QStringLiteral("HOLDING NONE"));
+    if (holdsAny)
+        t.setMessage(4, QString());
+    co_await m.clock.sleep(durations::kComputerShowsHolds);
+
+    if (!decision.stands) {
+        s.rollNo = 2;
+        t.setMessage(3, QStringLiteral("SECOND DICE ROLL"));
+        co_await throwDice(m);
+        calcScore(s);
+    }
+    hideHeldMarkers(t);
+    t.setMessage(4, QString());
+    if (s.lastHand.points == 50)
+        t.playSound(QStringLiteral("drum"));
+    if (s.lastHand.points == 1)
+        t.playSound(QStringLiteral("manwah"));
+    showResults(m);
+    clearTurnLines(t);
+}
+
+} // namespace quorvane

@@ -1,0 +1,181 @@
+#include "platform/Controls.h"
+
+#include "platform/PictureBox.h"
+#include "platform/Recorder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace quorvane {
+
+namespace {
+constexpr const char* kPictureProperty = "quorvanePicture";
+constexpr const char* kColorProperty = "quorvaneColor";
+} // namespace
+
+Controls::Controls(Recorder* recorder, QObject* parent) : QObject(parent), recorder_(recorder) {
+    if (recorder_ && qApp)
+        qApp->installEventFilter(this);
+}
+
+QString Controls::screenOf(const QWidget* control) {
+    for (const QWidget* w = control; w; w = w->parentWidget()) {
+        if (w->objectName().startsWith(QLatin1String("frm")))
+            return w->objectName();
+    }
+    return {};
+}
+
+bool Controls::isShown(const QWidget* control) {
+    return !(control->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+             control->testAttribute(Qt::WA_WState_Hidden));
+}
+
+QString Controls::pictureOf(const QWidget* control) {
+    return control->property(kPictureProperty).toString();
+}
+
+QString Controls::textOf(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return box->text();
+    return {};
+}
+
+void Controls::record(QWidget* control, const char* prop, const QString& value) {
+    if (recorder_)
+        recorder_->set(screenOf(control), control->objectName(), QString::fromLatin1(prop), value);
+}
+void Controls::record(QWidget* control, const char* prop, bool value) {
+    if (recorder_)
+        recorder_->set(screenOf(control), control->objectName(), QString::fromLatin1(prop), value);
+}
+void Controls::record(QWidget* control, const char* prop, qint64 value) {
+    if (recorder_)
+        recorder_->set(screenOf(control), control->objectName(), QString::fromLatin1(prop), value);
+}
+
+void Controls::setText(QWidget* control, const QString& text) {
+    if (textOf(control) == text)
+        return;
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        const QSignalBlocker quiet(box); // typing is recorded by watchTyping, this by us
+        box->setText(text);
+    } else
+        return;
+    record(control, "text", text);
+}
+
+void Controls::setVisible(QWidget* control, bool visible) {
+    const bool explicitState = control->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (explicitState && isShown(control) == visible)
+        return;
+    control->setVisible(visible);
+    record(control, "visible", visible);
+}
+
+void Controls::setEnabled(QWidget* control, bool enabled) {
+    if (control->isEnabled() == enabled)
+        return;
+    control->setEnabled(enabled);
+    record(control, "enabled", enabled);
+}
+
+void Controls::setChecked(QAbstractButton* control, bool checked) {
+    if (control->isChecked() == checked)
+        return;
+    control->setChecked(checked);
+    record(control, "checked", checked);
+}
+
+void Controls::setTop(QWidget* control, int top) {
+    if (control->y() == top)
+        return;
+    control->move(control->x(), top);
+    record(control, "top", qint64(top));
+}
+
+void Controls::setPicture(QWidget* control, const QString& name, const QPixmap& picture) {
+    if (pictureOf(control) == name)
+        return;
+    control->setProperty(kPictureProperty, name);
+    if (auto* box = qobject_cast<PictureBox*>(control))
+        box->setPicture(picture);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setPixmap(picture);
+    else if (auto* button = qobject_cast<PictureButton*>(control))
+        button->setFace(picture);
+    record(control, "picture", name);
+}
+
+void Controls::setColor(QWidget* control, const QColor& color) {
+    const QString name = color.name(QColor::HexRgb);
+    if (control->property(kColorProperty).toString() == name)
+        return;
+    control->setProperty(kColorProperty, name);
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    palette.setColor(QPalette::Text, color);
+    control->setPalette(palette);
+    record(control, "color", name);
+}
+
+void Controls::setFocus(QWidget* control) {
+    control->setFocus(Qt::OtherFocusReason);
+    record(control, "focus", true);
+}
+
+void Controls::screenShown(QWidget* screen, std::optional<QPoint> clientOrigin) {
+    if (recorder_)
+        recorder_->screenShown(screen->objectName(), screen->pos(), clientOrigin);
+}
+
+void Controls::screenFront(QWidget* screen) {
+    if (recorder_)
+        recorder_->screenFront(screen->objectName());
+}
+
+void Controls::screenUnloaded(QWidget* screen) {
+    if (recorder_)
+        recorder_->screenUnloaded(screen->objectName());
+}
+
+void Controls::click(const QString& screen, const QString& ctl, bool taken) {
+    if (recorder_)
+        recorder_->click(screen, ctl, taken);
+}
+
+void Controls::watchTyping(QLineEdit* box) {
+    QObject::connect(box, &QLineEdit::textEdited, this,
+                     [this, box](const QString& text) { record(box, "text", text); });
+}
+
+bool Controls::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType() &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        auto* control = static_cast<QWidget*>(watched);
+        const QString name = control->objectName();
+        const QString screen = screenOf(control);
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("frm")) &&
+            !name.startsWith(QLatin1String("qt_")) && !screen.isEmpty()) {
+            bool taken = control->isEnabled();
+            for (const QWidget* w = control; w && taken; w = w->parentWidget())
+                taken = isShown(w);
+            recorder_->click(screen, name, taken);
+        }
+    }
+    return false;
+}
+
+} // namespace quorvane

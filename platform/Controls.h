@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+namespace quorvane {
+
+class Recorder;
+
+// The one place through which the game changes what a control shows. Each change is
+// applied to the widget and, when it really changes something, written to the recording,
+// so nothing can change on screen unrecorded.
+//
+// A control's screen is the nearest ancestor whose objectName starts with "frm"; its
+// name in the recording is its objectName ("Dice(3)", "NewGame").
+class Controls : public QObject {
+public:
+    explicit Controls(Recorder* recorder, QObject* parent = nullptr);
+
+    Recorder* recorder() const { return recorder_; }
+
+    void setText(QWidget* control, const QString& text);
+    void setVisible(QWidget* control, bool visible);
+    void setEnabled(QWidget* control, bool enabled);
+    void setChecked(QAbstractButton* control, bool checked);
+    void setTop(QWidget* control, int top);
+    // A stored picture by its name in the picture store ("AniDice(13)", "Wood").
+    void setPicture(QWidget* control, const QString& name, const QPixmap& picture);
+    void setColor(QWidget* control, const QColor& color);
+    void setFocus(QWidget* control);
+
+    // Screens: shown (with where), brought to the front, unloaded.
+    void screenShown(QWidget* screen, std::optional<QPoint> clientOrigin = std::nullopt);
+    void screenFront(QWidget* screen);
+    void screenUnloaded(QWidget* screen);
+
+    // A click that does not arrive as a mouse click on a control (a menu item).
+    void click(const QString& screen, const QString& ctl, bool taken);
+
+    // Records every change the player types into a text box.
+    void watchTyping(QLineEdit* box);
+
+    // The control's own shown/hidden state as the game set it, whatever covers it.
+    static bool isShown(const QWidget* control);
+    static QString pictureOf(const QWidget* control);
+    static QString textOf(const QWidget* control);
+    static QString screenOf(const QWidget* control);
+
+protected:
+    // Watches mouse clicks on named controls, taken or not, for the recording.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void record(QWidget* control, const char* prop, const QString& value);
+    void record(QWidget* control, const char* prop, bool value);
+    void record(QWidget* control, const char* prop, qint64 value);
+
+    Recorder* recorder_;
+};
+
+} // namespace quorvane

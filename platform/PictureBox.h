@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+namespace quorvane {
+
+// An image control: shows one stored picture (shared, never copied) and reports clicks.
+// Disabled, it takes no clicks, like every control of the game.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    bool pressed_ = false;
+};
+
+// A push button whose face is a stored picture (the wood texture) with its caption over it.
+class PictureButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit PictureButton(QWidget* parent = nullptr);
+
+    void setFace(const QPixmap& face);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap face_;
+};
+
+} // namespace quorvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace quorvane {
+
+class Recorder;
+
+// Every yes/no question of the program goes through here: a question box titled
+// "Quorvane" with the question icon, Yes and No; only Yes acts. Tests put an answerer
+// of their own in place of the box.
+class Questions {
+public:
+    using Answerer = std::function<bool(const QString& text)>;
+
+    Questions(Recorder* recorder, Answerer answerer)
+        : recorder_(recorder), answerer_(std::move(answerer)) {}
+
+    bool ask(const QString& text);
+
+    void setAnswerer(Answerer answerer) { answerer_ = std::move(answerer); }
+
+    // The real question box, modal over `parent` (may be null).
+    static Answerer messageBox(QWidget* parent);
+
+private:
+    Recorder* recorder_;
+    Answerer answerer_;
+};
+
+} // namespace quorvane

@@ -1,0 +1,149 @@
+#include "platform/Recorder.h"
+
+#include "platform/Version.h"
+
+#include <QFile>
+
+#include <cmath>
+
+namespace quorvane {
+
+namespace {
+
+QByteArray jsonString(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        switch (u) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (u < 0x20)
+                out += QByteArray("\\u") + QByteArray::number(u, 16).rightJustified(4, '0');
+            else
+                out += QString(c).toUtf8();
+        }
+    }
+    out += '"';
+    return out;
+}
+
+} // namespace
+
+// One JSON object, keys in the order they are added ("t" and "ev" first).
+class Recorder::Line {
+public:
+    Line(Millis t, const char* ev) {
+        text_ = "{\"t\":" + QByteArray::number(t) + ",\"ev\":" + jsonString(ev);
+    }
+    Line& add(const char* key, const QString& v) { return raw(key, jsonString(v)); }
+    Line& add(const char* key, const char* v) { return raw(key, jsonString(QString::fromUtf8(v))); }
+    Line& add(const char* key, bool v) { return raw(key, v ? "true" : "false"); }
+    Line& add(const char* key, qint64 v) { return raw(key, QByteArray::number(v)); }
+    Line& add(const char* key, int v) { return raw(key, QByteArray::number(v)); }
+    Line& add(const char* key, quint64 v) { return raw(key, QByteArray::number(v)); }
+    Line& add(const char* key, double v) {
+        if (v == std::floor(v) && std::abs(v) < 1e15)
+            return raw(key, QByteArray::number(static_cast<qint64>(v)));
+        return raw(key, QByteArray::number(v, 'g', 12));
+    }
+    Line& add(const char* key, const Value& v) {
+        std::visit([&](const auto& x) { add(key, x); }, v);
+        return *this;
+    }
+    QByteArray finish() const { return text_ + "}\n"; }
+
+private:
+    Line& raw(const char* key, const QByteArray& v) {
+        text_ += ',' + jsonString(QString::fromUtf8(key)) + ':' + v;
+        return *this;
+    }
+    QByteArray text_;
+};
+
+Recorder::Recorder(std::unique_ptr<QIODevice> out, const Clock& clock)
+    : out_(std::move(out)), clock_(clock) {}
+
+Recorder::~Recorder() = default;
+
+std::unique_ptr<Recorder> Recorder::open(const QString& path, const Clock& clock,
+                                         QString* error) {
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (error)
+            *error = file->errorString();
+        return nullptr;
+    }
+    return std::make_unique<Recorder>(std::move(file), clock);
+}
+
+void Recorder::write(const Line& line) {
+    out_->write(line.finish());
+    if (auto* file = qobject_cast<QFile*>(out_.get()))
+        file->flush();
+}
+
+void Recorder::start(quint64 seed, double speed) {
+    write(Line(clock_.now(), "start")
+              .add("app", kAppName)
+              .add("version", kVersion)
+              .add("seed", seed)
+              .add("speed", speed));
+}
+
+void Recorder::screenShown(const QString& screen, QPoint pos, std::optional<QPoint> client) {
+    Line line(clock_.now(), "screen");
+    line.add("name", screen).add("state", "shown").add("x", pos.x()).add("y", pos.y());
+    if (client)
+        line.add("client_x", client->x()).add("client_y", client->y());
+    write(line);
+}
+
+void Recorder::screenFront(const QString& screen) {
+    write(Line(clock_.now(), "screen").add("name", screen).add("state", "front"));
+}
+
+void Recorder::screenUnloaded(const QString& screen) {
+    write(Line(clock_.now(), "screen").add("name", screen).add("state", "unloaded"));
+}
+
+void Recorder::set(const QString& screen, const QString& ctl, const QString& prop,
+                   const Value& value) {
+    write(Line(clock_.now(), "set")
+              .add("screen", screen)
+              .add("ctl", ctl)
+              .add("prop", prop)
+              .add("value", value));
+}
+
+void Recorder::sound(const QString& name, bool muted) {
+    write(Line(clock_.now(), "sound").add("name", name).add("muted", muted));
+}
+
+void Recorder::click(const QString& screen, const QString& ctl, bool taken) {
+    write(Line(clock_.now(), "click").add("screen", screen).add("ctl", ctl).add("taken", taken));
+}
+
+void Recorder::questionShown(const QString& text) {
+    write(Line(clock_.now(), "question").add("text", text).add("state", "shown"));
+}
+
+void Recorder::questionAnswered(const QString& text, bool yes) {
+    write(Line(clock_.now(), "question")
+              .add("text", text)
+              .add("state", "answered")
+              .add("answer", yes ? "yes" : "no"));
+}
+
+void Recorder::scoreFile(const QString& path, bool ok, const QString& text) {
+    write(Line(clock_.now(), "scorefile").add("path", path).add("ok", ok).add("text", text));
+}
+
+void Recorder::end() { write(Line(clock_.now(), "end")); }
+
+} // namespace quorvane

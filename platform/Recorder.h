@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <variant>
+
+class QIODevice;
+
+namespace quorvane {
+
+// Writes what the player sees and hears as JSON Lines (--record FILE), one object per
+// line, flushed at once, stamped with the game's own clock.
+class Recorder {
+public:
+    using Value = std::variant<QString, bool, qint64>;
+
+    Recorder(std::unique_ptr<QIODevice> out, const Clock& clock);
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    // Opens FILE for writing; on failure returns null and says why in `error`.
+    static std::unique_ptr<Recorder> open(const QString& path, const Clock& clock,
+                                          QString* error);
+
+    void start(quint64 seed, double speed);
+    void screenShown(const QString& screen, QPoint pos,
+                     std::optional<QPoint> clientOrigin = std::nullopt);
+    void screenFront(const QString& screen);
+    void screenUnloaded(const QString& screen);
+    void set(const QString& screen, const QString& ctl, const QString& prop, const Value& value);
+    void sound(const QString& name, bool muted);
+    void click(const QString& screen, const QString& ctl, bool taken);
+    void questionShown(const QString& text);
+    void questionAnswered(const QString& text, bool yes);
+    void scoreFile(const QString& path, bool ok, const QString& text);
+    void end();
+
+private:
+    class Line;
+    void write(const Line& line);
+
+    std::unique_ptr<QIODevice> out_;
+    const Clock& clock_;
+};
+
+} // namespace quorvane

@@ -1,0 +1,88 @@
+#include "rules/Round.h"
+
+#include <charconv>
+
+namespace quorvane {
+
+Winner decideRound(const HandValue& me, const HandValue& pc) {
+    // HandValue orders by points, then by the faces from position 1 to 5.
+    if (pc >= me)
+        return Winner::PC;
+    if (me > pc)
+        return Winner::Me;
+    return Winner::None;
+}
+
+std::string signedNumber(int n) {
+    return n < 0 ? std::to_string(n) : " " + std::to_string(n);
+}
+
+int scoreValue(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return 0;
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    // Half a number, such as "12abc", or one too big to hold, is no number at all.
+    if (error != std::errc{} || end != text.data() + text.size())
+        return 0;
+    return value;
+}
+
+std::string roundLine(int round) {
+    return "ROUND " + signedNumber(round);
+}
+
+RoundTexts roundTexts(Winner winner, int points) {
+    const std::string score = "SCORE " + signedNumber(points) + " POINTS";
+    switch (winner) {
+    case Winner::PC:
+        return {"PC WINS THIS ROUND", score};
+    case Winner::Me:
+        return {"YOU WIN THIS ROUND", score};
+    case Winner::None:
+        break;
+    }
+    return {"DRAWN ROUND", "SCORE NO POINTS"};
+}
+
+std::string addToTotal(std::string_view total, int points) {
+    return std::to_string(scoreValue(total) + points);
+}
+
+MatchOutcome matchOutcome(std::string_view myTotal, std::string_view pcTotal) {
+    const int me = scoreValue(myTotal);
+    const int pc = scoreValue(pcTotal);
+    if (me > pc)
+        return MatchOutcome::MeWins;
+    if (pc > me)
+        return MatchOutcome::PCWins;
+    return MatchOutcome::Drawn;
+}
+
+std::string_view matchLine(MatchOutcome outcome) {
+    switch (outcome) {
+    case MatchOutcome::MeWins:
+        return "*****     YOU  WIN     *****";
+    case MatchOutcome::PCWins:
+        return "*****     PC  WINS     *****";
+    case MatchOutcome::Drawn:
+        break;
+    }
+    return "*****    DRAWN GAME    *****";
+}
+
+std::string_view matchSound(MatchOutcome outcome) {
+    switch (outcome) {
+    case MatchOutcome::MeWins:
+        return "crowdcheer";
+    case MatchOutcome::PCWins:
+        return "peoplelaugh";
+    case MatchOutcome::Drawn:
+        break;
+    }
+    return "blowraspberry";
+}
+
+} // namespace quorvane

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "match/MatchState.h"
+#include "platform/Task.h"
+#include "rules/ScoreTable.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+
+namespace quorvane {
+
+class Clock;
+class Controls;
+class Flag;
+class Graphics;
+class PictureButton;
+class Questions;
+
+// The high-score table (frmScores): the 16 best match totals with names and dates, and the
+// matches won by each side. The table lives in the labels while the screen is open and in the
+// score file between openings; the screen counts a finished match when it opens with a result
+// waiting, asks the player for a name when the player's total makes the table, and saves.
+//
+// The host places and shows the screen after construction (the file has been read by then),
+// then awaits applyWaitingResult(), and unloads (deletes) the screen on returnClicked().
+// The screen must outlive any applyWaitingResult() Task it handed out.
+class ScoresScreen : public QWidget {
+    Q_OBJECT
+public:
+    // Loads the screen: empty rows, the name entry hidden, the score file read, the wood faces
+    // on the buttons. `today` gives the date written beside a new entry (the user's short date
+    // format by default).
+    ScoresScreen(QWidget* parent, Controls& controls, const Graphics& graphics, Clock& clock,
+                 MatchTotals& totals, QString& playerName, Questions& questions,
+                 QString scoreFilePath, std::function<QString()> today = {});
+    ~ScoresScreen() override;
+
+    // Applies the match result waiting in the totals, if any (with the name entry when the
+    // player's total makes the table), saves the file, then gives Return the focus.
+    // Destroying the Task during the name entry abandons the update: nothing is saved and the
+    // screen asks to be unloaded (returnClicked, queued) so its next showing reads the file.
+    Task<> applyWaitingResult();
+
+    const ScoreTable& table() const { return table_; }
+
+Q_SIGNALS:
+    void returnClicked();
+
+private:
+    class PendingUpdate;
+
+    void buildControls();
+    Task<> updateScores();
+    Task<QString> askForName(const QString& total);
+    void abandonUpdate();
+
+    void enter(const QString& name, const QString& score);
+    void clearScores();
+    void okClicked();
+    void writeFile();
+
+    void showCounters();
+    void showRow(int row);
+    void showAllRows();
+    void showNameEntry(bool shown);
+
+    Controls& controls_;
+    Clock& clock_;
+    MatchTotals& totals_;
+    QString& playerName_;
+    Questions& questions_;
+    QString scoreFilePath_;
+    std::function<QString()> today_;
+
+    ScoreTable table_;
+    RowHighlight highlight_;
+    std::array<bool, kScoreRows> rowIsYellow_{};
+    Flag* nameEntered_ = nullptr; // set while the name entry waits; OK sets it
+
+    QLabel* meGamesWon_ = nullptr;
+    QLabel* pcGamesWon_ = nullptr;
+    std::array<QLabel*, kScoreRows> names_{};
+    std::array<QLabel*, kScoreRows> dates_{};
+    std::array<QLabel*, kScoreRows> scores_{};
+    QLabel* nameLabel_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    PictureButton* okButton_ = nullptr;
+    PictureButton* clearScores_ = nullptr;
+    PictureButton* returnButton_ = nullptr;
+};
+
+} // namespace quorvane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+namespace quorvane {
+
+// What the player asked for on the command line.
+struct RunOptions {
+    std::optional<std::uint64_t> seed; // none: seeded from the clock
+    double speed = 1.0;                // how much faster than the wall clock the game runs
+    QString scoreFile;                 // empty: the usual place
+    QString recordFile;                // empty: no recording
+};
+
+// The outcome of reading the command line: run the game, or print a text and stop with a
+// status (help and version on stdout with 0, a mistake on stderr with 2).
+struct CommandLine {
+    enum class Action { Run, PrintHelp, PrintVersion, Fail };
+
+    Action action = Action::Run;
+    RunOptions options;
+    QString text; // the help, the version line or the one-line error, without a final newline
+
+    int exitStatus() const { return action == Action::Fail ? kUsageError : 0; }
+    bool printsToStderr() const { return action == Action::Fail; }
+
+    static constexpr int kUsageError = 2;
+    // --speed beyond this would turn a whole match into a blink that no one could follow.
+    static constexpr double kMaxSpeed = 1000.0;
+};
+
+// Reads `arguments` (the first is the program's own name). Pure: prints nothing, exits
+// nothing, so every case can be checked in a test.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// The text of --help.
+QString helpText();
+
+// The one line on stderr when the recording file cannot be written.
+QString recordFileError(const QString& path, const QString& reason);
+
+} // namespace quorvane

@@ -1,0 +1,69 @@
+#include "shell/HelpScreen.h"
+
+#include "platform/Controls.h"
+#include "platform/PictureBox.h"
+#include "rules/Faces.h"
+#include "shell/InfoScreenParts.h"
+#include "table/Graphics.h"
+
+#include <QFile>
+#include <QTextBrowser>
+
+namespace quorvane {
+
+using namespace info;
+
+QString HelpScreen::instructionsHtml(const Links& links) {
+    QFile file(QStringLiteral(":/quorvane/instructions.html"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString html = QString::fromUtf8(file.readAll());
+    // The addresses come from settings: never let them be read as markup.
+    const auto escaped = [](const QString& text) { return text.toHtmlEscaped(); };
+    html.replace(QLatin1String("{{MAIL_HREF}}"), escaped(links.mailUrl().toString(QUrl::FullyEncoded)));
+    html.replace(QLatin1String("{{MAIL_TEXT}}"), escaped(links.supportMail));
+    html.replace(QLatin1String("{{WEB_HREF}}"), escaped(links.webUrl().toString(QUrl::FullyEncoded)));
+    html.replace(QLatin1String("{{WEB_TEXT}}"), escaped(links.webSite));
+    return html;
+}
+
+HelpScreen::HelpScreen(QWidget* parent, Controls& controls, const Graphics& graphics,
+                       const Links& links, LinkOpener opener)
+    : QWidget(parent), controls_(controls), opener_(std::move(opener)) {
+    makeScreen(this, "frmHelp", {632, 406}, kScreenGreen);
+
+    document_ = new QTextBrowser(this);
+    document_->setObjectName(QStringLiteral("RichTextBox1"));
+    document_->setGeometry(0, 0, 633, 374);
+    document_->setOpenLinks(false);
+    document_->setOpenExternalLinks(false);
+    document_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    document_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QPalette palette = document_->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    document_->setPalette(palette);
+    document_->document()->setDefaultFont(timesFont(12, false));
+
+    // The examples show the very dice pictures the table uses.
+    for (int face = kNine; face <= kAce; ++face) {
+        document_->document()->addResource(QTextDocument::ImageResource,
+                                           QUrl(QStringLiteral("wee:%1").arg(face)),
+                                           QVariant(graphics.weeDie(face)));
+    }
+    document_->setHtml(instructionsHtml(links));
+
+    return_ = makeButton(this, "Command1", {266, 376, 100, 26}, timesFont(12, true));
+    controls_.setText(return_, QStringLiteral("Return"));
+    putWoodOn(controls_, graphics, return_);
+
+    connect(document_, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& url) { openLink(this, url, opener_); });
+    connect(return_, &QPushButton::clicked, this, &HelpScreen::returnClicked);
+}
+
+void HelpScreen::onShown() {
+    controls_.setFocus(return_);
+}
+
+} // namespace quorvane

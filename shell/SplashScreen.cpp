@@ -1,0 +1,75 @@
+#include "shell/SplashScreen.h"
+
+#include "platform/Controls.h"
+#include "platform/PictureBox.h"
+#include "platform/Sound.h"
+#include "platform/Version.h"
+#include "shell/InfoScreenParts.h"
+#include "table/Graphics.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace quorvane {
+
+using namespace info;
+
+SplashScreen::SplashScreen(QWidget* parent, Controls& controls, const Graphics& graphics,
+                           Sound& sound)
+    : QWidget(parent), controls_(controls), sound_(sound) {
+    makeScreen(this, "frmSplash", {632, 406}, kScreenGreen);
+
+    mainFrame_ = new QFrame(this);
+    mainFrame_->setObjectName(QStringLiteral("fraMainFrame"));
+    mainFrame_->setGeometry(8, 0, 615, 297);
+    mainFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    mainFrame_->setAutoFillBackground(true);
+
+    logo_ = new PictureBox(mainFrame_);
+    logo_->setObjectName(QStringLiteral("picLogo"));
+    logo_->setGeometry(8, 16, 128, 128);
+
+    companyProduct_ = makeLabel(mainFrame_, "lblCompanyProduct", {256, 24, 0, 0},
+                                timesFont(24, true), kSystemText);
+    warning_ = makeLabel(mainFrame_, "lblWarning", {320, 72, 129, 45}, timesFont(24, true, true),
+                         kSystemText, Qt::AlignHCenter | Qt::AlignTop);
+    productName_ = makeLabel(mainFrame_, "lblProductName", {176, 128, 0, 0},
+                             timesFont(48, true, true), kTitleYellow);
+
+    const QFont buttonFont = timesFont(15.75, true);
+    instructions_ = makeButton(this, "Instructions", {8, 312, 150, 81}, buttonFont);
+    playGame_ = makeButton(this, "PlayGame", {163, 312, 150, 81}, buttonFont);
+    scores_ = makeButton(this, "Scores", {318, 312, 150, 81}, buttonFont);
+    exit_ = makeButton(this, "ExitButton", {473, 312, 150, 81}, buttonFont);
+
+    controls_.setPicture(logo_, QStringLiteral("Logo"), graphics.picture(QStringLiteral("Logo")));
+    controls_.setText(warning_, QStringLiteral("presents"));
+    // The two names size their labels, which keep their top left corners.
+    controls_.setText(productName_, QString::fromLatin1(kAppName));
+    productName_->adjustSize();
+    controls_.setText(companyProduct_, QString::fromLatin1(kCompanyName));
+    companyProduct_->adjustSize();
+
+    // Each word stands on the middle one of three lines, in the middle of the big buttons.
+    const auto caption = [](const char* word) {
+        return QLatin1Char('\n') + QLatin1String(word) + QLatin1Char('\n');
+    };
+    controls_.setText(instructions_, caption("Instructions"));
+    controls_.setText(playGame_, caption("Play Game"));
+    controls_.setText(scores_, caption("Scores"));
+    controls_.setText(exit_, caption("Exit"));
+    for (PictureButton* button : {instructions_, playGame_, scores_, exit_})
+        putWoodOn(controls_, graphics, button);
+
+    connect(instructions_, &QPushButton::clicked, this, &SplashScreen::instructionsClicked);
+    connect(playGame_, &QPushButton::clicked, this, &SplashScreen::playGameClicked);
+    connect(scores_, &QPushButton::clicked, this, &SplashScreen::scoresClicked);
+    connect(exit_, &QPushButton::clicked, this, &SplashScreen::exitClicked);
+}
+
+void SplashScreen::onShown() {
+    sound_.play(QStringLiteral("title"));
+    controls_.setFocus(playGame_);
+}
+
+} // namespace quorvane

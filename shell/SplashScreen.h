@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+
+namespace quorvane {
+
+class Controls;
+class Graphics;
+class PictureBox;
+class PictureButton;
+class Sound;
+
+// The title screen `frmSplash`: the maker, the program's name, the pile of dice and the four
+// ways on. Shown once at start-up; "Play Game" closes it for good.
+class SplashScreen : public QWidget {
+    Q_OBJECT
+public:
+    SplashScreen(QWidget* parent, Controls& controls, const Graphics& graphics, Sound& sound);
+
+    // After the frame has shown the screen: the fanfare, and Enter means "Play Game".
+    void onShown();
+
+Q_SIGNALS:
+    void instructionsClicked();
+    void playGameClicked();
+    void scoresClicked();
+    void exitClicked();
+
+private:
+    Controls& controls_;
+    Sound& sound_;
+    QFrame* mainFrame_;
+    PictureBox* logo_;
+    QLabel* companyProduct_;
+    QLabel* warning_;
+    QLabel* productName_;
+    PictureButton* instructions_;
+    PictureButton* playGame_;
+    PictureButton* scores_;
+    PictureButton* exit_;
+};
+
+} // namespace quorvane

@@ -1,0 +1,442 @@
+#include "table/GameScreen.h"
+
+#include "match/Match.h"
+#include "platform/Controls.h"
+#include "platform/PictureBox.h"
+#include "platform/Sound.h"
+#include "rules/DieFrames.h"
+#include "table/Graphics.h"
+
+#include <QLabel>
+
+#include <optional>
+#include <tuple>
+#include <utility>
+
+namespace quorvane {
+
+namespace {
+
+// The table is laid out in pixels at 96 dpi; its type is sized in pixels from the same points,
+// so that the captions fit their labels whatever the system's font resolution.
+QFont tableFont(qreal points, bool underline = false) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(qRound(points * 96.0 / 72.0));
+    font.setBold(true);
+    font.setUnderline(underline);
+    return font;
+}
+
+constexpr qreal kDefaultPoints = 11.25;
+constexpr qreal kScorePoints = 9.75;
+constexpr qreal kHeadPoints = 12.0;
+constexpr qreal kButtonPoints = 14.25;
+
+const QColor kBaize(0, 190, 0);
+const QColor kRed(255, 0, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kLightGrey(224, 224, 224);
+const QColor kLightYellow(255, 255, 192);
+const QColor kBlue(0, 0, 255);
+
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
+
+QString indexed(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+struct Place {
+    int left, top, width, height;
+    QRect rect() const { return {left, top, width, height}; }
+};
+
+constexpr std::array<Place, 5> kDicePlaces{{
+    {0, 16, 79, 89},
+    {79, 16, 79, 89},
+    {158, 16, 79, 89},
+    {39, 105, 79, 89},
+    {120, 105, 79, 89},
+}};
+constexpr std::array<Place, 5> kHeldPlaces{{
+    {0, 0, 79, 16},
+    {79, 0, 79, 16},
+    {158, 0, 79, 16},
+    {40, 194, 79, 17},
+    {119, 194, 79, 17},
+}};
+
+struct CupPlace {
+    const char* name;
+    Place place;
+};
+// In the order of Cup.
+constexpr std::array<CupPlace, 5> kCupPlaces{{
+    {"CupStanding", {0, 287, 91, 117}},
+    {"CupCentre", {96, 248, 89, 137}},
+    {"CupLeft", {16, 256, 111, 140}},
+    {"CupRight", {120, 216, 111, 142}},
+    {"CupThrow", {96, 144, 117, 160}},
+}};
+
+constexpr std::array<Place, 4> kMessagePlaces{{
+    {240, 17, 240, 17},
+    {240, 42, 240, 16},
+    {240, 58, 240, 16},
+    {240, 74, 240, 16},
+}};
+
+constexpr std::array<int, 4> kResultTops{144, 208, 272, 296};
+constexpr std::array<int, 2> kResultDiceTops{168, 232};
+
+// The round-number labels were numbered as they were drawn, not by round: round 1 is WinNo(21),
+// rounds 2 to 20 are WinNo(0) to WinNo(18).
+struct RoundNumber {
+    int index;
+    const char* caption;
+};
+constexpr std::array<RoundNumber, 20> kRoundNumbers{{
+    {21, " 1"}, {0, "2"},    {1, "3"},    {2, "4"},    {3, "5"},    {4, " 6"},   {5, "7"},
+    {6, "8"},   {7, "9"},    {8, " 10"},  {9, " 11"},  {10, " 12"}, {11, " 13"}, {12, " 14"},
+    {13, " 15"}, {14, " 16"}, {15, " 17"}, {16, " 18"}, {17, " 19"}, {18, "20"},
+}};
+constexpr int roundTop(int round) { return 40 + 16 * (round - 1); }
+constexpr int kTotalTop = 368;
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& place, const QFont& font,
+                  Qt::Alignment alignment, std::optional<QColor> color = std::nullopt) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setTextFormat(Qt::PlainText);
+    if (color) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, *color);
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+PictureBox* makeImage(QWidget* parent, const QString& name, const QRect& place) {
+    auto* image = new PictureBox(parent);
+    image->setObjectName(name);
+    image->setGeometry(place);
+    return image;
+}
+
+} // namespace
+
+GameScreen::GameScreen(QWidget* parent, Controls& controls, Sound& sound,
+                       const Graphics& graphics, Clock& clock, Random& random,
+                       MatchTotals& totals, std::function<Task<>()> showScores)
+    : QWidget(parent), controls_(controls), sound_(sound), graphics_(graphics),
+      cupClicked_(clock), nextRoundClicked_(clock),
+      context_{clock, random, *this, state_, totals, cupClicked_, nextRoundClicked_,
+               std::move(showScores)} {
+    setObjectName(QStringLiteral("frmGame"));
+    setFixedSize(kWidth, kHeight);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBaize);
+    setPalette(palette);
+    setFont(tableFont(kDefaultPoints));
+
+    buildDice();
+    buildLines();
+    buildScoreboard();
+    buildButtons();
+    // The cup is made last so that, tipped over, it lies on top of the dice.
+    buildCup();
+    connectClicks();
+    load();
+}
+
+GameScreen::~GameScreen() = default;
+
+void GameScreen::buildDice() {
+    for (int i = 0; i < 5; ++i) {
+        dice_[i] = makeImage(this, indexed("Dice", i + 1), kDicePlaces[i].rect());
+        controls_.setVisible(dice_[i], true);
+        controls_.setEnabled(dice_[i], false);
+    }
+    for (int i = 0; i < 5; ++i) {
+        held_[i] = makeLabel(this, indexed("Held", i + 1), kHeldPlaces[i].rect(),
+                             tableFont(kDefaultPoints), kCentred, kRed);
+        controls_.setText(held_[i], QStringLiteral("HELD"));
+        controls_.setVisible(held_[i], false);
+    }
+}
+
+void GameScreen::buildCup() {
+    for (std::size_t i = 0; i < kCupPlaces.size(); ++i) {
+        const QString name = QString::fromLatin1(kCupPlaces[i].name);
+        cups_[i] = makeImage(this, name, kCupPlaces[i].place.rect());
+        controls_.setPicture(cups_[i], name, graphics_.picture(name));
+    }
+    // The four pictures of the shake are hidden by the load; the standing cup waits, disabled.
+    controls_.setVisible(cups_[0], true);
+    controls_.setEnabled(cups_[0], false);
+}
+
+void GameScreen::buildLines() {
+    for (int i = 0; i < 4; ++i) {
+        const bool headline = i == 0;
+        messages_[i] =
+            makeLabel(this, indexed("Message", i + 1), kMessagePlaces[i].rect(),
+                      tableFont(kDefaultPoints, headline), kCentred, headline ? kYellow : kLightGrey);
+        controls_.setVisible(messages_[i], true);
+    }
+
+    const std::array<std::pair<const char*, QRect>, 2> instructions{{
+        {"Instruction1", {248, 78, 225, 36}},
+        {"Instruction2", {248, 114, 225, 20}},
+    }};
+    const std::array<QString, 2> captions{
+        QStringLiteral("Click on Dice to Hold and Cancel Hold.   When Finished -"),
+        QStringLiteral("Click on Dice Cup to Roll Dice"),
+    };
+    for (int i = 0; i < 2; ++i) {
+        QLabel* label = makeLabel(this, QString::fromLatin1(instructions[i].first),
+                                  instructions[i].second, tableFont(kDefaultPoints), kCentred);
+        label->setWordWrap(true);
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, kLightYellow);
+        palette.setColor(QPalette::WindowText, QPalette().color(QPalette::WindowText));
+        label->setPalette(palette);
+        controls_.setText(label, captions[i]);
+        instructions_[i] = label;
+    }
+
+    for (int i = 0; i < 4; ++i) {
+        results_[i] = makeLabel(this, QStringLiteral("Result%1").arg(i + 1),
+                                {240, kResultTops[i], 241, 17}, tableFont(kDefaultPoints),
+                                kCentred, kRed);
+    }
+    // Result1 and Result2 and their small dice are hidden by the load; the outcome lines wait
+    // empty on show.
+    controls_.setVisible(results_[2], true);
+    controls_.setVisible(results_[3], true);
+    for (int row = 0; row < 2; ++row) {
+        for (int i = 0; i < 5; ++i) {
+            resultDice_[row][i] =
+                makeImage(this, indexed(row == 0 ? "Result1Pic" : "Result2Pic", i + 1),
+                          {264 + 40 * i, kResultDiceTops[row], 32, 32});
+        }
+    }
+}
+
+void GameScreen::buildScoreboard() {
+    const std::array<std::tuple<const char*, QRect, const char*>, 3> heads{{
+        {"Label1", {476, 16, 57, 25}, "Round"},
+        {"Label2", {536, 16, 41, 25}, "YOU"},
+        {"Label3", {587, 16, 41, 25}, "PC"},
+    }};
+    for (const auto& [name, place, caption] : heads) {
+        QLabel* head = makeLabel(this, QString::fromLatin1(name), place,
+                                 tableFont(kHeadPoints, true), kCentred, kBlue);
+        controls_.setText(head, QString::fromLatin1(caption));
+        controls_.setVisible(head, true);
+    }
+
+    const QFont scoreFont = tableFont(kScorePoints);
+    for (int round = 1; round <= 20; ++round) {
+        const RoundNumber& number = kRoundNumbers[round - 1];
+        QLabel* label = makeLabel(this, indexed("WinNo", number.index),
+                                  {488, roundTop(round), 25, 17}, scoreFont, kRight);
+        controls_.setText(label, QString::fromLatin1(number.caption));
+        controls_.setVisible(label, true);
+    }
+
+    QLabel* total = makeLabel(this, indexed("Label5", 6), {480, kTotalTop, 57, 17},
+                              tableFont(kHeadPoints), kLeft, kBlue);
+    controls_.setText(total, QStringLiteral("TOTAL"));
+    controls_.setVisible(total, true);
+
+    for (int row = 0; row <= 20; ++row) {
+        const QRect user = row == 0 ? QRect(544, kTotalTop, 25, 17)
+                                    : QRect(528, roundTop(row), 41, 17);
+        const QRect pc = row == 0 ? QRect(592, kTotalTop, 25, 17)
+                                  : QRect(576, roundTop(row), 41, 17);
+        userScores_[row] = makeLabel(this, indexed("UserScore", row), user, scoreFont, kRight);
+        pcScores_[row] = makeLabel(this, indexed("PCScore", row), pc, scoreFont, kRight);
+        controls_.setVisible(userScores_[row], true);
+        controls_.setVisible(pcScores_[row], true);
+    }
+}
+
+void GameScreen::buildButtons() {
+    const auto makeButton = [this](const char* name, const QRect& place, const char* caption) {
+        auto* button = new PictureButton(this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(place);
+        button->setFont(tableFont(kButtonPoints));
+        controls_.setText(button, QString::fromLatin1(caption));
+        return button;
+    };
+    newGame_ = makeButton("NewGame", {304, 344, 120, 52}, "Click for New Game");
+    nextRound_ = makeButton("NextRound", {304, 336, 120, 52}, "Click for Next Round");
+    // NewGame is shown by the load.
+    controls_.setVisible(nextRound_, false);
+}
+
+void GameScreen::load() {
+    // The random generator is seeded once per run, before the table ever loads.
+    randomDice(state_.dice, context_.random);
+    for (int die = 1; die <= 5; ++die)
+        setDieFrame(die, state_.dice[die - 1].frame);
+    for (Cup cup : {Cup::Left, Cup::Right, Cup::Centre, Cup::Throw})
+        setCupVisible(cup, false);
+    setNewGameVisible(true);
+    for (int line = 1; line <= 2; ++line)
+        setResultVisible(line, false);
+    for (int row = 1; row <= 2; ++row) {
+        for (int i = 1; i <= 5; ++i)
+            setResultDieVisible(row, i, false);
+    }
+    setInstructionVisible(1, false);
+    setInstructionVisible(2, false);
+    const QPixmap& wood = graphics_.picture(QStringLiteral("Wood"));
+    controls_.setPicture(nextRound_, QStringLiteral("Wood"), wood);
+    controls_.setPicture(newGame_, QStringLiteral("Wood"), wood);
+}
+
+void GameScreen::connectClicks() {
+    for (int i = 0; i < 5; ++i) {
+        connect(dice_[i], &PictureBox::clicked, this, [this, i] {
+            if (takesClick(dice_[i]))
+                onDieClicked(context_, i + 1);
+        });
+    }
+    connect(cups_[0], &PictureBox::clicked, this, [this] {
+        if (takesClick(cups_[0]))
+            onCupClicked(context_);
+    });
+    connect(nextRound_, &PictureButton::clicked, this, [this] {
+        if (takesClick(nextRound_))
+            onNextRoundClicked(context_);
+    });
+    connect(newGame_, &PictureButton::clicked, this, [this] {
+        if (!takesClick(newGame_))
+            return;
+        setNewGameVisible(false);
+        startNewMatch();
+    });
+}
+
+bool GameScreen::takesClick(const QWidget* control) {
+    for (const QWidget* w = control; w; w = w->parentWidget()) {
+        if (!Controls::isShown(w))
+            return false;
+    }
+    return control->isEnabled();
+}
+
+void GameScreen::startNewMatch() {
+    abandonMatch();
+    match_ = playGame(context_);
+    match_.start();
+}
+
+void GameScreen::abandonMatch() {
+    // Destroying the root cancels every wait below it: nothing of that match runs again.
+    match_.reset();
+    cupClicked_.clear();
+    nextRoundClicked_.clear();
+    putAtRest();
+}
+
+void GameScreen::putAtRest() {
+    // A die that an abandoned throw left between two rest frames keeps that frame until it is
+    // next thrown; every throw starts from a fresh rest frame.
+    setCupVisible(Cup::Standing, true);
+    for (Cup cup : {Cup::Centre, Cup::Left, Cup::Right, Cup::Throw})
+        setCupVisible(cup, false);
+    setCupEnabled(false);
+    for (int die = 1; die <= 5; ++die) {
+        setDieVisible(die, true);
+        setHeld(die, false);
+    }
+    setDiceEnabled(false);
+    setNextRoundVisible(false);
+    setInstructionVisible(1, false);
+    setInstructionVisible(2, false);
+}
+
+// ---- TableControls ----
+
+void GameScreen::setMessage(int line, const QString& text) {
+    controls_.setText(messages_[line - 1], text);
+}
+
+void GameScreen::setInstructionVisible(int which, bool visible) {
+    controls_.setVisible(instructions_[which - 1], visible);
+}
+
+void GameScreen::setInstructionTop(int which, int top) {
+    controls_.setTop(instructions_[which - 1], top);
+}
+
+void GameScreen::setDieVisible(int die, bool visible) { controls_.setVisible(dice_[die - 1], visible); }
+
+bool GameScreen::isDieVisible(int die) const { return Controls::isShown(dice_[die - 1]); }
+
+void GameScreen::setDieFrame(int die, int frame) {
+    controls_.setPicture(dice_[die - 1], QStringLiteral("AniDice(%1)").arg(frame),
+                         graphics_.dieFrame(frame));
+}
+
+void GameScreen::setDiceEnabled(bool enabled) {
+    for (PictureBox* die : dice_)
+        controls_.setEnabled(die, enabled);
+}
+
+void GameScreen::setHeld(int die, bool held) { controls_.setVisible(held_[die - 1], held); }
+
+bool GameScreen::isHeld(int die) const { return Controls::isShown(held_[die - 1]); }
+
+void GameScreen::setCupVisible(Cup cup, bool visible) {
+    controls_.setVisible(cups_[static_cast<std::size_t>(cup)], visible);
+}
+
+void GameScreen::setCupEnabled(bool enabled) { controls_.setEnabled(cups_[0], enabled); }
+
+void GameScreen::setResultText(int line, const QString& text) {
+    controls_.setText(results_[line - 1], text);
+}
+
+void GameScreen::setResultVisible(int line, bool visible) {
+    controls_.setVisible(results_[line - 1], visible);
+}
+
+void GameScreen::setResultDie(int row, int i, int face) {
+    controls_.setPicture(resultDice_[row - 1][i - 1], QStringLiteral("WeeDice(%1)").arg(face),
+                         graphics_.weeDie(face));
+}
+
+void GameScreen::setResultDieVisible(int row, int i, bool visible) {
+    controls_.setVisible(resultDice_[row - 1][i - 1], visible);
+}
+
+void GameScreen::setUserScore(int row, const QString& text) {
+    controls_.setText(userScores_[row], text);
+}
+
+QString GameScreen::userScore(int row) const { return userScores_[row]->text(); }
+
+void GameScreen::setPCScore(int row, const QString& text) { controls_.setText(pcScores_[row], text); }
+
+QString GameScreen::pcScore(int row) const { return pcScores_[row]->text(); }
+
+void GameScreen::setNewGameVisible(bool visible) { controls_.setVisible(newGame_, visible); }
+
+bool GameScreen::isNewGameVisible() const { return Controls::isShown(newGame_); }
+
+void GameScreen::setNextRoundVisible(bool visible) { controls_.setVisible(nextRound_, visible); }
+
+void GameScreen::playSound(const QString& name) { sound_.play(name); }
+
+} // namespace quorvane

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "match/MatchContext.h"
+#include "match/MatchState.h"
+#include "match/TableControls.h"
+#include "platform/Flag.h"
+#include "platform/Task.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+
+namespace quorvane {
+
+class Clock;
+class Controls;
+class Graphics;
+class PictureBox;
+class PictureButton;
+class Random;
+class Sound;
+
+// The dice table "frmGame": the five dice and their HELD markers, the dice cup, the message,
+// instruction and result lines, the scoreboard and the two buttons. It owns the match state and
+// the one running match; the match plays on it through TableControls, and every change goes
+// through Controls so that the recording sees it.
+class GameScreen : public QWidget, public TableControls {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 632;
+    static constexpr int kHeight = 406;
+
+    GameScreen(QWidget* parent, Controls& controls, Sound& sound, const Graphics& graphics,
+               Clock& clock, Random& random, MatchTotals& totals,
+               std::function<Task<>()> showScores);
+    ~GameScreen() override;
+
+    // Abandons the match under way, if any, puts the table back at rest and starts a new one.
+    void startNewMatch();
+    // Abandons the match under way, if any (nothing of it runs afterwards), and puts the table
+    // back at rest.
+    void abandonMatch();
+    // A match is under way from the moment it starts until "Click for New Game" is back.
+    bool isMatchRunning() const { return !isNewGameVisible(); }
+
+    MatchState& state() { return state_; }
+    const MatchState& state() const { return state_; }
+
+    // TableControls
+    void setMessage(int line, const QString& text) override;
+    void setInstructionVisible(int which, bool visible) override;
+    void setInstructionTop(int which, int top) override;
+    void setDieVisible(int die, bool visible) override;
+    bool isDieVisible(int die) const override;
+    void setDieFrame(int die, int frame) override;
+    void setDiceEnabled(bool enabled) override;
+    void setHeld(int die, bool held) override;
+    bool isHeld(int die) const override;
+    void setCupVisible(Cup cup, bool visible) override;
+    void setCupEnabled(bool enabled) override;
+    void setResultText(int line, const QString& text) override;
+    void setResultVisible(int line, bool visible) override;
+    void setResultDie(int row, int i, int face) override;
+    void setResultDieVisible(int row, int i, bool visible) override;
+    void setUserScore(int row, const QString& text) override;
+    QString userScore(int row) const override;
+    void setPCScore(int row, const QString& text) override;
+    QString pcScore(int row) const override;
+    void setNewGameVisible(bool visible) override;
+    bool isNewGameVisible() const override;
+    void setNextRoundVisible(bool visible) override;
+    void playSound(const QString& name) override;
+
+private:
+    void buildDice();
+    void buildCup();
+    void buildLines();
+    void buildScoreboard();
+    void buildButtons();
+    void load();
+    void putAtRest();
+    void connectClicks();
+    // A click counts only on a control the player can see and that is enabled.
+    static bool takesClick(const QWidget* control);
+
+    Controls& controls_;
+    Sound& sound_;
+    const Graphics& graphics_;
+
+    std::array<PictureBox*, 5> dice_{};
+    std::array<QLabel*, 5> held_{};
+    std::array<PictureBox*, 5> cups_{}; // in the order of Cup
+    std::array<QLabel*, 4> messages_{};
+    std::array<QLabel*, 2> instructions_{};
+    std::array<QLabel*, 4> results_{};
+    std::array<std::array<PictureBox*, 5>, 2> resultDice_{};
+    std::array<QLabel*, 21> userScores_{}; // 0 is TOTAL
+    std::array<QLabel*, 21> pcScores_{};
+    PictureButton* newGame_ = nullptr;
+    PictureButton* nextRound_ = nullptr;
+
+    MatchState state_;
+    Flag cupClicked_;
+    Flag nextRoundClicked_;
+    MatchContext context_;
+    // Declared last so that it goes first: the match must be gone before what it waits on.
+    Task<> match_;
+};
+
+} // namespace quorvane
