@@ -14,6 +14,9 @@ class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
     virtual void play(const QString& lowerCaseName) = 0;
+    // Lets the sound playing now finish, pumping events, for at most maxMs: the program's
+    // last sound ("doorshut") would otherwise die with it. Nothing playing: returns at once.
+    virtual void waitUntilQuiet(int maxMs) { (void)maxMs; }
 };
 
 // `PlaySound`: every sound of the game is asked for here by name, and recorded here.
@@ -25,6 +28,9 @@ public:
         : recorder_(recorder), backend_(std::move(backend)) {}
 
     void play(const QString& name);
+
+    // For the frame's close: see SoundBackend::waitUntilQuiet.
+    void waitUntilQuiet(int maxMs) { backend_->waitUntilQuiet(maxMs); }
 
     bool isOn() const { return on_; }
     void setOn(bool on) { on_ = on; }

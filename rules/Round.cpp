@@ -6,7 +6,7 @@ namespace quorvane {
 
 Winner decideRound(const HandValue& me, const HandValue& pc) {
     // HandValue orders by points, then by the faces from position 1 to 5.
-    if (pc >= me)
+    if (pc > me)
         return Winner::PC;
     if (me > pc)
         return Winner::Me;
