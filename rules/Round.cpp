@@ -1,8 +1,21 @@
 #include "rules/Round.h"
 
 #include <charconv>
+#include <initializer_list>
 
 namespace quorvane {
+
+namespace {
+
+// Joins texts by appending; GCC 12 warns falsely (-Wrestrict) on "literal" + std::string.
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts)
+        text += part;
+    return text;
+}
+
+} // namespace
 
 Winner decideRound(const HandValue& me, const HandValue& pc) {
     // HandValue orders by points, then by the faces from position 1 to 5.
@@ -14,7 +27,8 @@ Winner decideRound(const HandValue& me, const HandValue& pc) {
 }
 
 std::string signedNumber(int n) {
-    return n < 0 ? std::to_string(n) : " " + std::to_string(n);
+    const std::string digits = std::to_string(n);
+    return n < 0 ? digits : joined({" ", digits});
 }
 
 int scoreValue(std::string_view text) {
@@ -31,11 +45,11 @@ int scoreValue(std::string_view text) {
 }
 
 std::string roundLine(int round) {
-    return "ROUND " + signedNumber(round);
+    return joined({"ROUND ", signedNumber(round)});
 }
 
 RoundTexts roundTexts(Winner winner, int points) {
-    const std::string score = "SCORE " + signedNumber(points) + " POINTS";
+    const std::string score = joined({"SCORE ", signedNumber(points), " POINTS"});
     switch (winner) {
     case Winner::PC:
         return {"PC WINS THIS ROUND", score};

@@ -61,8 +61,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption speed(QStringLiteral("speed"), {}, QStringLiteral("F"));
     const QCommandLineOption scoreFile(QStringLiteral("score-file"), {}, QStringLiteral("PATH"));
     const QCommandLineOption record(QStringLiteral("record"), {}, QStringLiteral("FILE"));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QStringList valueOptions{QStringLiteral("seed"), QStringLiteral("speed"),
                                    QStringLiteral("score-file"), QStringLiteral("record")};
 
@@ -85,17 +85,6 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return failure(QStringLiteral("unexpected argument ") + quoted(extra.first()) + kSeeHelp);
 
     CommandLine result;
-    if (parser.isSet(help)) {
-        result.action = CommandLine::Action::PrintHelp;
-        result.text = helpText();
-        return result;
-    }
-    if (parser.isSet(version)) {
-        result.action = CommandLine::Action::PrintVersion;
-        result.text = QString::fromLatin1(kAppName) + QLatin1Char(' ') + QString::fromLatin1(kVersion);
-        return result;
-    }
-
     if (parser.isSet(seed)) {
         const QString text = parser.value(seed);
         bool ok = false;
@@ -127,12 +116,24 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         if (result.options.recordFile.isEmpty())
             return failure(QStringLiteral("--record needs the path of a file"));
     }
+    // Asked for help or the version, the player gets it, once the rest has been found sound.
+    if (parser.isSet(help)) {
+        result.action = CommandLine::Action::PrintHelp;
+        result.text = helpText();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.action = CommandLine::Action::PrintVersion;
+        result.text = QString::fromLatin1(kAppName) + QLatin1Char(' ') + QString::fromLatin1(kVersion);
+        return result;
+    }
     return result;
 }
 
 QString helpText() {
     return QStringLiteral(
         "Usage: quorvane [--seed N] [--speed F] [--score-file PATH] [--record FILE]\n"
+        "                [--help] [--version]\n"
         "Quorvane %1: poker dice against the computer.\n"
         "\n"
         "Options:\n"

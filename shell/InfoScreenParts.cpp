@@ -4,6 +4,7 @@
 #include "platform/PictureBox.h"
 #include "table/Graphics.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace quorvane::info {
@@ -59,6 +60,21 @@ PictureButton* makeButton(QWidget* parent, const char* name, const QRect& geomet
 void putWoodOn(Controls& controls, const Graphics& graphics, PictureButton* button) {
     const QString wood = QStringLiteral("Wood");
     controls.setPicture(button, wood, graphics.picture(wood));
+}
+
+bool isDefaultOrCancelKey(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers others = event->modifiers() & ~Qt::KeypadModifier;
+    if (others != Qt::NoModifier)
+        return false;
+    const int key = event->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+}
+
+void pressFromKeyboard(Controls& controls, PictureButton* button) {
+    const bool taken = button->isEnabled() && button->isVisible();
+    controls.click(Controls::screenOf(button), button->objectName(), taken);
+    if (taken)
+        button->click();
 }
 
 } // namespace quorvane::info

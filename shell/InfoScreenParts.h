@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+class QKeyEvent;
 class QLabel;
 class QWidget;
 
@@ -40,6 +41,11 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, cons
 PictureButton* makeButton(QWidget* parent, const char* name, const QRect& geometry,
                           const QFont& font);
 void putWoodOn(Controls& controls, const Graphics& graphics, PictureButton* button);
+
+// Enter and Escape: the keys that press a screen's default and cancel button.
+bool isDefaultOrCancelKey(const QKeyEvent* event);
+// Presses a screen's default button from the keyboard, recorded as the click it stands for.
+void pressFromKeyboard(Controls& controls, PictureButton* button);
 
 } // namespace info
 } // namespace quorvane

@@ -97,11 +97,13 @@ struct RoundNumber {
     const char* caption;
 };
 constexpr std::array<RoundNumber, 20> kRoundNumbers{{
-    {21, " 1"}, {0, "2"},    {1, "3"},    {2, "4"},    {3, "5"},    {4, " 6"},   {5, "7"},
-    {6, "8"},   {7, "9"},    {8, " 10"},  {9, " 11"},  {10, " 12"}, {11, " 13"}, {12, " 14"},
+    {21, " 1"},  {0, "2"},    {1, "3"},    {2, "4"},    {3, "5"},    {4, " 6"},   {5, "7"},
+    {6, "8"},    {7, "9"},    {8, " 10"},  {9, " 11"},  {10, " 12"}, {11, " 13"}, {12, " 14"},
     {13, " 15"}, {14, " 16"}, {15, " 17"}, {16, " 18"}, {17, " 19"}, {18, "20"},
 }};
-constexpr int roundTop(int round) { return 40 + 16 * (round - 1); }
+constexpr int roundTop(int round) {
+    return 40 + 16 * (round - 1);
+}
 constexpr int kTotalTop = 368;
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& place, const QFont& font,
@@ -129,13 +131,18 @@ PictureBox* makeImage(QWidget* parent, const QString& name, const QRect& place) 
 
 } // namespace
 
-GameScreen::GameScreen(QWidget* parent, Controls& controls, Sound& sound,
-                       const Graphics& graphics, Clock& clock, Random& random,
-                       MatchTotals& totals, std::function<Task<>()> showScores)
-    : QWidget(parent), controls_(controls), sound_(sound), graphics_(graphics),
-      cupClicked_(clock), nextRoundClicked_(clock),
-      context_{clock, random, *this, state_, totals, cupClicked_, nextRoundClicked_,
-               std::move(showScores)} {
+GameScreen::GameScreen(QWidget* parent, Controls& controls, Sound& sound, const Graphics& graphics,
+                       Clock& clock, Random& random, MatchTotals& totals,
+                       std::function<Task<>()> showScores)
+    : QWidget(parent), controls_(controls), sound_(sound), graphics_(graphics), cupClicked_(clock),
+      nextRoundClicked_(clock), context_{clock,
+                                         random,
+                                         *this,
+                                         state_,
+                                         totals,
+                                         cupClicked_,
+                                         nextRoundClicked_,
+                                         std::move(showScores)} {
     setObjectName(QStringLiteral("frmGame"));
     setFixedSize(kWidth, kHeight);
     setAutoFillBackground(true);
@@ -184,9 +191,9 @@ void GameScreen::buildCup() {
 void GameScreen::buildLines() {
     for (int i = 0; i < 4; ++i) {
         const bool headline = i == 0;
-        messages_[i] =
-            makeLabel(this, indexed("Message", i + 1), kMessagePlaces[i].rect(),
-                      tableFont(kDefaultPoints, headline), kCentred, headline ? kYellow : kLightGrey);
+        messages_[i] = makeLabel(this, indexed("Message", i + 1), kMessagePlaces[i].rect(),
+                                 tableFont(kDefaultPoints, headline), kCentred,
+                                 headline ? kYellow : kLightGrey);
         controls_.setVisible(messages_[i], true);
     }
 
@@ -212,9 +219,9 @@ void GameScreen::buildLines() {
     }
 
     for (int i = 0; i < 4; ++i) {
-        results_[i] = makeLabel(this, QStringLiteral("Result%1").arg(i + 1),
-                                {240, kResultTops[i], 241, 17}, tableFont(kDefaultPoints),
-                                kCentred, kRed);
+        results_[i] =
+            makeLabel(this, QStringLiteral("Result%1").arg(i + 1), {240, kResultTops[i], 241, 17},
+                      tableFont(kDefaultPoints), kCentred, kRed);
     }
     // Result1 and Result2 and their small dice are hidden by the load; the outcome lines wait
     // empty on show.
@@ -257,10 +264,10 @@ void GameScreen::buildScoreboard() {
     controls_.setVisible(total, true);
 
     for (int row = 0; row <= 20; ++row) {
-        const QRect user = row == 0 ? QRect(544, kTotalTop, 25, 17)
-                                    : QRect(528, roundTop(row), 41, 17);
-        const QRect pc = row == 0 ? QRect(592, kTotalTop, 25, 17)
-                                  : QRect(576, roundTop(row), 41, 17);
+        const QRect user =
+            row == 0 ? QRect(544, kTotalTop, 25, 17) : QRect(528, roundTop(row), 41, 17);
+        const QRect pc =
+            row == 0 ? QRect(592, kTotalTop, 25, 17) : QRect(576, roundTop(row), 41, 17);
         userScores_[row] = makeLabel(this, indexed("UserScore", row), user, scoreFont, kRight);
         pcScores_[row] = makeLabel(this, indexed("PCScore", row), pc, scoreFont, kRight);
         controls_.setVisible(userScores_[row], true);
@@ -380,9 +387,13 @@ void GameScreen::setInstructionTop(int which, int top) {
     controls_.setTop(instructions_[which - 1], top);
 }
 
-void GameScreen::setDieVisible(int die, bool visible) { controls_.setVisible(dice_[die - 1], visible); }
+void GameScreen::setDieVisible(int die, bool visible) {
+    controls_.setVisible(dice_[die - 1], visible);
+}
 
-bool GameScreen::isDieVisible(int die) const { return Controls::isShown(dice_[die - 1]); }
+bool GameScreen::isDieVisible(int die) const {
+    return Controls::isShown(dice_[die - 1]);
+}
 
 void GameScreen::setDieFrame(int die, int frame) {
     controls_.setPicture(dice_[die - 1], QStringLiteral("AniDice(%1)").arg(frame),
@@ -394,15 +405,21 @@ void GameScreen::setDiceEnabled(bool enabled) {
         controls_.setEnabled(die, enabled);
 }
 
-void GameScreen::setHeld(int die, bool held) { controls_.setVisible(held_[die - 1], held); }
+void GameScreen::setHeld(int die, bool held) {
+    controls_.setVisible(held_[die - 1], held);
+}
 
-bool GameScreen::isHeld(int die) const { return Controls::isShown(held_[die - 1]); }
+bool GameScreen::isHeld(int die) const {
+    return Controls::isShown(held_[die - 1]);
+}
 
 void GameScreen::setCupVisible(Cup cup, bool visible) {
     controls_.setVisible(cups_[static_cast<std::size_t>(cup)], visible);
 }
 
-void GameScreen::setCupEnabled(bool enabled) { controls_.setEnabled(cups_[0], enabled); }
+void GameScreen::setCupEnabled(bool enabled) {
+    controls_.setEnabled(cups_[0], enabled);
+}
 
 void GameScreen::setResultText(int line, const QString& text) {
     controls_.setText(results_[line - 1], text);
@@ -425,18 +442,32 @@ void GameScreen::setUserScore(int row, const QString& text) {
     controls_.setText(userScores_[row], text);
 }
 
-QString GameScreen::userScore(int row) const { return userScores_[row]->text(); }
+QString GameScreen::userScore(int row) const {
+    return userScores_[row]->text();
+}
 
-void GameScreen::setPCScore(int row, const QString& text) { controls_.setText(pcScores_[row], text); }
+void GameScreen::setPCScore(int row, const QString& text) {
+    controls_.setText(pcScores_[row], text);
+}
 
-QString GameScreen::pcScore(int row) const { return pcScores_[row]->text(); }
+QString GameScreen::pcScore(int row) const {
+    return pcScores_[row]->text();
+}
 
-void GameScreen::setNewGameVisible(bool visible) { controls_.setVisible(newGame_, visible); }
+void GameScreen::setNewGameVisible(bool visible) {
+    controls_.setVisible(newGame_, visible);
+}
 
-bool GameScreen::isNewGameVisible() const { return Controls::isShown(newGame_); }
+bool GameScreen::isNewGameVisible() const {
+    return Controls::isShown(newGame_);
+}
 
-void GameScreen::setNextRoundVisible(bool visible) { controls_.setVisible(nextRound_, visible); }
+void GameScreen::setNextRoundVisible(bool visible) {
+    controls_.setVisible(nextRound_, visible);
+}
 
-void GameScreen::playSound(const QString& name) { sound_.play(name); }
+void GameScreen::playSound(const QString& name) {
+    sound_.play(name);
+}
 
 } // namespace quorvane

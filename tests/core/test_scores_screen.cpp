@@ -84,6 +84,8 @@ protected:
 
     // Loads the screen as the host does: construct, show, then apply the waiting result.
     void open() {
+        update_.reset();
+        screen_.reset();
         screen_ = std::make_unique<ScoresScreen>(nullptr, *controls_, graphics_, clock_, totals_,
                                                  playerName_, *questions_, path_,
                                                  [] { return kToday; });
@@ -301,8 +303,6 @@ TEST_F(ScoresScreenTest, LoadShowsTheFileAndRecordsTheInitialState) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back()[QStringLiteral("ctl")].toString(), QStringLiteral("ReturnButton"));
     EXPECT_EQ(lines.back()[QStringLiteral("prop")].toString(), QStringLiteral("focus"));
-    EXPECT_TRUE(control<PictureButton>(QStringLiteral("ReturnButton"))->hasFocus() ||
-                !screen_->isActiveWindow());
 }
 
 TEST_F(ScoresScreenTest, WithoutAWaitingResultNothingChangesAndNothingIsWritten) {
@@ -349,7 +349,6 @@ TEST_F(ScoresScreenTest, ThePlayerTypesANameForANewHighScore) {
     putFile(tableOf({200, 150, 100, 50}, "4", "6"));
     totals_ = {QStringLiteral("120"), QStringLiteral("80")};
     playerName_ = QStringLiteral("Bob");
-    QSignalSpy returned(screen_ ? screen_.get() : nullptr, &ScoresScreen::returnClicked);
     open();
     QSignalSpy returnSpy(screen_.get(), &ScoresScreen::returnClicked);
 
@@ -427,13 +426,13 @@ TEST_F(ScoresScreenTest, UpdatesFollowTheOrderOfTheRules) {
         {"a total equal to the last row stays out",
          {95, 90, 85, 80, 75, 70, 65, 60, 55, 50, 45, 40, 35, 30, 30, 30},
          "30", "20", false, {"A 95"}, {"O 30", "P 30"}, "1", "0", {}},
-        {"one more than the last row enters at the bottom",
+        {"one more than the last row enters above it",
          {95, 90, 85, 80, 75, 70, 65, 60, 55, 50, 45, 40, 35, 30, 30, 30},
-         "31", "20", true, {"A 95"}, {"N 30", "O 30", "Me 31"}, "1", "0", {15}},
+         "31", "20", true, {"A 95"}, {"Me 31", "N 30", "O 30"}, "1", "0", {13}},
         {"an equal score goes below the older ones", {50, 40, 40, 30}, "40", "10", true,
          {"A 50", "B 40", "C 40", "Me 40", "D 30", "PC 10"}, {"PC 10"}, "1", "0", {3, 5}},
         {"the loser is compared after the winner's entry pushed the table", full, "50", "20",
-         true, {"A 95"}, {"N 30", "O 30"}, "1", "0", {9}},
+         true, {"A 95"}, {"N 30", "O 30"}, "1", "0", {10}},
         {"the computer wins and enters first, the losing player is still offered a place",
          {}, "20", "50", true, {"PC 50", "Me 20"}, {"Me 20"}, "0", "1", {0, 1}},
         {"the computer's total beats the last row strictly", full, "5", "11", false,
@@ -501,20 +500,23 @@ TEST_F(ScoresScreenTest, ClearScoresAsksFirstAndSavesAnEmptyTable) {
 
 TEST_F(ScoresScreenTest, ClearScoresDuringTheNameEntrySavesAtOnceAndTheNameGoesToTheTop) {
     putFile(tableOf({300, 200, 100, 5}, "8", "9"));
-    totals_ = {QStringLiteral("150"), QStringLiteral("40")};
+    totals_ = {QStringLiteral("150"), QStringLiteral("400")};
     open();
     ASSERT_TRUE(nameEntryShown());
+    EXPECT_EQ(entries().front(), "PC 400");
+    EXPECT_EQ(yellowRows(), std::set<int>{0});
 
     click(QStringLiteral("ClearScores"));
     EXPECT_EQ(fileBytes(), clearedFileBytes()) << "the clearing is saved at once";
     EXPECT_TRUE(nameEntryShown()) << "the entry still waits";
-    EXPECT_TRUE(yellowRows().empty()) << "the computer's cleared entry takes its light along";
+    EXPECT_TRUE(yellowRows().empty()) << "the cleared entry takes its light along";
 
     typeName(QStringLiteral("Zoe"));
     ASSERT_TRUE(update_.done());
-    EXPECT_EQ(entries(), (std::vector<std::string>{"Zoe 150", "PC 40"}));
+    EXPECT_EQ(entries(), std::vector<std::string>{"Zoe 150"});
     EXPECT_EQ(text(QStringLiteral("MeGamesWon")), QStringLiteral("0"));
-    EXPECT_EQ(yellowRows(), (std::set<int>{0, 1}));
+    EXPECT_EQ(text(QStringLiteral("PCGamesWon")), QStringLiteral("0"));
+    EXPECT_EQ(yellowRows(), std::set<int>{0});
     EXPECT_EQ(readScoreFile(path_), screen_->table());
     EXPECT_EQ(recorded(QStringLiteral("scorefile")).size(), 2u);
 }

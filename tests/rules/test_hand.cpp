@@ -36,6 +36,10 @@ struct WorkedExample {
     Five showOrder;
 };
 
+void PrintTo(const WorkedExample& example, std::ostream* os) {
+    *os << testing::PrintToString(example.dice);
+}
+
 class WorkedExamples : public testing::TestWithParam<WorkedExample> {};
 
 TEST_P(WorkedExamples, GivesTheWholeTable) {

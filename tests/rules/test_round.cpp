@@ -19,6 +19,10 @@ struct RoundCase {
     Winner winner;
 };
 
+void PrintTo(const RoundCase& round, std::ostream* os) {
+    *os << round.what;
+}
+
 class RoundWinner : public testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundWinner, IsDecidedByPointsThenFaces) {

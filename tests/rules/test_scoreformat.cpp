@@ -254,6 +254,7 @@ TEST(ScoreFormat, LegacyCodePageBytesBecomeUtf8) {
         {"one stray byte makes the whole file legacy", "\xC3\xAB \xE9",
          "\xC3\x83\xC2\xAB \xC3\xA9"},
         {"overlong form is not UTF-8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
+        {"nor is a longer overlong form", "\xE0\x80\xAF", "\xC3\xA0\xE2\x82\xAC\xC2\xAF"},
         {"surrogate is not UTF-8", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
         {"cut-off sequence is not UTF-8", "ab\xC3", "ab\xC3\x83"},
         {"byte-order mark dropped", "\xEF\xBB\xBF\"1\"", "\"1\""},

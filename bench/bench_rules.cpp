@@ -1,0 +1,68 @@
+#include "rules/Hand.h"
+#include "rules/Strategy.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace quorvane {
+namespace {
+
+std::vector<Dice> allThrows() {
+    std::vector<Dice> throws;
+    for (int i = 0; i < 6 * 6 * 6 * 6 * 6; ++i) {
+        Dice dice{};
+        for (int d = 0, rest = i; d < 5; ++d, rest /= 6)
+            dice[d] = rest % 6 + 1;
+        throws.push_back(dice);
+    }
+    return throws;
+}
+
+// Values every possible throw of five dice once per iteration.
+void calcScoreAllThrows(benchmark::State& state) {
+    const std::vector<Dice> throws = allThrows();
+    for (auto _ : state) {
+        for (const Dice& dice : throws)
+            benchmark::DoNotOptimize(calcScore(dice));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(throws.size()));
+}
+BENCHMARK(calcScoreAllThrows);
+
+struct Situation {
+    bool userFirst;
+    HandValue user;
+    HandValue pc;
+    Dice dice;
+};
+
+Situation situation(bool userFirst, const Dice& user, const Dice& pc) {
+    return {userFirst, userFirst ? valueOf(calcScore(user)) : HandValue{}, valueOf(calcScore(pc)),
+            pc};
+}
+
+// The computer's decision over every first throw, once opening the round and once against
+// user hands of every category, so that each rule and each hand-on is exercised.
+void computerHoldsRepresentative(benchmark::State& state) {
+    const std::vector<Dice> userHands{{5, 5, 5, 5, 5}, {4, 4, 4, 4, 1}, {6, 6, 6, 1, 1},
+                                      {2, 3, 4, 5, 6}, {3, 3, 3, 6, 1}, {6, 6, 1, 1, 3},
+                                      {2, 2, 6, 5, 4}, {6, 4, 3, 2, 1}};
+    std::vector<Situation> situations;
+    for (const Dice& pc : allThrows()) {
+        situations.push_back(situation(false, {}, pc));
+        for (const Dice& user : userHands)
+            situations.push_back(situation(true, user, pc));
+    }
+    for (auto _ : state) {
+        for (const Situation& s : situations)
+            benchmark::DoNotOptimize(computerHolds(s.userFirst, s.user, s.pc, s.dice));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(situations.size()));
+}
+BENCHMARK(computerHoldsRepresentative);
+
+} // namespace
+} // namespace quorvane
+
+BENCHMARK_MAIN();

@@ -1,0 +1,72 @@
+#include "shell/AboutBox.h"
+
+#include "platform/Controls.h"
+#include "platform/PictureBox.h"
+#include "platform/Version.h"
+#include "shell/InfoScreenParts.h"
+#include "table/Graphics.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+namespace quorvane {
+
+using namespace info;
+
+QString AboutBox::versionText() {
+    return QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch);
+}
+
+AboutBox::AboutBox(QWidget* parent, Controls& controls, const Graphics& graphics)
+    : QWidget(parent), controls_(controls) {
+    makeScreen(this, "frmAbout", {324, 176}, QColor(128, 255, 128));
+
+    icon_ = new PictureBox(this);
+    icon_->setObjectName(QStringLiteral("Image1"));
+    icon_->setGeometry(16, 16, 32, 32);
+    title_ = makeLabel(this, "lblTitle", {64, 8, 240, 48}, timesFont(27.75, true, true),
+                       QColor(255, 128, 0));
+    version_ = makeLabel(this, "lblVersion", {128, 64, 112, 23}, timesFont(14.25, false),
+                         kSystemText);
+    description_ = makeLabel(this, "lblDescription", {72, 96, 224, 30}, timesFont(15.75, true),
+                             kSystemText);
+    ok_ = makeButton(this, "cmdOK", {218, 140, 98, 26}, timesFont(12, true));
+
+    controls_.setPicture(icon_, QStringLiteral("Icon"), graphics.picture(QStringLiteral("Icon")));
+    controls_.setText(ok_, QStringLiteral("OK"));
+    controls_.setText(version_, versionText());
+    controls_.setText(title_, QString::fromLatin1(kAppName));
+    controls_.setText(description_, QStringLiteral("from ") + QString::fromLatin1(kCompanyName));
+    putWoodOn(controls_, graphics, ok_);
+
+    connect(ok_, &QPushButton::clicked, this, &AboutBox::okClicked);
+}
+
+void AboutBox::onShown() {
+    controls_.setFocus(ok_);
+}
+
+void AboutBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // A frame just inside the edges, then a sunken rule above the OK button.
+    painter.setPen(QPen(QColor(0, 128, 0), 3, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLine(0, 1, 320, 1);
+    painter.drawLine(0, 174, 320, 174);
+    painter.drawLine(1, 0, 1, 174);
+    painter.drawLine(322, 0, 322, 176);
+    painter.setPen(QPen(QColor(128, 128, 128), 2, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(8, 129, 316, 129);
+    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(8, 131, 316, 131);
+}
+
+void AboutBox::keyPressEvent(QKeyEvent* event) {
+    if (isDefaultOrCancelKey(event)) {
+        pressFromKeyboard(controls_, ok_);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace quorvane

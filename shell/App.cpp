@@ -1,0 +1,171 @@
+#include "shell/App.h"
+
+#include "platform/Controls.h"
+#include "platform/Random.h"
+#include "platform/RealClock.h"
+#include "platform/Recorder.h"
+#include "platform/Sound.h"
+#include "platform/Version.h"
+#include "scores/ScoreFile.h"
+#include "shell/CommandLine.h"
+#include "shell/MainWindow.h"
+#include "shell/ScreenHost.h"
+#include "shell/SoundEffects.h"
+#include "table/GameScreen.h"
+#include "table/Graphics.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QSettings>
+
+#include <cstdio>
+
+namespace quorvane {
+
+App::App(AppSetup setup)
+    : clock_(std::move(setup.clock)), random_(std::move(setup.random)),
+      recorder_(std::move(setup.recorder)),
+      settings_(setup.settings ? std::move(setup.settings) : std::make_unique<QSettings>()),
+      quit_(std::move(setup.quit)) {
+    // The recording opens with the seed and speed that make this run what it is.
+    if (recorder_)
+        recorder_->start(setup.seed, setup.speed);
+
+    controls_ = std::make_unique<Controls>(recorder_.get());
+    sound_ = std::make_unique<Sound>(recorder_.get(),
+                                     setup.soundBackend ? std::move(setup.soundBackend)
+                                                        : std::make_unique<SilentSoundBackend>());
+    sound_->setOn(true); // every run starts with sounds on, whatever the last one chose
+    questions_ = std::make_unique<Questions>(recorder_.get(), setup.answerer);
+    graphics_ = std::make_unique<Graphics>(setup.pictureScale);
+
+    window_ = std::make_unique<MainWindow>(*settings_, *controls_, *sound_, graphics_->appIcon());
+    if (!setup.answerer)
+        questions_->setAnswerer(Questions::messageBox(window_.get()));
+
+    screens_ = std::make_unique<ScreenHost>(
+        *window_, ScreenHost::Parts{*controls_, *sound_, *graphics_, *clock_, *random_, totals_,
+                                    playerName_, *questions_, setup.scoreFilePath, setup.links,
+                                    setup.opener, setup.today});
+
+    MainWindow& frame = *window_;
+    ScreenHost& screens = *screens_;
+    connect(&frame, &MainWindow::newGameChosen, this, &App::newGame);
+    connect(&frame, &MainWindow::scoresChosen, &screens, &ScreenHost::showScores);
+    connect(&frame, &MainWindow::optionsChosen, &screens, &ScreenHost::showOptions);
+    connect(&frame, &MainWindow::exitChosen, this, &App::exitChosen);
+    connect(&frame, &MainWindow::instructionsChosen, &screens, &ScreenHost::showHelp);
+    connect(&frame, &MainWindow::supportChosen, &screens, &ScreenHost::showSupport);
+    connect(&frame, &MainWindow::aboutChosen, &screens, &ScreenHost::showAbout);
+    connect(&frame, &MainWindow::closing, this, &App::close);
+}
+
+App::~App() = default;
+
+void App::start() {
+    window_->showFrame();
+    screens_->showTitle();
+}
+
+QString App::newGameQuestion() { return QStringLiteral("Are you sure you want to start a new game ?"); }
+
+QString App::leaveQuestion() {
+    return QStringLiteral("Are you sure you want to leave ") + QString::fromLatin1(kAppName) +
+           QStringLiteral("  ?");
+}
+
+void App::newGame() {
+    // "Click for New Game" on show is how the table tells that no match is under way.
+    const GameScreen* table = screens_->game();
+    if (table && table->isMatchRunning() && !questions_->ask(newGameQuestion()))
+        return;
+    screens_->openGame().startNewMatch();
+}
+
+void App::exitChosen() {
+    const GameScreen* table = screens_->game();
+    if (table && table->isMatchRunning() && !questions_->ask(leaveQuestion()))
+        return;
+    window_->close();
+}
+
+void App::close() {
+    screens_->shutDown();
+    if (recorder_)
+        recorder_->end();
+    if (quit_)
+        quit_();
+}
+
+namespace {
+
+void printLine(std::FILE* to, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), to);
+    std::fputc('\n', to);
+}
+
+// Told before the window system is even asked for, so a mistyped path never opens a window.
+bool canWriteRecording(const QString& path, QString* reason) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return true;
+    *reason = file.errorString();
+    return false;
+}
+
+} // namespace
+
+int runQuorvane(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine commandLine = parseCommandLine(arguments);
+    if (commandLine.action != CommandLine::Action::Run) {
+        printLine(commandLine.printsToStderr() ? stderr : stdout, commandLine.text);
+        return commandLine.exitStatus();
+    }
+    const RunOptions& options = commandLine.options;
+    QString reason;
+    if (!options.recordFile.isEmpty() && !canWriteRecording(options.recordFile, &reason)) {
+        printLine(stderr, recordFileError(options.recordFile, reason));
+        return CommandLine::kUsageError;
+    }
+
+    QApplication application(argc, argv);
+    // Settings in ~/.config/Quorvane/Quorvane.conf (group "Settings").
+    QApplication::setApplicationName(QString::fromLatin1(kAppName));
+    QApplication::setOrganizationName(QString::fromLatin1(kAppName));
+    QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    // The frame's close ends the program itself, once it has tidied up.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    AppSetup setup;
+    auto clock = std::make_unique<RealClock>(options.speed);
+    if (!options.recordFile.isEmpty()) {
+        setup.recorder = Recorder::open(options.recordFile, *clock, &reason);
+        if (!setup.recorder) {
+            printLine(stderr, recordFileError(options.recordFile, reason));
+            return CommandLine::kUsageError;
+        }
+    }
+    setup.clock = std::move(clock);
+    setup.seed = options.seed.value_or(
+        static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+    setup.random = std::make_unique<SeededRandom>(setup.seed);
+    setup.speed = options.speed;
+    setup.soundBackend = QSoundEffectBackend::makeSystemSoundBackend();
+    setup.scoreFilePath = scoreFilePath(options.scoreFile);
+    setup.links = Links::fromSettings();
+    setup.quit = [] { QCoreApplication::quit(); };
+
+    auto app = std::make_unique<App>(std::move(setup));
+    app->start();
+    const int status = QApplication::exec();
+    // "doorshut" gets a moment to be heard before the program is gone.
+    app->sound().waitUntilQuiet(500);
+    app.reset();
+    return status;
+}
+
+} // namespace quorvane

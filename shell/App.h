@@ -1,0 +1,94 @@
+#pragma once
+
+#include "match/MatchState.h"
+#include "platform/Questions.h"
+#include "shell/Links.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QSettings;
+
+namespace quorvane {
+
+class Clock;
+class Controls;
+class Graphics;
+class MainWindow;
+class Random;
+class Recorder;
+class ScreenHost;
+class Sound;
+class SoundBackend;
+
+// Everything the program runs on, chosen before it starts: the real ones in play, doubles in
+// tests. `recorder` writes to a device on `clock`, so both come in together.
+struct AppSetup {
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<Random> random;
+    std::uint64_t seed = 0; // what `random` was seeded with, for the recording
+    double speed = 1.0;
+    std::unique_ptr<Recorder> recorder; // null: no recording
+    std::unique_ptr<SoundBackend> soundBackend;
+    std::unique_ptr<QSettings> settings; // where the frame's position is kept
+    Questions::Answerer answerer;        // empty: the real question box over the frame
+    QString scoreFilePath;
+    Links links;
+    LinkOpener opener = &openWithDesktop;
+    std::function<QString()> today;  // empty: the user's short date format
+    std::function<void()> quit;      // ends the event loop once the frame has closed
+    double pictureScale = 2.0;       // pixels per screen pixel in the stored pictures
+};
+
+// The program, wired: the clock, the chance, the recording, the controls, the sound, the
+// questions, the pictures, the shared match totals and player name, the frame and its
+// screens, and the menu's commands.
+class App : public QObject {
+    Q_OBJECT
+public:
+    explicit App(AppSetup setup);
+    ~App() override;
+
+    // Shows the frame and the title screen.
+    void start();
+
+    MainWindow& window() const { return *window_; }
+    ScreenHost& screens() const { return *screens_; }
+    Controls& controls() const { return *controls_; }
+    Sound& sound() const { return *sound_; }
+    Questions& questions() const { return *questions_; }
+    MatchTotals& totals() { return totals_; }
+
+    static QString newGameQuestion();
+    static QString leaveQuestion();
+
+private:
+    void newGame();
+    void exitChosen();
+    void close();
+
+    // Declared in the order they are made; the frame goes before what its screens use.
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<Recorder> recorder_;
+    std::unique_ptr<QSettings> settings_;
+    std::function<void()> quit_;
+    std::unique_ptr<Controls> controls_;
+    std::unique_ptr<Sound> sound_;
+    std::unique_ptr<Questions> questions_;
+    std::unique_ptr<Graphics> graphics_;
+    MatchTotals totals_;
+    QString playerName_;
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<ScreenHost> screens_;
+};
+
+// The whole program: reads the command line, builds everything, runs until the frame
+// closes. Returns the exit status.
+int runQuorvane(int argc, char** argv);
+
+} // namespace quorvane

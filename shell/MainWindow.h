@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QVariant>
+
+class QAction;
+class QSettings;
+
+namespace quorvane {
+
+class Controls;
+class Sound;
+
+// The frame's position is kept in twips, 15 to the pixel, as the settings store has always
+// held it.
+inline constexpr int kTwipsPerPixel = 15;
+// The frame's outer size in twips; the default position centres a frame of this size.
+inline constexpr int kFrameWidthTwips = 9600;
+inline constexpr int kFrameHeightTwips = 6775;
+// Every full-size screen is this big, and so is the frame's client area in its normal state.
+inline constexpr QSize kClientSize{632, 406};
+// The about box stands this far from the placement origin.
+inline constexpr QPoint kAboutOffset{151, 112};
+
+// The frame's left and top in twips.
+struct FramePosition {
+    int left = 0;
+    int top = 0;
+    QPoint pixels() const;
+    friend bool operator==(const FramePosition&, const FramePosition&) = default;
+};
+
+// Centred on the work area: left + Int((width - 9600) / 2), top + Int((height - 6775) / 2),
+// all in twips.
+FramePosition centredPosition(const QRect& workArea);
+
+// Where the frame opens: the stored left and top (invalid variants when missing) when they
+// are numbers and put the frame at least partly on one of the screens (a monitor may have
+// been unplugged since); otherwise what is missing or wrong comes from the centred default.
+FramePosition startPosition(const QVariant& storedLeft, const QVariant& storedTop,
+                            const QRect& workArea, const QList<QRect>& screens);
+
+// The frame window `frmMain`: caption, icon, the green client area that holds the screens,
+// the menu bar, its remembered place and its fixed size. Menu choices are recorded here and
+// handed on as signals; what they do is the program's affair.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Reads the stored position from `settings` (group "Settings") and moves there.
+    MainWindow(QSettings& settings, Controls& controls, Sound& sound, const QIcon& icon,
+               QWidget* parent = nullptr);
+
+    // Where the screens live.
+    QWidget* clientArea() const { return centralWidget(); }
+
+    // `MainLeft`, `MainTop`: the frame's position in twips as set at start-up; later moves
+    // of the frame do not change them.
+    FramePosition mainPosition() const { return main_; }
+
+    // Where the screens go: (0, 0) of the client area, or where the client area stood at
+    // start-up while the frame is maximised.
+    QPoint placementOrigin() const;
+
+    // The frame's size in its normal state: the menu bar over one full-size screen.
+    QSize normalSize() const;
+
+    // Shows the frame and records it.
+    void showFrame();
+
+    // Finds a menu item by its name ("mnuNewGame"), for the program and for tests.
+    QAction* menuItem(const QString& name) const;
+
+Q_SIGNALS:
+    void newGameChosen();
+    void scoresChosen();
+    void optionsChosen();
+    void exitChosen();
+    void instructionsChosen();
+    void supportChosen();
+    void aboutChosen();
+
+    // The frame's size or state changed: every loaded screen goes to its place again.
+    void placementChanged();
+    // The frame is closing, however that was asked for; the program ends with it.
+    void closing();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
+                     void (MainWindow::*chosen)());
+    void frameChanged();
+    void savePosition();
+
+    QSettings& settings_;
+    Controls& controls_;
+    Sound& sound_;
+    FramePosition main_;
+    bool closed_ = false;
+};
+
+} // namespace quorvane

@@ -1,0 +1,91 @@
+#include "shell/OptionsScreen.h"
+
+#include "platform/Controls.h"
+#include "platform/PictureBox.h"
+#include "platform/Sound.h"
+#include "shell/InfoScreenParts.h"
+#include "table/Graphics.h"
+
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace quorvane {
+
+using namespace info;
+
+namespace {
+
+// An option button that leaves its checked state to the screen, so that every change of
+// it goes through Controls and into the recording.
+class OptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void nextCheckState() override {}
+};
+
+} // namespace
+
+OptionsScreen::OptionsScreen(QWidget* parent, Controls& controls, const Graphics& graphics,
+                             Sound& sound)
+    : QWidget(parent), controls_(controls), sound_(sound) {
+    makeScreen(this, "frmOptions", {632, 406}, kScreenGreen);
+
+    QLabel* title = makeLabel(this, "lblTitle", {168, 32, 296, 56}, timesFont(36, true, true),
+                              kRed, Qt::AlignHCenter | Qt::AlignTop);
+    group_ = new QButtonGroup(this);
+    const std::array<QRect, 2> places{QRect(232, 152, 17, 25), QRect(232, 208, 17, 25)};
+    for (int i = 0; i < 2; ++i) {
+        auto* option = new OptionButton(this);
+        option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        option->setGeometry(places[i]);
+        option->setAutoFillBackground(true);
+        group_->addButton(option, i);
+        options_[i] = option;
+    }
+    QLabel* offLabel = makeLabel(this, "Label1(0)", {280, 152, 129, 33},
+                                 timesFont(18, true, true), kSystemText);
+    QLabel* onLabel = makeLabel(this, "Label1(1)", {280, 208, 129, 25},
+                                timesFont(18, true, true), kTitleYellow);
+    ok_ = makeButton(this, "cmdOK", {266, 312, 100, 26}, timesFont(12, true));
+
+    controls_.setText(title, QStringLiteral("Options"));
+    controls_.setText(offLabel, QStringLiteral("Sounds Off"));
+    controls_.setText(onLabel, QStringLiteral("Sounds On"));
+    controls_.setText(ok_, QStringLiteral("OK"));
+    controls_.setChecked(options_[sound_.isOn() ? 1 : 0], true);
+    putWoodOn(controls_, graphics, ok_);
+
+    connect(group_, &QButtonGroup::idClicked, this, &OptionsScreen::choose);
+    connect(ok_, &QPushButton::clicked, this, &OptionsScreen::okClicked);
+}
+
+void OptionsScreen::choose(int index) {
+    QRadioButton* chosen = options_[index];
+    if (chosen->isChecked())
+        return;
+    // Both buttons change, and both changes are recorded: the group only lets go of its
+    // checked button while it is not exclusive.
+    group_->setExclusive(false);
+    controls_.setChecked(options_[1 - index], false);
+    controls_.setChecked(chosen, true);
+    group_->setExclusive(true);
+    sound_.setOn(index == 1);
+}
+
+void OptionsScreen::onShown() {
+    controls_.setFocus(ok_);
+}
+
+void OptionsScreen::keyPressEvent(QKeyEvent* event) {
+    if (isDefaultOrCancelKey(event)) {
+        pressFromKeyboard(controls_, ok_);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace quorvane

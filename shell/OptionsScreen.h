@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QButtonGroup;
+class QRadioButton;
+
+namespace quorvane {
+
+class Controls;
+class Graphics;
+class PictureButton;
+class Sound;
+
+// The options screen `frmOptions`: sounds off or on. The choice takes effect the moment it
+// is made and lasts for this run only.
+class OptionsScreen : public QWidget {
+    Q_OBJECT
+public:
+    OptionsScreen(QWidget* parent, Controls& controls, const Graphics& graphics, Sound& sound);
+
+    void onShown();
+
+Q_SIGNALS:
+    void okClicked();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void choose(int index);
+
+    Controls& controls_;
+    Sound& sound_;
+    std::array<QRadioButton*, 2> options_{}; // 0: sounds off, 1: sounds on
+    QButtonGroup* group_;
+    PictureButton* ok_;
+};
+
+} // namespace quorvane

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "platform/Task.h"
+#include "shell/Links.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+namespace quorvane {
+
+class AboutBox;
+class Clock;
+class Controls;
+class GameScreen;
+class Graphics;
+class HelpScreen;
+class MainWindow;
+class OptionsScreen;
+class Questions;
+class Random;
+class ScoresScreen;
+class Sound;
+class SplashScreen;
+class SupportScreen;
+struct MatchTotals;
+
+// The screens inside the frame. A screen is loaded the first time it is shown, placed,
+// shown on top and recorded; showing it again only brings it to the front; its Return or
+// OK unloads it. The dice table, once loaded, stays; the title screen is shown once, at
+// start-up, and "Play Game" takes it away for good.
+class ScreenHost : public QObject {
+    Q_OBJECT
+public:
+    // What the screens are made of; all of it outlives the host.
+    struct Parts {
+        Controls& controls;
+        Sound& sound;
+        const Graphics& graphics;
+        Clock& clock;
+        Random& random;
+        MatchTotals& totals;
+        QString& playerName; // the last name typed for the high scores in this run
+        Questions& questions;
+        QString scoreFilePath;
+        Links links;
+        LinkOpener opener = &openWithDesktop;
+        std::function<QString()> today = {}; // the date beside a new high score
+    };
+
+    ScreenHost(MainWindow& frame, Parts parts);
+    ~ScreenHost() override;
+    ScreenHost(const ScreenHost&) = delete;
+    ScreenHost& operator=(const ScreenHost&) = delete;
+
+    // At start-up, right after the frame: the title screen. Never again after "Play Game".
+    void showTitle();
+
+    // The dice table: loaded and shown, or brought to the front.
+    void showGame();
+    // The dice table for a new match: loaded and shown when it is not open yet, but left
+    // where it is when it is, so that a screen covering it stays on top.
+    GameScreen& openGame();
+    // The dice table, if it has been opened.
+    GameScreen* game() const { return game_; }
+
+    // The high scores from the menu or the title screen. A match result still waiting is
+    // applied as the screen loads; the host keeps that work until it ends or the screen goes.
+    void showScores();
+    // The high scores at the end of a match: the match goes on when the result has been
+    // applied (name entry included), or at once when the screen was already open.
+    Task<> showScoresForMatch();
+
+    void showHelp();
+    void showAbout();
+    void showSupport();
+    void showOptions();
+
+    // Every loaded screen to its place by the frame's state (after a maximise or restore).
+    void placeAll();
+
+    // The program is ending: a match under way is abandoned and the high-score update
+    // dropped, so nothing of either runs again; from now on nothing loads or unloads.
+    void shutDown();
+
+    // The loaded screen of that name ("frmScores"), or null.
+    QWidget* screen(const QString& name) const;
+
+private:
+    enum class Spot { Title, Full, About };
+
+    QPoint placeFor(Spot spot) const;
+    void present(QWidget* screen, QPoint at);
+    bool bringToFront(QWidget* screen);
+    template <typename S, typename Make> void showScreen(QPointer<S>& slot, Spot spot, Make make);
+    template <typename S> void unload(QPointer<S>& slot);
+    ScoresScreen* loadScores();
+    void unloadScores(const ScoresScreen* screen);
+    void playGame();
+
+    MainWindow& frame_;
+    Parts parts_;
+
+    QPointer<SplashScreen> title_;
+    QPointer<GameScreen> game_;
+    QPointer<ScoresScreen> scores_;
+    QPointer<HelpScreen> help_;
+    QPointer<AboutBox> about_;
+    QPointer<SupportScreen> support_;
+    QPointer<OptionsScreen> options_;
+
+    bool titleDone_ = false;
+    bool shutDown_ = false;
+    // The high-score update of a screen opened from the menu or the title screen.
+    Task<> scoresUpdate_;
+};
+
+} // namespace quorvane

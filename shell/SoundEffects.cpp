@@ -1,0 +1,114 @@
+#include "shell/SoundEffects.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+namespace quorvane {
+
+QSoundEffectBackend::QSoundEffectBackend(const QString& folder, Beep beep)
+    : beep_(beep ? std::move(beep) : Beep(&QApplication::beep)) {
+    // Names are looked up in lower case, so "RollDice.WAV" answers to "rolldice"; if a
+    // case-respecting file system holds two spellings of one name, the first in name
+    // order wins.
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({QStringLiteral("*.wav")}, QDir::Files | QDir::Readable,
+                                   QDir::Name);
+    for (const QFileInfo& file : files) {
+        const QString name = file.completeBaseName().toLower();
+        if (effects_.contains(name))
+            continue;
+        auto effect = std::make_unique<QSoundEffect>();
+        QSoundEffect* raw = effect.get();
+        QObject::connect(raw, &QSoundEffect::statusChanged, raw,
+                         [this, raw] { effectStatusChanged(raw); });
+        effect->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+        effects_.emplace(name, Effect{file.absoluteFilePath(), std::move(effect)});
+    }
+}
+
+QSoundEffectBackend::~QSoundEffectBackend() {
+    // The effects go first; none of them may report to a half-destroyed backend.
+    for (auto& [name, entry] : effects_)
+        QObject::disconnect(entry.effect.get(), nullptr, nullptr, nullptr);
+}
+
+void QSoundEffectBackend::play(const QString& lowerCaseName) {
+    const auto it = effects_.find(lowerCaseName.toLower());
+    // A new sound cuts off the one playing, and so does the beep that stands in for one.
+    stopPlaying();
+    if (it == effects_.end() || it->second.effect->status() == QSoundEffect::Error) {
+        beep_();
+        return;
+    }
+    current_ = it->second.effect.get();
+    // Still loading: QSoundEffect remembers the play and starts once the file is in.
+    current_->play();
+}
+
+void QSoundEffectBackend::stopPlaying() {
+    if (current_)
+        current_->stop();
+    current_ = nullptr;
+}
+
+void QSoundEffectBackend::effectStatusChanged(QSoundEffect* effect) {
+    // A file that turns out not to load while its play is waiting: beep in its place.
+    if (effect == current_ && effect->status() == QSoundEffect::Error) {
+        current_ = nullptr;
+        beep_();
+    }
+}
+
+void QSoundEffectBackend::waitUntilQuiet(int maxMs) {
+    QSoundEffect* const effect = current_;
+    if (!effect || !effect->isPlaying() || maxMs <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(maxMs, &loop, &QEventLoop::quit);
+    const auto quitWhenQuiet = [&loop, effect] {
+        if (!effect->isPlaying() || effect->status() == QSoundEffect::Error)
+            loop.quit();
+    };
+    QObject::connect(effect, &QSoundEffect::playingChanged, &loop, quitWhenQuiet);
+    QObject::connect(effect, &QSoundEffect::statusChanged, &loop, quitWhenQuiet);
+    // The audio is fed from this thread's event loop, so it must keep turning; the
+    // player's clicks wait, though, since the program is on its way out.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+QString QSoundEffectBackend::fileFor(const QString& name) const {
+    const auto it = effects_.find(name.toLower());
+    return it == effects_.end() ? QString() : it->second.path;
+}
+
+QString QSoundEffectBackend::findSoundsFolder() {
+    QStringList candidates{QCoreApplication::applicationDirPath() + QStringLiteral("/sounds")};
+    candidates << QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                         QStringLiteral("quorvane/sounds"),
+                                         QStandardPaths::LocateDirectory);
+#ifdef QUORVANE_INSTALLED_SOUNDS
+    candidates << QStringLiteral(QUORVANE_INSTALLED_SOUNDS);
+#endif
+    for (const QString& folder : candidates) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return QDir::cleanPath(folder);
+    }
+    return {};
+}
+
+std::unique_ptr<SoundBackend> QSoundEffectBackend::makeSystemSoundBackend() {
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return std::make_unique<SilentSoundBackend>();
+    return std::make_unique<QSoundEffectBackend>(findSoundsFolder());
+}
+
+} // namespace quorvane

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/Sound.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QSoundEffect;
+
+namespace quorvane {
+
+// Plays the game's wav files through QSoundEffect. Every file of the sounds folder gets
+// its effect when the backend is made, so the files load in the background and no sound
+// waits for its file the first time it is asked for.
+class QSoundEffectBackend final : public SoundBackend {
+public:
+    using Beep = std::function<void()>;
+
+    // `folder` holds the wav files (an empty or missing folder is fine: everything beeps).
+    // `beep` stands in for a sound with no file or a file that will not load; by default
+    // the desktop's alert sound.
+    explicit QSoundEffectBackend(const QString& folder, Beep beep = {});
+    ~QSoundEffectBackend() override;
+    QSoundEffectBackend(const QSoundEffectBackend&) = delete;
+    QSoundEffectBackend& operator=(const QSoundEffectBackend&) = delete;
+
+    void play(const QString& lowerCaseName) override;
+    void waitUntilQuiet(int maxMs) override;
+
+    // The file a name plays, matched without regard to case; empty when there is none.
+    QString fileFor(const QString& name) const;
+
+    // "sounds" beside the program, else the installed one; empty when there is neither.
+    static QString findSoundsFolder();
+
+    // What the program plays through: these effects, or silence on a machine that has
+    // no audio output at all.
+    static std::unique_ptr<SoundBackend> makeSystemSoundBackend();
+
+private:
+    struct Effect {
+        QString path;
+        std::unique_ptr<QSoundEffect> effect;
+    };
+
+    void effectStatusChanged(QSoundEffect* effect);
+    void stopPlaying();
+
+    std::map<QString, Effect> effects_; // by lower-case base name
+    Beep beep_;
+    QSoundEffect* current_ = nullptr;
+};
+
+} // namespace quorvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shell/Links.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace quorvane {
+
+class Controls;
+class Graphics;
+class PictureButton;
+
+// The support screen `frmSupport`: the maker's mail and web addresses, each a click away
+// from the user's mail program or web browser.
+class SupportScreen : public QWidget {
+    Q_OBJECT
+public:
+    SupportScreen(QWidget* parent, Controls& controls, const Graphics& graphics,
+                  const Links& links, LinkOpener opener = &openWithDesktop);
+
+    // The support screen leaves the focus where it was.
+    void onShown() {}
+
+Q_SIGNALS:
+    void returnClicked();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Controls& controls_;
+    Links links_;
+    LinkOpener opener_;
+    PictureButton* ok_;
+};
+
+} // namespace quorvane

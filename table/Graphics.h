@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+namespace quorvane {
+
+// The picture store: every picture of the game, drawn once when the program starts and kept
+// for its whole run, so that showing a die frame, a small die or a cup only hands out a stored
+// pixmap. Pictures are drawn for a device pixel ratio (2 by default) and carry it, so they
+// stay sharp on screens scaled to 200 %; their logical sizes are fixed whatever the ratio.
+//
+// Names: "AniDice(1)".."AniDice(24)" (79 x 89), "WeeDice(1)".."WeeDice(6)" (32 x 32, faces
+// NINE..ACE), "CupStanding" (91 x 117), "CupCentre" (89 x 137), "CupLeft" (111 x 140),
+// "CupRight" (111 x 142), "CupThrow" (117 x 160), "Wood" (400 x 400), "Logo" (128 x 128) and
+// "Icon" (256 x 256).
+//
+// Needs a QGuiApplication. Made once and passed around by reference.
+class Graphics {
+public:
+    explicit Graphics(qreal devicePixelRatio = 2.0);
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    // The named picture; an unknown name is a programming error (asserted) and gives a null
+    // pixmap.
+    const QPixmap& picture(const QString& name) const;
+    // "AniDice(frame)", frame 1..24.
+    const QPixmap& dieFrame(int frame) const;
+    // "WeeDice(face)", face 1..6.
+    const QPixmap& weeDie(int face) const;
+    // The program's icon at 16 to 256 pixels.
+    QIcon appIcon() const { return icon_; }
+
+    qreal devicePixelRatio() const { return dpr_; }
+
+    // Every name the store knows, in a fixed order.
+    static QStringList pictureNames();
+
+private:
+    qreal dpr_;
+    QHash<QString, QPixmap> pictures_;
+    QIcon icon_;
+};
+
+} // namespace quorvane

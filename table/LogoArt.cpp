@@ -1,0 +1,94 @@
+#include "table/LogoArt.h"
+
+#include "rules/Faces.h"
+#include "table/ArtKit.h"
+#include "table/CardFaceArt.h"
+#include "table/DiceArt.h"
+
+#include <QPainter>
+
+#include <array>
+#include <span>
+
+namespace quorvane::art {
+
+namespace {
+
+// One die of a group picture: where its centre goes, how wide it is, how it leans and how far
+// it has rolled towards the next face.
+struct PlacedDie {
+    QPointF centre;
+    qreal side;
+    qreal lean;
+    DiePose pose;
+};
+
+// Dice listed back to front, each casting a soft shadow on what lies under it.
+void paintDice(QPainter& painter, std::span<const PlacedDie> dice, qreal dpr) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const PlacedDie& die : dice) {
+        const QImage sprite = dieImage(die.pose, die.side, dpr);
+        const QSizeF size = logicalSize(sprite);
+        painter.save();
+        painter.translate(die.centre);
+        painter.rotate(die.lean);
+        const qreal blur = die.side * 0.05;
+        painter.drawImage(QPointF(-size.width() / 2 - blur + blur * 0.8,
+                                  -size.height() / 2 - blur + blur * 1.2),
+                          softShadow(sprite, blur, 0.5));
+        painter.drawImage(QPointF(-size.width() / 2, -size.height() / 2), sprite);
+        painter.restore();
+    }
+}
+
+// Small icons are drawn flat and bold: an ivory die with a dark rim and a big spade.
+QImage boldAceDie(qreal side, qreal dpr) {
+    QImage picture = blankImage(QSizeF(side, side), dpr);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(side / 16, side / 16);
+    const QRectF body(0.75, 0.75, 14.5, 14.5);
+    QLinearGradient ivory(body.topLeft(), body.bottomLeft());
+    ivory.setColorAt(0, QColor(255, 253, 246));
+    ivory.setColorAt(1, QColor(226, 216, 190));
+    painter.setPen(QPen(QColor(40, 32, 24), 1.0));
+    painter.setBrush(ivory);
+    painter.drawRoundedRect(body, 3, 3);
+    QTransform place;
+    place.translate(8, 8.2);
+    place.scale(11, 11);
+    painter.fillPath(place.map(suitPath(Suit::Spades)), QColor(20, 18, 22));
+    return picture;
+}
+
+} // namespace
+
+QImage logoImage(qreal dpr) {
+    static constexpr std::array<PlacedDie, 4> pile{{
+        {{37, 87}, 50, -12, {kKing, kKing, 0}},
+        {{91, 89}, 50, 13, {kQueen, kQueen, 0}},
+        {{64, 47}, 52, 4, {kAce, kAce, 0}},
+        {{66, 101}, 44, -4, {kJack, kTen, 0.18}},
+    }};
+    QImage picture = blankImage(kLogoSize, dpr);
+    QPainter painter(&picture);
+    paintDice(painter, pile, dpr);
+    return picture;
+}
+
+QImage iconImage(qreal side, qreal dpr) {
+    if (side < 48)
+        return boldAceDie(side, dpr);
+    // Laid out on a 256 square and scaled to the size asked for.
+    const qreal scale = side / kIconSize.width();
+    const std::array<PlacedDie, 2> pair{{
+        {QPointF(94, 96) * scale, 140 * scale, -14, {kKing, kKing, 0}},
+        {QPointF(150, 150) * scale, 150 * scale, 8, {kAce, kAce, 0}},
+    }};
+    QImage picture = blankImage(QSizeF(side, side), dpr);
+    QPainter painter(&picture);
+    paintDice(painter, pair, dpr);
+    return picture;
+}
+
+} // namespace quorvane::art
