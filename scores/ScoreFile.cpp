@@ -46,6 +46,8 @@ QString scoreFilePath(const QString& overridePath) {
 }
 
 ScoreTable readScoreFile(const QString& path) {
+    if (path.isEmpty())
+        return clearedTable();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return clearedTable();

@@ -49,7 +49,9 @@ QString indexed(const char* group, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
 }
 
-QString qText(const std::string& text) { return QString::fromStdString(text); }
+QString qText(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // The headings and captions that never change while the screen is open.
 struct Heading {
@@ -86,9 +88,8 @@ ScoresScreen::ScoresScreen(QWidget* parent, Controls& controls, const Graphics& 
                            Clock& clock, MatchTotals& totals, QString& playerName,
                            Questions& questions, QString scoreFilePath,
                            std::function<QString()> today)
-    : QWidget(parent), controls_(controls), clock_(clock), totals_(totals),
-      playerName_(playerName), questions_(questions), scoreFilePath_(std::move(scoreFilePath)),
-      today_(std::move(today)) {
+    : QWidget(parent), controls_(controls), clock_(clock), totals_(totals), playerName_(playerName),
+      questions_(questions), scoreFilePath_(std::move(scoreFilePath)), today_(std::move(today)) {
     if (!today_)
         today_ = [] { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat); };
 
@@ -133,20 +134,48 @@ void ScoresScreen::buildControls() {
     };
 
     const Heading headings[] = {
-        {QStringLiteral("Label1(0)"), QStringLiteral("Games Won :"), {48, 0, 161, 33},
-         timesFont(20.25, true), kYellow, left},
-        {QStringLiteral("Label2(0)"), QStringLiteral("Players :"), {240, 5, 81, 25},
-         timesFont(15.75, true), kBlue, left},
-        {QStringLiteral("Label3"), QStringLiteral("PC :"), {448, 5, 49, 25},
-         timesFont(15.75, true), kBlue, left},
-        {QStringLiteral("Label1(1)"), QStringLiteral("High Scores :"), {48, 32, 161, 33},
-         timesFont(20.25, true), kYellow, left},
-        {QStringLiteral("Label2(1)"), QStringLiteral("Name"), {240, 32, 81, 25},
-         timesFont(15.75, true, true), kBlue, centred},
-        {QStringLiteral("Label2(2)"), QStringLiteral("Date"), {368, 32, 81, 25},
-         timesFont(15.75, true, true), kBlue, centred},
-        {QStringLiteral("Label2(3)"), QStringLiteral("Score"), {480, 32, 81, 25},
-         timesFont(15.75, true, true), kBlue, centred},
+        {QStringLiteral("Label1(0)"),
+         QStringLiteral("Games Won :"),
+         {48, 0, 161, 33},
+         timesFont(20.25, true),
+         kYellow,
+         left},
+        {QStringLiteral("Label2(0)"),
+         QStringLiteral("Players :"),
+         {240, 5, 81, 25},
+         timesFont(15.75, true),
+         kBlue,
+         left},
+        {QStringLiteral("Label3"),
+         QStringLiteral("PC :"),
+         {448, 5, 49, 25},
+         timesFont(15.75, true),
+         kBlue,
+         left},
+        {QStringLiteral("Label1(1)"),
+         QStringLiteral("High Scores :"),
+         {48, 32, 161, 33},
+         timesFont(20.25, true),
+         kYellow,
+         left},
+        {QStringLiteral("Label2(1)"),
+         QStringLiteral("Name"),
+         {240, 32, 81, 25},
+         timesFont(15.75, true, true),
+         kBlue,
+         centred},
+        {QStringLiteral("Label2(2)"),
+         QStringLiteral("Date"),
+         {368, 32, 81, 25},
+         timesFont(15.75, true, true),
+         kBlue,
+         centred},
+        {QStringLiteral("Label2(3)"),
+         QStringLiteral("Score"),
+         {480, 32, 81, 25},
+         timesFont(15.75, true, true),
+         kBlue,
+         centred},
     };
     for (const Heading& heading : headings) {
         QLabel* made = label(heading.name, heading.geometry, heading.font, heading.alignment);
@@ -176,8 +205,8 @@ void ScoresScreen::buildControls() {
     nameBox_->setAlignment(Qt::AlignCenter);
     // The score file has no way to write a double quote inside a name, so none is taken.
     nameBox_->setMaxLength(kNameLength);
-    nameBox_->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[^\"]*")), nameBox_));
+    nameBox_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]*")), nameBox_));
     controls_.watchTyping(nameBox_);
 
     auto button = [this](const QString& name, const QString& text, const QRect& geometry,
@@ -265,7 +294,8 @@ void ScoresScreen::abandonUpdate() {
     controls_.setEnabled(returnButton_, true);
     // What is on show is half an update; the host unloads the screen, so the next showing
     // reads the file afresh. Queued: we are inside the destruction of the update's coroutine.
-    QMetaObject::invokeMethod(this, [this] { Q_EMIT returnClicked(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT returnClicked(); }, Qt::QueuedConnection);
 }
 
 void ScoresScreen::enter(const QString& name, const QString& score) {

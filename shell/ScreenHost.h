@@ -1,12 +1,13 @@
 #pragma once
 
-#include "platform/Task.h"
-#include "shell/Links.h"
-
+// Qt's headers come first here: moc cannot read <coroutine>'s concepts before them.
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+
+#include "platform/Task.h"
+#include "shell/Links.h"
 
 #include <functional>
 

@@ -19,59 +19,65 @@ QSoundEffectBackend::QSoundEffectBackend(const QString& folder, Beep beep)
     // Names are looked up in lower case, so "RollDice.WAV" answers to "rolldice"; if a
     // case-respecting file system holds two spellings of one name, the first in name
     // order wins.
-    const QFileInfoList files =
-        QDir(folder).entryInfoList({QStringLiteral("*.wav")}, QDir::Files | QDir::Readable,
-                                   QDir::Name);
+    const QFileInfoList files = QDir(folder).entryInfoList(
+        {QStringLiteral("*.wav")}, QDir::Files | QDir::Readable, QDir::Name);
     for (const QFileInfo& file : files) {
         const QString name = file.completeBaseName().toLower();
         if (effects_.contains(name))
             continue;
-        auto effect = std::make_unique<QSoundEffect>();
-        QSoundEffect* raw = effect.get();
-        QObject::connect(raw, &QSoundEffect::statusChanged, raw,
-                         [this, raw] { effectStatusChanged(raw); });
-        effect->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-        effects_.emplace(name, Effect{file.absoluteFilePath(), std::move(effect)});
+        const QString path = file.absoluteFilePath();
+        effects_.emplace(name, Effect{path, makeEffect(path)});
     }
 }
 
-QSoundEffectBackend::~QSoundEffectBackend() {
-    // The effects go first; none of them may report to a half-destroyed backend.
-    for (auto& [name, entry] : effects_)
-        QObject::disconnect(entry.effect.get(), nullptr, nullptr, nullptr);
+QSoundEffectBackend::~QSoundEffectBackend() = default;
+
+std::unique_ptr<QSoundEffect> QSoundEffectBackend::makeEffect(const QString& path) {
+    auto effect = std::make_unique<QSoundEffect>();
+    QSoundEffect* const raw = effect.get();
+    // A file that turns out not to load while its play is waiting: beep in its place.
+    // (The connection dies with the effect, which dies before the backend.)
+    QObject::connect(raw, &QSoundEffect::statusChanged, raw, [this, raw] {
+        if (current_ && current_->effect.get() == raw && raw->status() == QSoundEffect::Error) {
+            current_ = nullptr;
+            beep_();
+        }
+    });
+    effect->setSource(QUrl::fromLocalFile(path));
+    return effect;
 }
 
 void QSoundEffectBackend::play(const QString& lowerCaseName) {
-    const auto it = effects_.find(lowerCaseName.toLower());
     // A new sound cuts off the one playing, and so does the beep that stands in for one.
-    stopPlaying();
+    cutOff();
+    const auto it = effects_.find(lowerCaseName.toLower());
     if (it == effects_.end() || it->second.effect->status() == QSoundEffect::Error) {
         beep_();
         return;
     }
-    current_ = it->second.effect.get();
+    current_ = &it->second;
     // Still loading: QSoundEffect remembers the play and starts once the file is in.
-    current_->play();
+    current_->effect->play();
 }
 
-void QSoundEffectBackend::stopPlaying() {
-    if (current_)
-        current_->stop();
+void QSoundEffectBackend::cutOff() {
+    if (!current_)
+        return;
+    if (current_->effect->isPlaying()) {
+        // Qt's PulseAudio output takes seconds to start a stream again that was stopped in
+        // the middle of a sound; a fresh effect on the same file, whose samples Qt still
+        // holds, starts at once the next time.
+        auto fresh = makeEffect(current_->path);
+        current_->effect->stop();
+        current_->effect = std::move(fresh);
+    }
     current_ = nullptr;
 }
 
-void QSoundEffectBackend::effectStatusChanged(QSoundEffect* effect) {
-    // A file that turns out not to load while its play is waiting: beep in its place.
-    if (effect == current_ && effect->status() == QSoundEffect::Error) {
-        current_ = nullptr;
-        beep_();
-    }
-}
-
 void QSoundEffectBackend::waitUntilQuiet(int maxMs) {
-    QSoundEffect* const effect = current_;
-    if (!effect || !effect->isPlaying() || maxMs <= 0)
+    if (!current_ || !current_->effect->isPlaying() || maxMs <= 0)
         return;
+    QSoundEffect* const effect = current_->effect.get();
     QEventLoop loop;
     QTimer::singleShot(maxMs, &loop, &QEventLoop::quit);
     const auto quitWhenQuiet = [&loop, effect] {
@@ -88,6 +94,15 @@ void QSoundEffectBackend::waitUntilQuiet(int maxMs) {
 QString QSoundEffectBackend::fileFor(const QString& name) const {
     const auto it = effects_.find(name.toLower());
     return it == effects_.end() ? QString() : it->second.path;
+}
+
+QStringList QSoundEffectBackend::playingNow() const {
+    QStringList names;
+    for (const auto& [name, entry] : effects_) {
+        if (entry.effect->isPlaying())
+            names << name;
+    }
+    return names;
 }
 
 QString QSoundEffectBackend::findSoundsFolder() {

@@ -3,6 +3,7 @@
 #include "platform/Sound.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -12,9 +13,9 @@ class QSoundEffect;
 
 namespace quorvane {
 
-// Plays the game's wav files through QSoundEffect. Every file of the sounds folder gets
-// its effect when the backend is made, so the files load in the background and no sound
-// waits for its file the first time it is asked for.
+// Plays the game's wav files through QSoundEffect, one sound at a time. Every file of
+// the sounds folder gets its effect when the backend is made, so the files load in the
+// background and no sound waits for its file the first time it is asked for.
 class QSoundEffectBackend final : public SoundBackend {
 public:
     using Beep = std::function<void()>;
@@ -32,6 +33,8 @@ public:
 
     // The file a name plays, matched without regard to case; empty when there is none.
     QString fileFor(const QString& name) const;
+    // The names of the sounds playing now (or waiting for their file to start).
+    QStringList playingNow() const;
 
     // "sounds" beside the program, else the installed one; empty when there is neither.
     static QString findSoundsFolder();
@@ -46,12 +49,13 @@ private:
         std::unique_ptr<QSoundEffect> effect;
     };
 
-    void effectStatusChanged(QSoundEffect* effect);
-    void stopPlaying();
+    std::unique_ptr<QSoundEffect> makeEffect(const QString& path);
+    void cutOff();
 
-    std::map<QString, Effect> effects_; // by lower-case base name
     Beep beep_;
-    QSoundEffect* current_ = nullptr;
+    Effect* current_ = nullptr;
+    // Last, so the effects, whose signals reach back into the backend, go first.
+    std::map<QString, Effect> effects_; // by lower-case base name
 };
 
 } // namespace quorvane

@@ -56,17 +56,24 @@ void boxBlur(std::vector<float>& values, int width, int height, int radius, bool
 } // namespace
 
 QImage softShadow(const QImage& picture, qreal blur, qreal opacity) {
+    // A shadow is all blur, so it is worked out on a coarser grid of `step` x `step` pixels and
+    // drawn back enlarged.
     const qreal dpr = picture.devicePixelRatio();
-    const int pad = static_cast<int>(std::ceil(blur * dpr));
-    const int width = picture.width() + 2 * pad;
-    const int height = picture.height() + 2 * pad;
+    const int step = std::max(1, static_cast<int>(std::floor(dpr)));
+    const qreal coarseDpr = dpr / step;
+    const int pad = static_cast<int>(std::ceil(blur * coarseDpr));
+    const int innerWidth = (picture.width() + step - 1) / step;
+    const int innerHeight = (picture.height() + step - 1) / step;
+    const int width = innerWidth + 2 * pad;
+    const int height = innerHeight + 2 * pad;
     std::vector<float> alpha(static_cast<std::size_t>(width * height), 0.0f);
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const float share = 1.0f / static_cast<float>(255 * step * step);
     for (int y = 0; y < source.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        float* out = &alpha[static_cast<std::size_t>((y / step + pad) * width + pad)];
         for (int x = 0; x < source.width(); ++x)
-            alpha[static_cast<std::size_t>((y + pad) * width + x + pad)] =
-                static_cast<float>(qAlpha(row[x])) / 255.0f;
+            out[x / step] += static_cast<float>(qAlpha(row[x])) * share;
     }
     // Three box passes come close to a Gaussian.
     const int radius = std::max(1, pad / 2);
@@ -75,7 +82,7 @@ QImage softShadow(const QImage& picture, qreal blur, qreal opacity) {
         boxBlur(alpha, width, height, radius, false);
     }
     QImage shadow(width, height, QImage::Format_ARGB32_Premultiplied);
-    shadow.setDevicePixelRatio(dpr);
+    shadow.setDevicePixelRatio(coarseDpr);
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(shadow.scanLine(y));
         for (int x = 0; x < width; ++x) {

@@ -17,7 +17,8 @@ QSizeF logicalSize(const QImage& image);
 
 // A soft shadow of whatever is opaque in `picture`: its alpha, blurred by `blur` logical
 // pixels, tinted black at `opacity`. The shadow is as large as the picture plus the blur on
-// every side, so it is drawn at the picture's position minus (blur, blur).
+// every side, so it is drawn at the picture's position minus (blur, blur). Being soft it is
+// made with fewer pixels than the picture; draw it with smooth pixmap transformation.
 QImage softShadow(const QImage& picture, qreal blur, qreal opacity);
 
 // Text as an outline, scaled to fill `box` in height and to fit it in width (narrowing the

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -209,7 +210,7 @@ QTransform placeCup(const Staging& staging) {
 }
 
 // Three dice leaving the mouth of the tipped cup, tumbling as they go.
-void paintFlyingDice(QPainter& painter, const QTransform& cup, qreal dpr) {
+void paintFlyingDice(QPainter& painter, const QTransform& cup, QSizeF bounds, qreal dpr) {
     const QPointF mouth = cup.map(QPointF(0, -kHeight));
     const QPointF axis = cup.map(QPointF(0, -kHeight - 10)) - mouth;
     const qreal length = std::hypot(axis.x(), axis.y());
@@ -223,12 +224,16 @@ void paintFlyingDice(QPainter& painter, const QTransform& cup, qreal dpr) {
         int face;
     };
     constexpr std::array<Flight, 3> flights{{
-        {14, 14, 22, 24, 6},
-        {18, 52, 20, -32, 5},
-        {-8, 78, 18, 48, 4},
+        {16, 8, 22, 24, 6},
+        {10, 42, 20, -32, 5},
+        {-10, 72, 18, 48, 4},
     }};
     for (const Flight& f : flights) {
-        const QPointF centre = mouth + out * f.along + up * f.rise;
+        const QPointF wanted = mouth + out * f.along + up * f.rise;
+        // Kept inside the picture, whatever the cup's size.
+        const qreal margin = f.size * 0.75;
+        const QPointF centre(std::clamp(wanted.x(), margin, bounds.width() - margin),
+                             std::clamp(wanted.y(), margin, bounds.height() - margin));
         // Speed lines back towards the cup.
         painter.setPen(QPen(QColor(255, 255, 255, 110), 1.2, Qt::SolidLine, Qt::RoundCap));
         const QPointF back = mouth - centre;
@@ -292,7 +297,7 @@ QImage cupImage(CupPose pose, qreal dpr) {
     paintCup(painter);
     painter.restore();
     if (pose == CupPose::Throw)
-        paintFlyingDice(painter, place, dpr);
+        paintFlyingDice(painter, place, cupPictureSize(pose), dpr);
     return picture;
 }
 

@@ -110,7 +110,9 @@ constexpr std::array<qreal, 3> kFeltGlow{0.0, 0.07, 0.0}; // green light thrown 
 qreal roundedRectDistance(qreal x, qreal y, qreal halfWidth, qreal halfHeight, qreal radius) {
     const qreal qx = std::abs(x) - (halfWidth - radius);
     const qreal qy = std::abs(y) - (halfHeight - radius);
-    const qreal outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0));
+    const qreal ox = std::max(qx, 0.0);
+    const qreal oy = std::max(qy, 0.0);
+    const qreal outside = std::sqrt(ox * ox + oy * oy);
     return outside + std::min(std::max(qx, qy), 0.0) - radius;
 }
 
@@ -242,25 +244,21 @@ QImage dieFrameImage(int frame, qreal dpr) {
 
     // A rolling die leans a little, one way or the other from group to group, and smears
     // along the way it turns.
-    QImage die = blankImage(kDieFrameSize, dpr);
-    {
-        QPainter painter(&die);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.translate(kDieCentre);
-        painter.rotate((group % 2 == 0 ? 1 : -1) * kWobble * std::sin(M_PI * turn));
-        const int exposures = step == 0 ? 1 : kExposures;
-        for (int e = 0; e < exposures; ++e) {
-            const qreal shift = exposures > 1 ? kSmear * (e / (exposures - 1.0) - 0.5) : 0.0;
-            painter.setOpacity(exposureWeight(e));
-            painter.drawImage(QPointF(-size.width() / 2, -size.height() / 2 + shift), sprite);
-        }
-    }
-
     QImage picture = blankImage(kDieFrameSize, dpr);
     QPainter painter(&picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(kDieCentre);
+    painter.rotate((group % 2 == 0 ? 1 : -1) * kWobble * std::sin(M_PI * turn));
     constexpr qreal blur = 2.5;
-    painter.drawImage(QPointF(2 - blur, 3 - blur), softShadow(die, blur, 0.45));
-    painter.drawImage(QPointF(0, 0), die);
+    const QPointF corner(-size.width() / 2, -size.height() / 2);
+    painter.drawImage(corner + QPointF(2 - blur, 3 - blur), softShadow(sprite, blur, 0.45));
+    const int exposures = step == 0 ? 1 : kExposures;
+    for (int e = 0; e < exposures; ++e) {
+        const qreal shift = exposures > 1 ? kSmear * (e / (exposures - 1.0) - 0.5) : 0.0;
+        painter.setOpacity(exposureWeight(e));
+        painter.drawImage(corner + QPointF(0, shift), sprite);
+    }
+    painter.end();
     return picture;
 }
 

@@ -32,10 +32,25 @@ constexpr std::array<std::pair<const char*, art::CupPose>, 5> kCups{{
 
 constexpr std::array<int, 7> kIconPixels{16, 24, 32, 48, 64, 128, 256};
 
-QPixmap toPixmap(const QImage& image) {
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(image.devicePixelRatio());
+QPixmap toPixmap(QImage image) {
+    const qreal dpr = image.devicePixelRatio();
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(dpr);
     return pixmap;
+}
+
+// Small icons are drawn for their size; the larger ones are the icon picture made smaller,
+// which keeps them sharp.
+QIcon iconFrom(const QImage& large) {
+    QIcon icon;
+    for (const int pixels : kIconPixels) {
+        QImage image = pixels < 64 ? art::iconImage(pixels, 1.0)
+                                   : large.scaled(pixels, pixels, Qt::KeepAspectRatio,
+                                                  Qt::SmoothTransformation);
+        image.setDevicePixelRatio(1.0);
+        icon.addPixmap(toPixmap(std::move(image)));
+    }
+    return icon;
 }
 
 } // namespace
@@ -49,10 +64,9 @@ Graphics::Graphics(qreal devicePixelRatio) : dpr_(devicePixelRatio) {
         pictures_.insert(QString::fromLatin1(name), toPixmap(art::cupImage(pose, dpr_)));
     pictures_.insert(QStringLiteral("Wood"), toPixmap(art::woodImage(dpr_)));
     pictures_.insert(QStringLiteral("Logo"), toPixmap(art::logoImage(dpr_)));
-    pictures_.insert(QStringLiteral("Icon"),
-                     toPixmap(art::iconImage(art::kIconSize.width(), dpr_)));
-    for (const int pixels : kIconPixels)
-        icon_.addPixmap(toPixmap(art::iconImage(pixels, 1.0)));
+    QImage icon = art::iconImage(art::kIconSize.width(), dpr_);
+    icon_ = iconFrom(dpr_ >= 1 ? icon : art::iconImage(art::kIconSize.width(), 1.0));
+    pictures_.insert(QStringLiteral("Icon"), toPixmap(std::move(icon)));
 }
 
 const QPixmap& Graphics::picture(const QString& name) const {

@@ -65,10 +65,10 @@ QImage boldAceDie(qreal side, qreal dpr) {
 
 QImage logoImage(qreal dpr) {
     static constexpr std::array<PlacedDie, 4> pile{{
-        {{37, 87}, 50, -12, {kKing, kKing, 0}},
-        {{91, 89}, 50, 13, {kQueen, kQueen, 0}},
-        {{64, 47}, 52, 4, {kAce, kAce, 0}},
-        {{66, 101}, 44, -4, {kJack, kTen, 0.18}},
+        {{35, 70}, 52, -14, {kKing, kKing, 0}},
+        {{93, 72}, 52, 12, {kQueen, kQueen, 0}},
+        {{64, 38}, 54, 3, {kAce, kAce, 0}},
+        {{62, 98}, 50, -5, {kTen, kTen, 0}},
     }};
     QImage picture = blankImage(kLogoSize, dpr);
     QPainter painter(&picture);
@@ -77,7 +77,7 @@ QImage logoImage(qreal dpr) {
 }
 
 QImage iconImage(qreal side, qreal dpr) {
-    if (side < 48)
+    if (side < 64)
         return boldAceDie(side, dpr);
     // Laid out on a 256 square and scaled to the size asked for.
     const qreal scale = side / kIconSize.width();

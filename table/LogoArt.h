@@ -12,7 +12,7 @@ inline constexpr QSize kIconSize(256, 256);
 QImage logoImage(qreal dpr);
 
 // The program's icon, `side` logical pixels square: an ace die in front of a king die. Below
-// 48 pixels only a bold ace die, which still reads at 16.
+// 64 pixels only a bold ace die, which still reads at 16.
 QImage iconImage(qreal side, qreal dpr);
 
 } // namespace quorvane::art

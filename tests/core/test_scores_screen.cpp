@@ -86,9 +86,9 @@ protected:
     void open() {
         update_.reset();
         screen_.reset();
-        screen_ = std::make_unique<ScoresScreen>(nullptr, *controls_, graphics_, clock_, totals_,
-                                                 playerName_, *questions_, path_,
-                                                 [] { return kToday; });
+        screen_ =
+            std::make_unique<ScoresScreen>(nullptr, *controls_, graphics_, clock_, totals_,
+                                           playerName_, *questions_, path_, [] { return kToday; });
         screen_->show();
         update_ = screen_->applyWaitingResult();
         update_.start();
@@ -311,10 +311,10 @@ TEST_F(ScoresScreenTest, WithoutAWaitingResultNothingChangesAndNothingIsWritten)
         bool fileExists;
         QString my, pc;
     };
-    for (const Case& c : {Case{"no file, no result", false, "", ""},
-                          Case{"a file, no result", true, "", ""},
-                          Case{"only the player's total", true, "90", ""},
-                          Case{"only the computer's total", true, "", "90"}}) {
+    for (const Case& c :
+         {Case{"no file, no result", false, "", ""}, Case{"a file, no result", true, "", ""},
+          Case{"only the player's total", true, "90", ""},
+          Case{"only the computer's total", true, "", "90"}}) {
         SCOPED_TRACE(c.what);
         if (c.fileExists)
             putFile(tableOf({50, 40, 30}, "2", "3"));
@@ -425,22 +425,84 @@ TEST_F(ScoresScreenTest, UpdatesFollowTheOrderOfTheRules) {
     const Case cases[] = {
         {"a total equal to the last row stays out",
          {95, 90, 85, 80, 75, 70, 65, 60, 55, 50, 45, 40, 35, 30, 30, 30},
-         "30", "20", false, {"A 95"}, {"O 30", "P 30"}, "1", "0", {}},
+         "30",
+         "20",
+         false,
+         {"A 95"},
+         {"O 30", "P 30"},
+         "1",
+         "0",
+         {}},
         {"one more than the last row enters above it",
          {95, 90, 85, 80, 75, 70, 65, 60, 55, 50, 45, 40, 35, 30, 30, 30},
-         "31", "20", true, {"A 95"}, {"Me 31", "N 30", "O 30"}, "1", "0", {13}},
-        {"an equal score goes below the older ones", {50, 40, 40, 30}, "40", "10", true,
-         {"A 50", "B 40", "C 40", "Me 40", "D 30", "PC 10"}, {"PC 10"}, "1", "0", {3, 5}},
-        {"the loser is compared after the winner's entry pushed the table", full, "50", "20",
-         true, {"A 95"}, {"N 30", "O 30"}, "1", "0", {10}},
+         "31",
+         "20",
+         true,
+         {"A 95"},
+         {"Me 31", "N 30", "O 30"},
+         "1",
+         "0",
+         {13}},
+        {"an equal score goes below the older ones",
+         {50, 40, 40, 30},
+         "40",
+         "10",
+         true,
+         {"A 50", "B 40", "C 40", "Me 40", "D 30", "PC 10"},
+         {"PC 10"},
+         "1",
+         "0",
+         {3, 5}},
+        {"the loser is compared after the winner's entry pushed the table",
+         full,
+         "50",
+         "20",
+         true,
+         {"A 95"},
+         {"N 30", "O 30"},
+         "1",
+         "0",
+         {10}},
         {"the computer wins and enters first, the losing player is still offered a place",
-         {}, "20", "50", true, {"PC 50", "Me 20"}, {"Me 20"}, "0", "1", {0, 1}},
-        {"the computer's total beats the last row strictly", full, "5", "11", false,
-         {"A 95"}, {"O 30", "PC 11"}, "0", "1", {15}},
-        {"a drawn match counts for nobody and the computer is not considered", {60}, "40",
-         "40", true, {"A 60", "Me 40"}, {"Me 40"}, "0", "0", {1}},
-        {"a total of 0 never enters, even in an empty table", {}, "0", "0", false, {}, {}, "0",
-         "0", {}},
+         {},
+         "20",
+         "50",
+         true,
+         {"PC 50", "Me 20"},
+         {"Me 20"},
+         "0",
+         "1",
+         {0, 1}},
+        {"the computer's total beats the last row strictly",
+         full,
+         "5",
+         "11",
+         false,
+         {"A 95"},
+         {"O 30", "PC 11"},
+         "0",
+         "1",
+         {15}},
+        {"a drawn match counts for nobody and the computer is not considered",
+         {60},
+         "40",
+         "40",
+         true,
+         {"A 60", "Me 40"},
+         {"Me 40"},
+         "0",
+         "0",
+         {1}},
+        {"a total of 0 never enters, even in an empty table",
+         {},
+         "0",
+         "0",
+         false,
+         {},
+         {},
+         "0",
+         "0",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

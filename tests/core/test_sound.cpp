@@ -3,10 +3,12 @@
 #include "platform/TestClock.h"
 #include "shell/SoundEffects.h"
 
+#include <QAudioDevice>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QMediaDevices>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -42,8 +44,8 @@ protected:
         out->open(QIODevice::WriteOnly);
         recording_ = out.get();
         recorder_ = std::make_unique<Recorder>(std::move(out), clock_);
-        sound_ = std::make_unique<Sound>(recorder_.get(),
-                                         std::make_unique<ListeningBackend>(heard_));
+        sound_ =
+            std::make_unique<Sound>(recorder_.get(), std::make_unique<ListeningBackend>(heard_));
     }
 
     QStringList recordedLines() const {
@@ -97,11 +99,13 @@ TEST(SoundWithoutRecorder, StillPlays) {
 
 // ---- the committed wav files ---------------------------------------------------------
 
-const char* const kSoundNames[] = {"title",      "shakedice",   "rolldice", "rolldiceend",
-                                   "drum",       "giddylaugh",  "manwah",   "fart",
+const char* const kSoundNames[] = {"title",      "shakedice",   "rolldice",      "rolldiceend",
+                                   "drum",       "giddylaugh",  "manwah",        "fart",
                                    "crowdcheer", "peoplelaugh", "blowraspberry", "doorshut"};
 
-QString committedSoundsFolder() { return QStringLiteral(QUORVANE_SOURCE_DIR "/assets/sounds"); }
+QString committedSoundsFolder() {
+    return QStringLiteral(QUORVANE_SOURCE_DIR "/assets/sounds");
+}
 
 // What the game needs to know of a PCM wav file, read from its RIFF chunks.
 struct Wav {
@@ -235,10 +239,10 @@ TEST_F(SoundEffectsFolder, FindsFilesWhateverTheCaseOfNameAndFile) {
         const char* file; // nullptr: no file plays it
     };
     const Case cases[] = {
-        {"rolldice", "RollDice.WAV"}, {"RollDice", "RollDice.WAV"},
-        {"ROLLDICE", "RollDice.WAV"}, {"title", "title.wav"},
+        {"rolldice", "RollDice.WAV"},   {"RollDice", "RollDice.WAV"},
+        {"ROLLDICE", "RollDice.WAV"},   {"title", "title.wav"},
         {"shakedice", "ShakeDice.Wav"}, {"drum", nullptr},
-        {"rolldiceend", nullptr},      {"", nullptr},
+        {"rolldiceend", nullptr},       {"", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asked);
@@ -274,11 +278,33 @@ TEST_F(SoundEffectsFolder, AFileThatWillNotLoadBeepsInItsPlace) {
 }
 
 TEST_F(SoundEffectsFolder, AMissingFolderMeansEverySoundBeeps) {
-    QSoundEffectBackend backend(folder_.filePath(QStringLiteral("nowhere")),
-                                [this] { ++beeps_; });
+    QSoundEffectBackend backend(folder_.filePath(QStringLiteral("nowhere")), [this] { ++beeps_; });
     EXPECT_TRUE(backend.fileFor(QStringLiteral("title")).isEmpty());
     backend.play(QStringLiteral("title"));
     EXPECT_EQ(beeps_, 1);
+}
+
+// Needs a sound output (a desktop, or a PulseAudio null sink); skipped on machines with none.
+TEST_F(SoundEffectsFolder, PlaysOneSoundAtATimeAndLetsTheLastOneFinish) {
+    if (QMediaDevices::audioOutputs().isEmpty())
+        GTEST_SKIP() << "no audio output on this machine";
+    for (const char* name : {"shakedice", "rolldice", "doorshut"})
+        addSound(QString::fromLatin1(name) + ".wav", name);
+    QSoundEffectBackend backend(folder_.path(), [this] { ++beeps_; });
+
+    backend.play(QStringLiteral("shakedice"));
+    EXPECT_EQ(backend.playingNow(), QStringList{"shakedice"});
+    backend.play(QStringLiteral("rolldice")); // cuts the rattle off
+    EXPECT_EQ(backend.playingNow(), QStringList{"rolldice"});
+    backend.play(QStringLiteral("rolldice")); // starts it again
+    EXPECT_EQ(backend.playingNow(), QStringList{"rolldice"});
+    backend.play(QStringLiteral("shakedice"));
+    EXPECT_EQ(backend.playingNow(), QStringList{"shakedice"});
+
+    backend.play(QStringLiteral("doorshut"));
+    backend.waitUntilQuiet(10000); // half a second of sound, plus the output's latency
+    EXPECT_TRUE(backend.playingNow().isEmpty()) << backend.playingNow().join(' ').toStdString();
+    EXPECT_EQ(beeps_, 0);
 }
 
 } // namespace

@@ -1,0 +1,244 @@
+#include "rules/DieFrames.h"
+#include "table/Graphics.h"
+#include "table/WoodArt.h"
+
+#include <QImage>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace quorvane {
+namespace {
+
+// The pictures the screens ask for, with the size each screen's control has for it.
+std::vector<std::pair<QString, QSize>> expectedPictures() {
+    std::vector<std::pair<QString, QSize>> pictures;
+    for (int frame = 1; frame <= 24; ++frame)
+        pictures.emplace_back(QStringLiteral("AniDice(%1)").arg(frame), QSize(79, 89));
+    for (int face = 1; face <= 6; ++face)
+        pictures.emplace_back(QStringLiteral("WeeDice(%1)").arg(face), QSize(32, 32));
+    pictures.emplace_back(QStringLiteral("CupStanding"), QSize(91, 117));
+    pictures.emplace_back(QStringLiteral("CupCentre"), QSize(89, 137));
+    pictures.emplace_back(QStringLiteral("CupLeft"), QSize(111, 140));
+    pictures.emplace_back(QStringLiteral("CupRight"), QSize(111, 142));
+    pictures.emplace_back(QStringLiteral("CupThrow"), QSize(117, 160));
+    pictures.emplace_back(QStringLiteral("Wood"), QSize(400, 400));
+    pictures.emplace_back(QStringLiteral("Logo"), QSize(128, 128));
+    pictures.emplace_back(QStringLiteral("Icon"), QSize(256, 256));
+    return pictures;
+}
+
+QImage imageOf(const QPixmap& pixmap) {
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// How far apart two pictures of one size are: the mean difference of their channels, 0..255.
+double difference(const QImage& a, const QImage& b) {
+    EXPECT_EQ(a.size(), b.size());
+    if (a.size() != b.size())
+        return 0;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(qRed(rowA[x]) - qRed(rowB[x])) +
+                   std::abs(qGreen(rowA[x]) - qGreen(rowB[x])) +
+                   std::abs(qBlue(rowA[x]) - qBlue(rowB[x])) +
+                   std::abs(qAlpha(rowA[x]) - qAlpha(rowB[x]));
+    }
+    return sum / (4.0 * a.width() * a.height());
+}
+
+double opaqueShare(const QImage& image) {
+    qint64 opaque = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            opaque += qAlpha(row[x]) > 0 ? 1 : 0;
+    }
+    return static_cast<double>(opaque) / (image.width() * image.height());
+}
+
+// Pictures that only differ by a stray pixel would look the same on the table.
+constexpr double kClearlyDifferent = 4.0;
+
+// Drawing the store is the slow part, so each ratio's store is drawn once for all tests.
+const Graphics& storeAt(qreal dpr) {
+    static std::map<qreal, std::unique_ptr<Graphics>> stores;
+    auto& store = stores[dpr];
+    if (!store)
+        store = std::make_unique<Graphics>(dpr);
+    return *store;
+}
+
+class PictureSizes : public ::testing::TestWithParam<qreal> {};
+
+TEST_P(PictureSizes, EveryPictureHasItsLogicalSizeAndCarriesTheRatio) {
+    const qreal dpr = GetParam();
+    const Graphics& store = storeAt(dpr);
+    for (const auto& [name, logical] : expectedPictures()) {
+        SCOPED_TRACE(name.toStdString());
+        const QPixmap& picture = store.picture(name);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), dpr);
+        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(logical));
+        EXPECT_EQ(picture.size(), logical * dpr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, PictureSizes, ::testing::Values(1.0, 2.0));
+
+TEST(PictureStore, KnowsExactlyTheGamesPictures) {
+    QSet<QString> expected;
+    for (const auto& entry : expectedPictures())
+        expected.insert(entry.first);
+    const QStringList names = Graphics::pictureNames();
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()), expected);
+    EXPECT_EQ(names.size(), expected.size()) << "a name listed twice";
+}
+
+TEST(PictureStore, NoPictureIsEmpty) {
+    const Graphics& store = storeAt(2.0);
+    for (const auto& entry : expectedPictures()) {
+        SCOPED_TRACE(entry.first.toStdString());
+        EXPECT_GT(opaqueShare(imageOf(store.picture(entry.first))), 0.2);
+    }
+}
+
+TEST(PictureStore, DiceAndCupsLieOnAClearGround) {
+    // The felt of the table must show around them, so their corners are see-through.
+    const Graphics& store = storeAt(2.0);
+    QStringList names{QStringLiteral("CupStanding"), QStringLiteral("CupThrow"),
+                      QStringLiteral("Logo")};
+    for (int frame = 1; frame <= kFrameCount; ++frame)
+        names << QStringLiteral("AniDice(%1)").arg(frame);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage image = imageOf(store.picture(name));
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, 0)), 0);
+    }
+}
+
+TEST(PictureStore, DieFrameAndWeeDieHandOutTheNamedPictures) {
+    const Graphics& store = storeAt(2.0);
+    for (int frame = 1; frame <= kFrameCount; ++frame)
+        EXPECT_EQ(store.dieFrame(frame).cacheKey(),
+                  store.picture(QStringLiteral("AniDice(%1)").arg(frame)).cacheKey());
+    for (int face = kNine; face <= kAce; ++face)
+        EXPECT_EQ(store.weeDie(face).cacheKey(),
+                  store.picture(QStringLiteral("WeeDice(%1)").arg(face)).cacheKey());
+}
+
+TEST(PictureStore, AnUnknownNameIsAProgrammingError) {
+    const Graphics& store = storeAt(2.0);
+    EXPECT_DEBUG_DEATH(store.picture(QStringLiteral("AniDice(25)")), "AniDice\\(25\\)");
+#ifdef NDEBUG
+    EXPECT_TRUE(store.picture(QStringLiteral("AniDice(25)")).isNull());
+    EXPECT_TRUE(store.picture(QStringLiteral("Wood ")).isNull());
+#endif
+}
+
+TEST(DieFrames, EveryRestFrameShowsItsOwnFace) {
+    const Graphics& store = storeAt(2.0);
+    for (int g = 1; g <= kGroupCount; ++g)
+        for (int h = g + 1; h <= kGroupCount; ++h)
+            EXPECT_GT(difference(imageOf(store.dieFrame(restFrame(g))),
+                                 imageOf(store.dieFrame(restFrame(h)))),
+                      kClearlyDifferent)
+                << "rest frames of groups " << g << " and " << h;
+}
+
+TEST(DieFrames, EveryFrameOfAGroupIsADifferentPicture) {
+    const Graphics& store = storeAt(2.0);
+    for (int g = 1; g <= kGroupCount; ++g)
+        for (int i = 0; i < kFramesPerGroup; ++i)
+            for (int j = i + 1; j < kFramesPerGroup; ++j)
+                EXPECT_GT(difference(imageOf(store.dieFrame(restFrame(g) + i)),
+                                     imageOf(store.dieFrame(restFrame(g) + j))),
+                          kClearlyDifferent)
+                    << "frames " << restFrame(g) + i << " and " << restFrame(g) + j;
+}
+
+TEST(DieFrames, InBetweenFramesLeadFromTheirGroupsFaceToTheNext) {
+    // A quarter of the way the die still mostly shows its own face; three quarters of the way
+    // it mostly shows the next group's, frame 24 leading back to frame 1. Played backwards the
+    // same frames lead the other way.
+    const Graphics& store = storeAt(2.0);
+    for (int g = 1; g <= kGroupCount; ++g) {
+        SCOPED_TRACE(g);
+        const QImage here = imageOf(store.dieFrame(restFrame(g)));
+        const QImage next = imageOf(store.dieFrame(restFrame(g % kGroupCount + 1)));
+        const QImage quarter = imageOf(store.dieFrame(restFrame(g) + 1));
+        const QImage threeQuarters = imageOf(store.dieFrame(restFrame(g) + 3));
+        EXPECT_LT(difference(quarter, here), difference(quarter, next));
+        EXPECT_LT(difference(threeQuarters, next), difference(threeQuarters, here));
+    }
+}
+
+TEST(SmallDice, EveryFaceLooksDifferent) {
+    const Graphics& store = storeAt(2.0);
+    for (int f = kNine; f <= kAce; ++f)
+        for (int g = f + 1; g <= kAce; ++g)
+            EXPECT_GT(difference(imageOf(store.weeDie(f)), imageOf(store.weeDie(g))),
+                      kClearlyDifferent)
+                << "faces " << f << " and " << g;
+}
+
+TEST(Wood, IsOpaqueLightAndTheSameEveryRun) {
+    const QImage wood = imageOf(storeAt(2.0).picture(QStringLiteral("Wood")));
+    double lightness = 0;
+    for (int y = 0; y < wood.height(); ++y)
+        for (int x = 0; x < wood.width(); ++x) {
+            const QRgb pixel = wood.pixel(x, y);
+            ASSERT_EQ(qAlpha(pixel), 255) << "at " << x << ", " << y;
+            lightness += qGray(pixel);
+        }
+    // Captions are dark, so the plank must stay light.
+    EXPECT_GT(lightness / (wood.width() * wood.height()), 170);
+
+    const QImage again = art::woodImage(2.0).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(difference(wood, again), 0.0);
+}
+
+TEST(Wood, JoinsItselfWithoutASeam) {
+    // Across the join from one edge to the other the grain changes no more than it does
+    // between neighbouring columns (rows) inside the plank.
+    const QImage wood = imageOf(storeAt(1.0).picture(QStringLiteral("Wood")));
+    const int w = wood.width();
+    const int h = wood.height();
+    auto column = [&](int x) { return wood.copy(x, 0, 1, h); };
+    auto row = [&](int y) { return wood.copy(0, y, w, 1); };
+    double inside = 0;
+    for (int x = 1; x < w; ++x)
+        inside += difference(column(x - 1), column(x));
+    inside /= (w - 1);
+    EXPECT_LT(difference(column(w - 1), column(0)), 3 * inside);
+    double insideRows = 0;
+    for (int y = 1; y < h; ++y)
+        insideRows += difference(row(y - 1), row(y));
+    insideRows /= (h - 1);
+    EXPECT_LT(difference(row(h - 1), row(0)), 3 * insideRows);
+}
+
+TEST(AppIcon, ComesInEverySizeFromSixteenUp) {
+    const QIcon icon = storeAt(2.0).appIcon();
+    for (const int pixels : {16, 32, 48, 256}) {
+        SCOPED_TRACE(pixels);
+        const QPixmap pixmap = icon.pixmap(QSize(pixels, pixels));
+        ASSERT_FALSE(pixmap.isNull());
+        EXPECT_EQ(pixmap.size(), QSize(pixels, pixels));
+        EXPECT_GT(opaqueShare(imageOf(pixmap)), 0.3);
+    }
+}
+
+} // namespace
+} // namespace quorvane
