@@ -197,9 +197,9 @@ def highpass1(xs, cutoff):
     return out
 
 
-def reverb(xs, size=1.0, feedback=0.78, damp=0.35, wet=0.2, tail=0.0):
-    """A small Schroeder room: four damped combs into two allpasses."""
-    xs = xs + [0.0] * samples(tail)
+def reverb(xs, size=1.0, feedback=0.78, damp=0.35, wet=0.2):
+    """A small Schroeder room: four damped combs into two allpasses.  The tail is cut at
+    the end of xs, so leave room for it."""
     combs = [int(d * size) for d in (557, 593, 641, 677)]
     allpasses = [113, 277]
     wet_out = [0.0] * len(xs)
@@ -360,17 +360,15 @@ def voice(rng, f0, amp, breath, vowel_points, scale=1.0, jitter=0.012, tilt=900.
     excitation = [(1 - b) * s * 2.2 + b * h * 0.7 for s, h, b in zip(source, hiss, breath)]
     tracks = formant_tracks(vowel_points, n, scale)
     out = [0.0] * n
-    for k in range(3):
-        width = FORMANT_WIDTHS[k] * (0.6 + 0.4 * scale)
-        q_track = tracks[k]
-        filtered = _formant(excitation, q_track, width)
-        g = FORMANT_GAINS[k]
+    for track, width, gain in zip(tracks, FORMANT_WIDTHS, FORMANT_GAINS):
+        filtered = formant(excitation, track, width * (0.6 + 0.4 * scale))
         for i in range(n):
-            out[i] += g * filtered[i]
+            out[i] += gain * filtered[i]
     return times(out, amp)
 
 
-def _formant(xs, freqs, width, block=32):
+def formant(xs, freqs, width, block=32):
+    """A resonance of constant bandwidth (Hz) gliding along the per-sample curve freqs."""
     z1 = z2 = 0.0
     out = [0.0] * len(xs)
     b0 = b1 = b2 = a1 = a2 = 0.0
@@ -382,7 +380,6 @@ def _formant(xs, freqs, width, block=32):
         z2 = b2 * x - a2 * y
         out[i] = y
     return out
-
 
 def laugh(rng, syllables, duration, vowel, scale, breathiness=0.12):
     """A run of laugh syllables: (start s, length s, pitch from, pitch to, loudness).
@@ -501,7 +498,7 @@ def make_title(rng):
     mix(out, modes([(65.4, 0.35, 1.0), (98.0, 0.2, 0.5), (131, 0.12, 0.3)], 0.9, rng),
         chord_at, 0.5)
     out = biquad(out, "peak", 3000, 0.8, 2.0)
-    return reverb(out, size=1.2, feedback=0.8, wet=0.3)[: len(out)]
+    return reverb(out, size=1.2, feedback=0.8, wet=0.3)
 
 
 def make_shakedice(rng):
@@ -527,7 +524,7 @@ def make_shakedice(rng):
     hush = biquad(noise(rng, len(out)), "bandpass", 900, 0.8)
     shuffle = [0.5 + 0.5 * math.sin(2 * math.pi * i / (0.16 * RATE)) for i in range(len(out))]
     mix(out, times(hush, shuffle), gain=0.04)
-    return reverb(out, size=0.6, feedback=0.6, wet=0.12)[: len(out)]
+    return reverb(out, size=0.6, feedback=0.6, wet=0.12)
 
 
 def make_rolldice(rng):
@@ -547,7 +544,7 @@ def make_rolldice(rng):
     for _ in range(6):
         at = rng.uniform(0.03, 0.4)
         mix(out, clack(rng, rng.uniform(0.3, 0.6), 1.1, 6000), at)
-    return reverb(out, size=0.7, feedback=0.55, wet=0.1)[: len(out)]
+    return reverb(out, size=0.7, feedback=0.55, wet=0.1)
 
 
 def make_rolldiceend(rng):
@@ -559,7 +556,7 @@ def make_rolldiceend(rng):
     for at, loud in ((0.225, 0.28), (0.262, 0.2), (0.29, 0.14), (0.309, 0.1), (0.321, 0.07)):
         mix(out, clack(rng, loud, 0.8, 3000), at)
         mix(out, felt_thud(rng, loud * 0.6), at)
-    return reverb(out, size=0.6, feedback=0.5, wet=0.1)[: len(out)]
+    return reverb(out, size=0.6, feedback=0.5, wet=0.1)
 
 
 def snare(rng, loud=1.0, length=0.12):
@@ -611,7 +608,7 @@ def make_drum(rng):
     mix(out, kick(rng), hit, 1.1)
     mix(out, snare(rng, 1.1, 0.2), hit)
     mix(out, cymbal(rng, 1.95 - hit), hit, 1.4)
-    return reverb(out, size=0.9, feedback=0.7, wet=0.15)[: len(out)]
+    return reverb(out, size=0.9, feedback=0.7, wet=0.15)
 
 
 def make_giddylaugh(rng):
@@ -629,7 +626,7 @@ def make_giddylaugh(rng):
     duration = t + 0.15
     out = laugh(rng, syllables, duration, "ee", 1.45, breathiness=0.2)
     out = biquad(out, "peak", 3300, 1.0, 3.0)
-    return reverb(out, size=0.7, feedback=0.6, wet=0.12)[: len(out)]
+    return reverb(out, size=0.7, feedback=0.6, wet=0.12)
 
 
 def make_manwah(rng):
@@ -673,7 +670,7 @@ def make_manwah(rng):
     horn = [0.8 * h + 0.2 * b for h, b in zip(horn, biquad(buzz, "bandpass", 1100, 2.0))]
     out = times(horn, amp)
     out = biquad(out, "lowpass", 3500, 0.7)
-    return reverb(out, size=1.0, feedback=0.7, wet=0.15)[: len(out)]
+    return reverb(out, size=1.0, feedback=0.7, wet=0.15)
 
 
 def make_fart(rng):
@@ -754,8 +751,7 @@ def make_crowdcheer(rng):
     tone = times(sine(whistle), line([(0, 0), (0.05, 1), (0.45, 0.8), (0.55, 0)], m))
     mix(out, tone, 0.75, 0.12)
 
-    out = reverb(out, size=1.6, feedback=0.82, damp=0.45, wet=0.3)[:n]
-    return out
+    return reverb(out, size=1.6, feedback=0.82, damp=0.45, wet=0.3)
 
 
 def make_peoplelaugh(rng):
@@ -782,7 +778,7 @@ def make_peoplelaugh(rng):
             energy *= rng.uniform(0.86, 0.95)
         v = laugh(rng, syllables, duration, vowel, scale, breathiness=0.18)
         mix(out, v, 0.0, loud)
-    return reverb(out, size=1.1, feedback=0.7, wet=0.2)[: len(out)]
+    return reverb(out, size=1.1, feedback=0.7, wet=0.2)
 
 
 def make_blowraspberry(rng):
@@ -812,7 +808,7 @@ def make_blowraspberry(rng):
     amp = line([(0, 0), (0.02, 1.0), (0.7, 0.9), (1.0, 0.5), (duration, 0.0)], n)
     out = times(mouth, amp)
     mix(out, burst(rng, 0.02, 0.004, 1500), 0.0, 1.5)  # the "p"
-    return reverb(out, size=0.7, feedback=0.55, wet=0.1)[: len(out)]
+    return reverb(out, size=0.7, feedback=0.55, wet=0.1)
 
 
 def make_doorshut(rng):
@@ -832,7 +828,7 @@ def make_doorshut(rng):
     mix(out, modes(latch, 0.08, rng), 0.071, 0.15)
     mix(out, burst(rng, 0.01, 0.0015, 3000, "highpass"), 0.048, 0.25)
     out = highpass1(out, 45)
-    return reverb(out, size=0.8, feedback=0.6, wet=0.18)[: len(out)]
+    return reverb(out, size=0.8, feedback=0.6, wet=0.18)
 
 
 # name: (maker, seed, drive).  Drive rounds off the sharpest peaks of the clattery

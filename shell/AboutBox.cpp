@@ -15,7 +15,10 @@ namespace quorvane {
 using namespace info;
 
 QString AboutBox::versionText() {
-    return QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch);
+    return QStringLiteral("Version %1.%2.%3")
+        .arg(kVersionMajor)
+        .arg(kVersionMinor)
+        .arg(kVersionPatch);
 }
 
 AboutBox::AboutBox(QWidget* parent, Controls& controls, const Graphics& graphics)
@@ -27,10 +30,10 @@ AboutBox::AboutBox(QWidget* parent, Controls& controls, const Graphics& graphics
     icon_->setGeometry(16, 16, 32, 32);
     title_ = makeLabel(this, "lblTitle", {64, 8, 240, 48}, timesFont(27.75, true, true),
                        QColor(255, 128, 0));
-    version_ = makeLabel(this, "lblVersion", {128, 64, 112, 23}, timesFont(14.25, false),
-                         kSystemText);
-    description_ = makeLabel(this, "lblDescription", {72, 96, 224, 30}, timesFont(15.75, true),
-                             kSystemText);
+    version_ =
+        makeLabel(this, "lblVersion", {128, 64, 112, 23}, timesFont(14.25, false), kSystemText);
+    description_ =
+        makeLabel(this, "lblDescription", {72, 96, 224, 30}, timesFont(15.75, true), kSystemText);
     ok_ = makeButton(this, "cmdOK", {218, 140, 98, 26}, timesFont(12, true));
 
     controls_.setPicture(icon_, QStringLiteral("Icon"), graphics.picture(QStringLiteral("Icon")));

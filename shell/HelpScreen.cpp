@@ -20,9 +20,11 @@ QString HelpScreen::instructionsHtml(const Links& links) {
     QString html = QString::fromUtf8(file.readAll());
     // The addresses come from settings: never let them be read as markup.
     const auto escaped = [](const QString& text) { return text.toHtmlEscaped(); };
-    html.replace(QLatin1String("{{MAIL_HREF}}"), escaped(links.mailUrl().toString(QUrl::FullyEncoded)));
+    html.replace(QLatin1String("{{MAIL_HREF}}"),
+                 escaped(links.mailUrl().toString(QUrl::FullyEncoded)));
     html.replace(QLatin1String("{{MAIL_TEXT}}"), escaped(links.supportMail));
-    html.replace(QLatin1String("{{WEB_HREF}}"), escaped(links.webUrl().toString(QUrl::FullyEncoded)));
+    html.replace(QLatin1String("{{WEB_HREF}}"),
+                 escaped(links.webUrl().toString(QUrl::FullyEncoded)));
     html.replace(QLatin1String("{{WEB_TEXT}}"), escaped(links.webSite));
     return html;
 }

@@ -82,11 +82,11 @@ void openLink(QWidget* screen, const QUrl& url, const LinkOpener& opener) {
     // Not being able to start a mail program is no reason to stop the game: say so, in a box
     // that waits for nobody.
     const QString text =
-        isMail ? QStringLiteral("Could not open a new mail message to %1.\nPlease write to us "
-                                "from your own mail program.")
-                     .arg(url.path())
-               : QStringLiteral("Could not open %1 in your web browser.")
-                     .arg(url.toDisplayString());
+        isMail
+            ? QStringLiteral("Could not open a new mail message to %1.\nPlease write to us "
+                             "from your own mail program.")
+                  .arg(url.path())
+            : QStringLiteral("Could not open %1 in your web browser.").arg(url.toDisplayString());
     auto* box = new QMessageBox(QMessageBox::Information, QString::fromLatin1(kAppName), text,
                                 QMessageBox::Ok, screen);
     box->setObjectName(QStringLiteral("msgLinkNotOpened"));

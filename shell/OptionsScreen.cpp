@@ -34,22 +34,24 @@ OptionsScreen::OptionsScreen(QWidget* parent, Controls& controls, const Graphics
     : QWidget(parent), controls_(controls), sound_(sound) {
     makeScreen(this, "frmOptions", {632, 406}, kScreenGreen);
 
-    QLabel* title = makeLabel(this, "lblTitle", {168, 32, 296, 56}, timesFont(36, true, true),
-                              kRed, Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* title = makeLabel(this, "lblTitle", {168, 32, 296, 56}, timesFont(36, true, true), kRed,
+                              Qt::AlignHCenter | Qt::AlignTop);
     group_ = new QButtonGroup(this);
     const std::array<QRect, 2> places{QRect(232, 152, 17, 25), QRect(232, 208, 17, 25)};
     for (int i = 0; i < 2; ++i) {
         auto* option = new OptionButton(this);
         option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         option->setGeometry(places[i]);
+        // A button paints its background in the button colour, and these stand on the green.
+        option->setBackgroundRole(QPalette::Window);
         option->setAutoFillBackground(true);
         group_->addButton(option, i);
         options_[i] = option;
     }
-    QLabel* offLabel = makeLabel(this, "Label1(0)", {280, 152, 129, 33},
-                                 timesFont(18, true, true), kSystemText);
-    QLabel* onLabel = makeLabel(this, "Label1(1)", {280, 208, 129, 25},
-                                timesFont(18, true, true), kTitleYellow);
+    QLabel* offLabel =
+        makeLabel(this, "Label1(0)", {280, 152, 129, 33}, timesFont(18, true, true), kSystemText);
+    QLabel* onLabel =
+        makeLabel(this, "Label1(1)", {280, 208, 129, 25}, timesFont(18, true, true), kTitleYellow);
     ok_ = makeButton(this, "cmdOK", {266, 312, 100, 26}, timesFont(12, true));
 
     controls_.setText(title, QStringLiteral("Options"));

@@ -98,6 +98,8 @@ GameScreen& ScreenHost::openGame() {
     return *game_;
 }
 
+GameScreen* ScreenHost::game() const { return game_; }
+
 ScoresScreen* ScreenHost::loadScores() {
     auto* scores =
         new ScoresScreen(frame_.clientArea(), parts_.controls, parts_.graphics, parts_.clock,

@@ -66,7 +66,7 @@ public:
     // where it is when it is, so that a screen covering it stays on top.
     GameScreen& openGame();
     // The dice table, if it has been opened.
-    GameScreen* game() const { return game_; }
+    GameScreen* game() const;
 
     // The high scores from the menu or the title screen. A match result still waiting is
     // applied as the screen loads; the host keeps that work until it ends or the screen goes.

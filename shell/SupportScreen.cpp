@@ -63,8 +63,8 @@ SupportScreen::SupportScreen(QWidget* parent, Controls& controls, const Graphics
     makeScreen(this, "frmSupport", {632, 406}, kScreenGreen);
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    QLabel* label1 = makeLabel(this, "Label1", {91, 8, 450, 49}, timesFont(27.75, true),
-                               kTitleYellow, centred);
+    QLabel* label1 =
+        makeLabel(this, "Label1", {91, 8, 450, 49}, timesFont(27.75, true), kTitleYellow, centred);
     QLabel* label2 =
         makeLabel(this, "Label2", {91, 80, 450, 33}, timesFont(18, true), kRed, centred);
     QLabel* label3 =

@@ -17,8 +17,8 @@ class PictureButton;
 class SupportScreen : public QWidget {
     Q_OBJECT
 public:
-    SupportScreen(QWidget* parent, Controls& controls, const Graphics& graphics,
-                  const Links& links, LinkOpener opener = &openWithDesktop);
+    SupportScreen(QWidget* parent, Controls& controls, const Graphics& graphics, const Links& links,
+                  LinkOpener opener = &openWithDesktop);
 
     // The support screen leaves the focus where it was.
     void onShown() {}

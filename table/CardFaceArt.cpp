@@ -85,9 +85,9 @@ QPainterPath club() {
 }
 
 QString rankText(int face) {
-    static const std::array<QString, kFaceCount> ranks{
-        QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("J"),
-        QStringLiteral("Q"), QStringLiteral("K"),  QStringLiteral("A")};
+    static const std::array<QString, kFaceCount> ranks{QStringLiteral("9"), QStringLiteral("10"),
+                                                       QStringLiteral("J"), QStringLiteral("Q"),
+                                                       QStringLiteral("K"), QStringLiteral("A")};
     return ranks[static_cast<std::size_t>(face - 1)];
 }
 

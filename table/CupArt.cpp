@@ -155,8 +155,7 @@ void paintCup(QPainter& painter) {
     for (int i = 0; i < 220; ++i) {
         const qreal x = (next() * 2 - 1) * kMouth;
         const qreal y = -next() * kHeight;
-        painter.setPen(QPen(next() < 0.5 ? QColor(40, 16, 4, 40) : QColor(255, 200, 150, 28),
-                            0.8));
+        painter.setPen(QPen(next() < 0.5 ? QColor(40, 16, 4, 40) : QColor(255, 200, 150, 28), 0.8));
         painter.drawLine(QPointF(x, y), QPointF(x + 1.5 * next(), y + 1.5 + next()));
     }
     painter.restore();
@@ -171,9 +170,9 @@ void paintCup(QPainter& painter) {
 }
 
 struct Staging {
-    qreal tilt;         // degrees, positive leans the mouth to the right
-    QRectF room;        // where the cup goes in its picture
-    bool tableShadow;   // standing on the felt
+    qreal tilt;       // degrees, positive leans the mouth to the right
+    QRectF room;      // where the cup goes in its picture
+    bool tableShadow; // standing on the felt
 };
 
 Staging stagingOf(CupPose pose) {
@@ -200,8 +199,8 @@ QTransform placeCup(const Staging& staging) {
     QPainterPath whole = outline();
     whole.addEllipse(ellipseAt(kHeight, kMouth + 1.5));
     const QRectF bounds = turn.map(whole).boundingRect();
-    const qreal scale = std::min(staging.room.width() / bounds.width(),
-                                 staging.room.height() / bounds.height());
+    const qreal scale =
+        std::min(staging.room.width() / bounds.width(), staging.room.height() / bounds.height());
     QTransform place;
     place.translate(staging.room.center().x(), staging.room.center().y());
     place.scale(scale, scale);

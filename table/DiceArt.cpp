@@ -27,8 +27,7 @@ constexpr qreal kHalfPi = M_PI / 2;
 // the picture from the viewer: 0 faces the viewer, -90 degrees faces up the picture.
 class DieProfile {
 public:
-    DieProfile(qreal side, qreal turn)
-        : radius_(side * kEdgeRounding), half_(side / 2 - radius_) {
+    DieProfile(qreal side, qreal turn) : radius_(side * kEdgeRounding), half_(side / 2 - radius_) {
         const qreal topFace = -kViewTilt - turn * kHalfPi;
         for (int i = 0; i < kFaces; ++i)
             faceAngle_[static_cast<std::size_t>(i)] = topFace + (i - 2) * kHalfPi;
@@ -144,8 +143,7 @@ QRgb light(QRgb inked, const Shade& shade, qreal coverage) {
     std::array<int, 3> out{};
     for (std::size_t c = 0; c < 3; ++c) {
         const qreal albedo = printed[c] + kIvory[c] * (1 - inkAlpha);
-        const qreal lit =
-            albedo * shade.light + shade.shine + kFeltGlow[c] * shade.glow * albedo;
+        const qreal lit = albedo * shade.light + shade.shine + kFeltGlow[c] * shade.glow * albedo;
         out[c] = qRound(std::clamp(lit, 0.0, 1.0) * coverage * 255);
     }
     return qRgba(out[0], out[1], out[2], qRound(coverage * 255));
@@ -232,13 +230,20 @@ qreal sideThatFits(qreal turn) {
 
 } // namespace
 
-QImage dieFrameImage(int frame, qreal dpr) {
+DiePose poseOfFrame(int frame) {
     Q_ASSERT(frame >= 1 && frame <= kFrameCount);
     const int group = groupOfFrame(frame);
     const int step = (frame - 1) % kFramesPerGroup;
-    const qreal turn = static_cast<qreal>(step) / kFramesPerGroup;
-    const DiePose pose{kFaceOfGroup[static_cast<std::size_t>(group - 1)],
-                       kFaceOfGroup[static_cast<std::size_t>(group % kGroupCount)], turn};
+    return {kFaceOfGroup[static_cast<std::size_t>(group - 1)],
+            kFaceOfGroup[static_cast<std::size_t>(group % kGroupCount)],
+            static_cast<qreal>(step) / kFramesPerGroup};
+}
+
+QImage dieFrameImage(int frame, qreal dpr) {
+    const DiePose pose = poseOfFrame(frame);
+    const int group = groupOfFrame(frame);
+    const int step = (frame - 1) % kFramesPerGroup;
+    const qreal turn = pose.turn;
     const QImage sprite = dieImage(pose, sideThatFits(turn), dpr);
     const QSizeF size = logicalSize(sprite);
 

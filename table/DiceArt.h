@@ -21,13 +21,17 @@ struct DiePose {
     qreal turn = 0;
 };
 
+// What die frame 1..24 shows: frame 4g-3 rests on the face of group g; frames 4g-2, 4g-1 and
+// 4g are a quarter, half and three quarters of the way to the face of group g + 1 (group 1
+// after group 6).
+DiePose poseOfFrame(int frame);
+
 // The die alone on a transparent ground, `side` logical pixels wide, centred in an image just
 // large enough for it.
 QImage dieImage(const DiePose& pose, qreal side, qreal dpr);
 
-// Die frame 1..24 (79 x 89): the rest frame of each group of four shows the group's face; the
-// three after it show the die a quarter, half and three quarters of the way to the next
-// group's face. Played backwards the same frames roll the die the other way.
+// Die frame 1..24 (79 x 89) in the pose `poseOfFrame` gives it, leaning and blurred a little
+// while it rolls. Played backwards the frames roll the die the other way.
 QImage dieFrameImage(int frame, qreal dpr);
 
 // The flat small die (32 x 32) of face 1..6.

@@ -33,9 +33,9 @@ void paintDice(QPainter& painter, std::span<const PlacedDie> dice, qreal dpr) {
         painter.translate(die.centre);
         painter.rotate(die.lean);
         const qreal blur = die.side * 0.05;
-        painter.drawImage(QPointF(-size.width() / 2 - blur + blur * 0.8,
-                                  -size.height() / 2 - blur + blur * 1.2),
-                          softShadow(sprite, blur, 0.5));
+        painter.drawImage(
+            QPointF(-size.width() / 2 - blur + blur * 0.8, -size.height() / 2 - blur + blur * 1.2),
+            softShadow(sprite, blur, 0.5));
         painter.drawImage(QPointF(-size.width() / 2, -size.height() / 2), sprite);
         painter.restore();
     }

@@ -21,8 +21,7 @@ class TilingNoise {
 public:
     TilingNoise(int columns, int rows, std::uint32_t seed, QSize pixels)
         : columns_(columns), across_(sample(columns, pixels.width())),
-          down_(sample(rows, pixels.height())),
-          values_(static_cast<std::size_t>(columns * rows)) {
+          down_(sample(rows, pixels.height())), values_(static_cast<std::size_t>(columns * rows)) {
         std::mt19937 engine(seed);
         std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
         for (float& v : values_)
@@ -60,9 +59,7 @@ private:
         return out;
     }
     static float lerp(float a, float b, float t) { return a + (b - a) * t; }
-    float value(int x, int y) const {
-        return values_[static_cast<std::size_t>(y * columns_ + x)];
-    }
+    float value(int x, int y) const { return values_[static_cast<std::size_t>(y * columns_ + x)]; }
 
     int columns_;
     std::vector<Cell> across_;

@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
         if (ratio == 2) {
             root.mkpath(QStringLiteral("icon"));
             for (const QSize size : store.appIcon().availableSizes()) {
-                const QString path = root.filePath(
-                    QStringLiteral("icon/icon-%1.png").arg(size.width()));
+                const QString path =
+                    root.filePath(QStringLiteral("icon/icon-%1.png").arg(size.width()));
                 ok = store.appIcon().pixmap(size).save(path) && ok;
             }
         }

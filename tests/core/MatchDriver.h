@@ -217,6 +217,11 @@ public:
 
     // ---- Chance ----
 
+    // Forgets the scripted draws that were not used (a match abandoned before it threw them).
+    void dropScript() {
+        while (random.remaining() > 0)
+            random.next();
+    }
     // A full throw as the draws give it: start group and tumble steps of each die, in die
     // order; a group of 0 is a held die, which draws nothing.
     void scriptThrow(const std::array<int, 5>& groups, const std::array<int, 5>& steps) {

@@ -103,8 +103,8 @@ TEST(CommandLineTest, MistakesGiveOneClearLineAndStatusTwo) {
 }
 
 TEST(CommandLineTest, VersionAndHelpPrintAndStopWithStatusZero) {
-    for (const QString& option : {"--version", "-v"}) {
-        const CommandLine line = parse({option});
+    for (const char* option : {"--version", "-v"}) {
+        const CommandLine line = parse({QString::fromLatin1(option)});
         EXPECT_EQ(line.action, CommandLine::Action::PrintVersion);
         EXPECT_EQ(line.text, "Quorvane 1.0.4");
         EXPECT_EQ(line.exitStatus(), 0);

@@ -1,4 +1,6 @@
 #include "rules/DieFrames.h"
+#include "rules/Faces.h"
+#include "table/DiceArt.h"
 #include "table/Graphics.h"
 #include "table/WoodArt.h"
 
@@ -139,6 +141,7 @@ TEST(PictureStore, DieFrameAndWeeDieHandOutTheNamedPictures) {
 }
 
 TEST(PictureStore, AnUnknownNameIsAProgrammingError) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const Graphics& store = storeAt(2.0);
     EXPECT_DEBUG_DEATH(store.picture(QStringLiteral("AniDice(25)")), "AniDice\\(25\\)");
 #ifdef NDEBUG
@@ -168,19 +171,25 @@ TEST(DieFrames, EveryFrameOfAGroupIsADifferentPicture) {
                     << "frames " << restFrame(g) + i << " and " << restFrame(g) + j;
 }
 
-TEST(DieFrames, InBetweenFramesLeadFromTheirGroupsFaceToTheNext) {
-    // A quarter of the way the die still mostly shows its own face; three quarters of the way
-    // it mostly shows the next group's, frame 24 leading back to frame 1. Played backwards the
-    // same frames lead the other way.
-    const Graphics& store = storeAt(2.0);
-    for (int g = 1; g <= kGroupCount; ++g) {
-        SCOPED_TRACE(g);
-        const QImage here = imageOf(store.dieFrame(restFrame(g)));
-        const QImage next = imageOf(store.dieFrame(restFrame(g % kGroupCount + 1)));
-        const QImage quarter = imageOf(store.dieFrame(restFrame(g) + 1));
-        const QImage threeQuarters = imageOf(store.dieFrame(restFrame(g) + 3));
-        EXPECT_LT(difference(quarter, here), difference(quarter, next));
-        EXPECT_LT(difference(threeQuarters, next), difference(threeQuarters, here));
+TEST(DieFrames, EachFrameRollsFromItsGroupsFaceTowardsTheNextGroups) {
+    struct Case {
+        int frame;
+        int face;
+        int nextFace;
+        double turn;
+    };
+    const std::vector<Case> cases{
+        {1, kAce, kTen, 0.0},     {2, kAce, kTen, 0.25},     {4, kAce, kTen, 0.75},
+        {5, kTen, kJack, 0.0},    {11, kJack, kNine, 0.5},   {13, kNine, kKing, 0.0},
+        {17, kKing, kQueen, 0.0}, {20, kKing, kQueen, 0.75}, {21, kQueen, kAce, 0.0},
+        {24, kQueen, kAce, 0.75}, // and on to frame 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        const art::DiePose pose = art::poseOfFrame(c.frame);
+        EXPECT_EQ(pose.face, c.face);
+        EXPECT_EQ(pose.nextFace, c.nextFace);
+        EXPECT_DOUBLE_EQ(pose.turn, c.turn);
     }
 }
 
@@ -221,12 +230,12 @@ TEST(Wood, JoinsItselfWithoutASeam) {
     for (int x = 1; x < w; ++x)
         inside += difference(column(x - 1), column(x));
     inside /= (w - 1);
-    EXPECT_LT(difference(column(w - 1), column(0)), 3 * inside);
+    EXPECT_LT(difference(column(w - 1), column(0)), 1.5 * inside);
     double insideRows = 0;
     for (int y = 1; y < h; ++y)
         insideRows += difference(row(y - 1), row(y));
     insideRows /= (h - 1);
-    EXPECT_LT(difference(row(h - 1), row(0)), 3 * insideRows);
+    EXPECT_LT(difference(row(h - 1), row(0)), 1.5 * insideRows);
 }
 
 TEST(AppIcon, ComesInEverySizeFromSixteenUp) {

@@ -161,9 +161,10 @@ constexpr std::array<HandBlock, 8> kHandBlocks{{
 
 class InstructionsTest : public InfoScreensTest {
 protected:
-    void open(const Links& links, LinkOpener opener = [](const QUrl&) { return true; }) {
-        screen_ = std::make_unique<HelpScreen>(nullptr, *controls_, graphics(), links,
-                                               std::move(opener));
+    void open(
+        const Links& links, LinkOpener opener = [](const QUrl&) { return true; }) {
+        screen_ =
+            std::make_unique<HelpScreen>(nullptr, *controls_, graphics(), links, std::move(opener));
         browser_ = control<QTextBrowser>(screen_.get(), "RichTextBox1");
         ASSERT_NE(browser_, nullptr);
     }
@@ -230,7 +231,7 @@ TEST_F(InstructionsTest, ShowsEveryHandBestFirstWithItsPointsExampleAndName) {
         QStringList dice;
         for (int face : hand.example)
             dice << QStringLiteral("wee:%1").arg(face);
-        EXPECT_EQ(picturesIn(blocks[at + 2]), dice);
+        EXPECT_EQ(picturesIn(blocks[at + 2]).join(QLatin1Char(' ')), dice.join(QLatin1Char(' ')));
 
         // The explanation names the hand in bold italic.
         bool named = false;
@@ -514,7 +515,8 @@ TEST_F(InfoScreensTest, AboutBoxNamesTheProgramVersionAndMaker) {
     EXPECT_EQ(control<QLabel>(&about, "lblDescription")->text(),
               QStringLiteral("from Velmora Software"));
     // The recording alone tells what the box shows.
-    EXPECT_EQ(lastSet("frmAbout", "lblVersion", "text"), QJsonValue(QStringLiteral("Version 1.0.4")));
+    EXPECT_EQ(lastSet("frmAbout", "lblVersion", "text"),
+              QJsonValue(QStringLiteral("Version 1.0.4")));
     EXPECT_EQ(lastSet("frmAbout", "lblDescription", "text"),
               QJsonValue(QStringLiteral("from Velmora Software")));
     EXPECT_EQ(lastSet("frmAbout", "Image1", "picture"), QJsonValue(QStringLiteral("Icon")));
@@ -565,7 +567,8 @@ TEST_F(InfoScreensTest, OptionsShowTheSoundAsItIsAndChangeItAtOnce) {
 TEST_F(InfoScreensTest, TitleScreenLoadsItsCaptionsAndPicturesAndGreetsOnShow) {
     SplashScreen title(nullptr, *controls_, graphics(), *sound_);
     EXPECT_EQ(title.objectName(), QStringLiteral("frmSplash"));
-    EXPECT_EQ(lastSet("frmSplash", "lblProductName", "text"), QJsonValue(QStringLiteral("Quorvane")));
+    EXPECT_EQ(lastSet("frmSplash", "lblProductName", "text"),
+              QJsonValue(QStringLiteral("Quorvane")));
     EXPECT_EQ(lastSet("frmSplash", "lblCompanyProduct", "text"),
               QJsonValue(QStringLiteral("Velmora Software")));
     EXPECT_EQ(lastSet("frmSplash", "picLogo", "picture"), QJsonValue(QStringLiteral("Logo")));
@@ -583,10 +586,11 @@ TEST_F(InfoScreensTest, TitleScreenLoadsItsCaptionsAndPicturesAndGreetsOnShow) {
         const char* caption;
         const char* signal;
     };
-    for (const Button& b : {Button{"Instructions", "\nInstructions\n", SIGNAL(instructionsClicked())},
-                            Button{"PlayGame", "\nPlay Game\n", SIGNAL(playGameClicked())},
-                            Button{"Scores", "\nScores\n", SIGNAL(scoresClicked())},
-                            Button{"ExitButton", "\nExit\n", SIGNAL(exitClicked())}}) {
+    for (const Button& b :
+         {Button{"Instructions", "\nInstructions\n", SIGNAL(instructionsClicked())},
+          Button{"PlayGame", "\nPlay Game\n", SIGNAL(playGameClicked())},
+          Button{"Scores", "\nScores\n", SIGNAL(scoresClicked())},
+          Button{"ExitButton", "\nExit\n", SIGNAL(exitClicked())}}) {
         SCOPED_TRACE(b.name);
         EXPECT_EQ(lastSet("frmSplash", b.name, "text"), QJsonValue(QLatin1String(b.caption)));
         EXPECT_EQ(lastSet("frmSplash", b.name, "picture"), QJsonValue(QStringLiteral("Wood")));

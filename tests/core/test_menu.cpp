@@ -83,9 +83,9 @@ TEST_F(MenuTest, TheMenuBarHoldsTheGameAndHelpMenusWithTheirItems) {
         EXPECT_EQ(menus[m]->objectName(), m == 0 ? "mnuGame" : "mnuHelp");
         const QList<QAction*> items = menus[m]->menu()->actions();
         ASSERT_EQ(items.size(), qsizetype(expected[m].second.size()));
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            EXPECT_EQ(items[i]->objectName(), expected[m].second[i].name);
-            EXPECT_EQ(items[i]->text(), expected[m].second[i].caption) << "no access keys";
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(items[i]->objectName(), expected[m].second[std::size_t(i)].name);
+            EXPECT_EQ(items[i]->text(), expected[m].second[std::size_t(i)].caption) << "no access keys";
             EXPECT_TRUE(items[i]->isEnabled());
         }
     }

@@ -351,7 +351,7 @@ TEST(DiceTable, TheCupShakesForTwoPointNineTwoSecondsWithOnePictureAtATime) {
 
     std::vector<QString> cupLines;
     for (const RecordedLine& line : d.since(from)) {
-        if (line.ctl().startsWith(QLatin1String("Cup")))
+        if (line.ev() == QLatin1String("set") && line.ctl().startsWith(QLatin1String("Cup")))
             cupLines.push_back(QStringLiteral("+%1 %2").arg(line.t() - t0).arg(line.brief()));
     }
     EXPECT_EQ(cupLines, expected);
