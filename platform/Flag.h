@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 
 #include <coroutine>
+#include <utility>
 
 namespace quorvane {
 

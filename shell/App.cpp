@@ -141,6 +141,12 @@ int runQuorvane(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     AppSetup setup;
+    setup.soundBackend = QSoundEffectBackend::makeSystemSoundBackend();
+    setup.scoreFilePath = scoreFilePath(options.scoreFile);
+    setup.links = Links::fromSettings();
+    setup.quit = [] { QCoreApplication::quit(); };
+    setup.speed = options.speed;
+    // The clock starts last, so that the recording's first line stands at 0.
     auto clock = std::make_unique<RealClock>(options.speed);
     if (!options.recordFile.isEmpty()) {
         setup.recorder = Recorder::open(options.recordFile, *clock, &reason);
@@ -153,11 +159,6 @@ int runQuorvane(int argc, char** argv) {
     setup.seed = options.seed.value_or(
         static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     setup.random = std::make_unique<SeededRandom>(setup.seed);
-    setup.speed = options.speed;
-    setup.soundBackend = QSoundEffectBackend::makeSystemSoundBackend();
-    setup.scoreFilePath = scoreFilePath(options.scoreFile);
-    setup.links = Links::fromSettings();
-    setup.quit = [] { QCoreApplication::quit(); };
 
     auto app = std::make_unique<App>(std::move(setup));
     app->start();

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -134,6 +135,10 @@ public:
         screen = new GameScreen(host.get(), *controls, *sound, graphics(), clock, random, totals,
                                 [this] { return fakeScores(this); });
         host->show();
+        for (QWidget* w : screen->findChildren<QWidget*>()) {
+            if (!w->objectName().isEmpty())
+                controlsByName_.emplace(w->objectName(), w);
+        }
     }
     MatchDriver(const MatchDriver&) = delete;
     MatchDriver& operator=(const MatchDriver&) = delete;
@@ -147,11 +152,12 @@ public:
     // ---- Controls ----
 
     QWidget* control(const QString& name) const {
-        auto* found = screen->findChild<QWidget*>(name);
-        if (!found) {
+        const auto found = controlsByName_.find(name);
+        if (found == controlsByName_.end()) {
             ADD_FAILURE() << "no control " << name.toStdString() << " on the table";
+            return nullptr;
         }
-        return found;
+        return found->second;
     }
     QString text(const QString& name) const { return Controls::textOf(control(name)); }
     bool shown(const QString& name) const { return Controls::isShown(control(name)); }
@@ -423,6 +429,7 @@ private:
     }
 
     QBuffer* recording_ = nullptr; // owned by the recorder
+    std::map<QString, QWidget*> controlsByName_;
     mutable std::vector<RecordedLine> lines_;
     mutable qsizetype parsed_ = 0;
 };

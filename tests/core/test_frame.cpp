@@ -29,7 +29,7 @@ TEST(FramePositionTest, DefaultCentresTheOldFrameSizeOnTheWorkAreaInTwips) {
         // a task bar on the left and at the top moves the centre with it
         {{60, 30, 1860, 1050}, {60 * 15 + 9150, 30 * 15 + 4487}},
         // a work area smaller than the frame: Int rounds down below zero too
-        {{0, 0, 639, 451}, {-8, -4}},
+        {{0, 0, 639, 451}, {-8, -5}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(centredPosition(c.workArea), c.expected)

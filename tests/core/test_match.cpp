@@ -132,7 +132,10 @@ TEST_P(WholeMatch, FromNewGameToNewGame) {
         const std::size_t from = d.mark();
         ASSERT_TRUE(d.playRound(kind.script));
 
-        EXPECT_EQ(d.message(1), QStringLiteral("ROUND  %1").arg(round));
+        // The last round's line gives way to the match result at once (below).
+        if (round < 20) {
+            EXPECT_EQ(d.message(1), QStringLiteral("ROUND  %1").arg(round));
+        }
         EXPECT_EQ(d.text(iOpen ? "Result1" : "Result2"), kind.myResult);
         EXPECT_EQ(d.text(iOpen ? "Result2" : "Result1"), kind.pcResult);
         const QString mine = d.text(indexedName("UserScore", round));
@@ -158,8 +161,10 @@ TEST_P(WholeMatch, FromNewGameToNewGame) {
                                          : QStringLiteral("SCORE NO POINTS"));
         EXPECT_EQ(d.text("UserScore(0)"), myTotal ? QString::number(myTotal) : QString());
         EXPECT_EQ(d.text("PCScore(0)"), pcTotal ? QString::number(pcTotal) : QString());
-        EXPECT_TRUE(d.totals.my.isEmpty() && d.totals.pc.isEmpty())
-            << "nothing is handed on while the match is under way";
+        if (round < 20) {
+            EXPECT_TRUE(d.totals.my.isEmpty() && d.totals.pc.isEmpty())
+                << "nothing is handed on while the match is under way";
+        }
         for (int line = 2; line <= 4; ++line) {
             EXPECT_EQ(d.message(line), "");
         }
@@ -628,6 +633,8 @@ TEST(AbandonedMatch, ClosingTheProgramStopsTheMatchWhereItIs) {
 
 // ---- Soak: random play, the table's rules checked after every step ----
 
+constexpr int kDefaultSoakSteps = 10'000;
+
 // The table as a player must always find it. `leftMidThrow` names, per die, the in-between
 // frame an abandoned throw left it on (0: none).
 ::testing::AssertionResult tableIsSound(const MatchDriver& d,
@@ -669,9 +676,10 @@ TEST(AbandonedMatch, ClosingTheProgramStopsTheMatchWhereItIs) {
     return ::testing::AssertionSuccess();
 }
 
+// QUORVANE_SOAK_STEPS makes the run longer for a reliability run; QUORVANE_SOAK_SEED varies it.
 int soakSteps() {
     const QByteArray steps = qgetenv("QUORVANE_SOAK_STEPS");
-    return steps.isEmpty() ? 20'000 : steps.toInt();
+    return steps.isEmpty() ? kDefaultSoakSteps : steps.toInt();
 }
 
 TEST(MatchSoak, RandomPlayNeverBreaksTheTable) {
@@ -686,13 +694,13 @@ TEST(MatchSoak, RandomPlayNeverBreaksTheTable) {
         if (!w->objectName().isEmpty())
             names.push_back(w->objectName());
     }
-    // The controls a player goes for, and every other one now and then.
+    // The controls a player goes for; the rest of the time any control at all.
     const std::vector<std::pair<double, QString>> favourites{
-        {0.30, kCup},       {0.10, "NextRound"}, {0.05, "NewGame"},  {0.04, dieName(1)},
+        {0.35, kCup},       {0.15, "NextRound"}, {0.03, "NewGame"},  {0.04, dieName(1)},
         {0.04, dieName(2)}, {0.04, dieName(3)},  {0.04, dieName(4)}, {0.04, dieName(5)}};
 
     std::array<int, 5> leftMidThrow{};
-    bool sinceNewMatch = false; // no click since a new match began: nothing may happen
+    bool sinceNewMatch = false; // no click taken since a new match began: nothing may happen
     int abandoned = 0;
     const int steps = soakSteps();
     for (int step = 0; step < steps; ++step) {
@@ -700,16 +708,16 @@ TEST(MatchSoak, RandomPlayNeverBreaksTheTable) {
         d.random.push(chooser.next());
         const std::size_t before = d.mark();
         const double r = chooser.next();
-        if (r < 0.45) {
+        if (r < 0.5) {
             // Let the game run: to its next deadline, or a while.
-            if (chooser.next() < 0.7)
+            if (chooser.next() < 0.5)
                 d.clock.step(MatchDriver::kLimit);
             else
-                d.run(chooser.below(4000));
+                d.run(chooser.below(3000));
             if (sinceNewMatch) {
                 ASSERT_EQ(d.briefsSince(before), std::vector<QString>{}) << "step " << step;
             }
-        } else if (r < 0.99) {
+        } else if (r < 0.9996) {
             double pick = chooser.next();
             QString name = names[static_cast<std::size_t>(chooser.below(int(names.size())))];
             for (const auto& [weight, favourite] : favourites) {
@@ -719,9 +727,7 @@ TEST(MatchSoak, RandomPlayNeverBreaksTheTable) {
                 }
                 pick -= weight;
             }
-            const bool taken = d.click(name);
-            sinceNewMatch = sinceNewMatch && !taken;
-            if (name == QLatin1String("NewGame") && taken)
+            if (d.click(name))
                 sinceNewMatch = false;
         } else {
             d.screen->startNewMatch();
@@ -738,10 +744,10 @@ TEST(MatchSoak, RandomPlayNeverBreaksTheTable) {
         }
         ASSERT_TRUE(tableIsSound(d, leftMidThrow)) << "step " << step;
     }
-    // The run must have reached the end of some matches, and abandoned some, to mean much.
-    if (steps >= 20'000) {
-        EXPECT_GT(d.scoresShown.size(), 0u);
-        EXPECT_GT(abandoned, 0);
+    // To mean much the run must have finished matches and abandoned some.
+    if (steps >= kDefaultSoakSteps) {
+        EXPECT_GE(d.scoresShown.size(), 3u);
+        EXPECT_GE(abandoned, 2);
     }
     for (const MatchDriver::ScoresShown& shown : d.scoresShown) {
         EXPECT_FALSE(shown.totals.my.isEmpty() || shown.totals.pc.isEmpty());

@@ -55,7 +55,9 @@ protected:
         shell.settle();
         ASSERT_TRUE(shell.app().screens().game()->isMatchRunning());
         clickOn("frmGame", "CupStanding");
-        shell.clock().advance(1500); // cup shake and the tumbling die
+        // The cup shakes and the die tumbles; then the player's die is named.
+        for (int step = 0; step < 200 && !message(2).startsWith("YOU ROLLED"); ++step)
+            shell.clock().step(10000);
         ASSERT_TRUE(message(2).startsWith("YOU ROLLED")) << message(2).toStdString();
         ASSERT_EQ(message(3), "PC'S TURN");
     }
@@ -152,6 +154,7 @@ TEST_F(MenuTest, ReturnAndOkUnloadTheirScreensAndTheNextShowingLoadsAfresh) {
         const std::size_t again = shell.lineCount();
         shell.choose(item);
         EXPECT_EQ(countLines(shell.linesSince(again), screenLine(screen, "shown")), 1) << screen;
+        clickOn(screen, button);
     }
 }
 
