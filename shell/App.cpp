@@ -25,17 +25,18 @@ namespace quorvane {
 
 App::App(AppSetup setup)
     : clock_(std::move(setup.clock)), random_(std::move(setup.random)),
-      recorder_(std::move(setup.recorder)),
-      settings_(setup.settings ? std::move(setup.settings) : std::make_unique<QSettings>()),
-      quit_(std::move(setup.quit)) {
-    // The recording opens with the seed and speed that make this run what it is.
+      recorder_(std::move(setup.recorder)) {
+    // The recording opens with the seed and speed that make this run what it is, at 0 on
+    // the clock that has only just started.
     if (recorder_)
         recorder_->start(setup.seed, setup.speed);
+    settings_ = setup.settings ? std::move(setup.settings) : std::make_unique<QSettings>();
+    quit_ = std::move(setup.quit);
 
     controls_ = std::make_unique<Controls>(recorder_.get());
-    sound_ = std::make_unique<Sound>(recorder_.get(),
-                                     setup.soundBackend ? std::move(setup.soundBackend)
-                                                        : std::make_unique<SilentSoundBackend>());
+    sound_ = std::make_unique<Sound>(recorder_.get(), setup.soundBackend
+                                                          ? std::move(setup.soundBackend)
+                                                          : std::make_unique<SilentSoundBackend>());
     sound_->setOn(true); // every run starts with sounds on, whatever the last one chose
     questions_ = std::make_unique<Questions>(recorder_.get(), setup.answerer);
     graphics_ = std::make_unique<Graphics>(setup.pictureScale);
@@ -68,7 +69,9 @@ void App::start() {
     screens_->showTitle();
 }
 
-QString App::newGameQuestion() { return QStringLiteral("Are you sure you want to start a new game ?"); }
+QString App::newGameQuestion() {
+    return QStringLiteral("Are you sure you want to start a new game ?");
+}
 
 QString App::leaveQuestion() {
     return QStringLiteral("Are you sure you want to leave ") + QString::fromLatin1(kAppName) +
@@ -105,15 +108,6 @@ void printLine(std::FILE* to, const QString& text) {
     std::fputc('\n', to);
 }
 
-// Told before the window system is even asked for, so a mistyped path never opens a window.
-bool canWriteRecording(const QString& path, QString* reason) {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return true;
-    *reason = file.errorString();
-    return false;
-}
-
 } // namespace
 
 int runQuorvane(int argc, char** argv) {
@@ -126,10 +120,15 @@ int runQuorvane(int argc, char** argv) {
         return commandLine.exitStatus();
     }
     const RunOptions& options = commandLine.options;
-    QString reason;
-    if (!options.recordFile.isEmpty() && !canWriteRecording(options.recordFile, &reason)) {
-        printLine(stderr, recordFileError(options.recordFile, reason));
-        return CommandLine::kUsageError;
+    // The recording file is opened before the window system is even asked for, so that a
+    // mistyped path never opens a window.
+    std::unique_ptr<QFile> recording;
+    if (!options.recordFile.isEmpty()) {
+        recording = std::make_unique<QFile>(options.recordFile);
+        if (!recording->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            printLine(stderr, recordFileError(options.recordFile, recording->errorString()));
+            return CommandLine::kUsageError;
+        }
     }
 
     QApplication application(argc, argv);
@@ -146,19 +145,13 @@ int runQuorvane(int argc, char** argv) {
     setup.links = Links::fromSettings();
     setup.quit = [] { QCoreApplication::quit(); };
     setup.speed = options.speed;
-    // The clock starts last, so that the recording's first line stands at 0.
-    auto clock = std::make_unique<RealClock>(options.speed);
-    if (!options.recordFile.isEmpty()) {
-        setup.recorder = Recorder::open(options.recordFile, *clock, &reason);
-        if (!setup.recorder) {
-            printLine(stderr, recordFileError(options.recordFile, reason));
-            return CommandLine::kUsageError;
-        }
-    }
-    setup.clock = std::move(clock);
-    setup.seed = options.seed.value_or(
-        static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+    setup.seed =
+        options.seed.value_or(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     setup.random = std::make_unique<SeededRandom>(setup.seed);
+    // The clock starts last, so that the recording's first line stands at 0.
+    setup.clock = std::make_unique<RealClock>(options.speed);
+    if (recording)
+        setup.recorder = std::make_unique<Recorder>(std::move(recording), *setup.clock);
 
     auto app = std::make_unique<App>(std::move(setup));
     app->start();

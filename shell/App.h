@@ -39,9 +39,9 @@ struct AppSetup {
     QString scoreFilePath;
     Links links;
     LinkOpener opener = &openWithDesktop;
-    std::function<QString()> today;  // empty: the user's short date format
-    std::function<void()> quit;      // ends the event loop once the frame has closed
-    double pictureScale = 2.0;       // pixels per screen pixel in the stored pictures
+    std::function<QString()> today; // empty: the user's short date format
+    std::function<void()> quit;     // ends the event loop once the frame has closed
+    double pictureScale = 2.0;      // pixels per screen pixel in the stored pictures
 };
 
 // The program, wired: the clock, the chance, the recording, the controls, the sound, the

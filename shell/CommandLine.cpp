@@ -22,7 +22,9 @@ CommandLine failure(const QString& message) {
     return result;
 }
 
-QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+QString quoted(const QString& text) {
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
 
 // The option's name as the player typed it ("-seed" or "--seed=5" both name "seed").
 QString bareName(const QString& argument) {
@@ -124,7 +126,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(version)) {
         result.action = CommandLine::Action::PrintVersion;
-        result.text = QString::fromLatin1(kAppName) + QLatin1Char(' ') + QString::fromLatin1(kVersion);
+        result.text =
+            QString::fromLatin1(kAppName) + QLatin1Char(' ') + QString::fromLatin1(kVersion);
         return result;
     }
     return result;
@@ -132,26 +135,28 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 
 QString helpText() {
     return QStringLiteral(
-        "Usage: quorvane [--seed N] [--speed F] [--score-file PATH] [--record FILE]\n"
-        "                [--help] [--version]\n"
-        "Quorvane %1: poker dice against the computer.\n"
-        "\n"
-        "Options:\n"
-        "  --seed N           Start the dice from the whole number N (0 or more), so that the\n"
-        "                     same seed and the same clicks give the same game. Without it\n"
-        "                     the dice start from the clock and every game differs.\n"
-        "  --speed F          Run the game F times as fast as normal: 2 is twice as fast,\n"
-        "                     0.5 half as fast. F must be greater than 0 and at most 1000.\n"
-        "  --score-file PATH  Keep the high scores in the file PATH instead of Quorvane.sco\n"
-        "                     beside the program (or in your own data folder when the\n"
-        "                     program's folder cannot be written).\n"
-        "  --record FILE      Write everything the game shows and plays to FILE, one JSON\n"
-        "                     line per event, to attach to a bug report or to replay.\n"
-        "  -h, --help         Show this help and stop.\n"
-        "  -v, --version      Show the version and stop.\n"
-        "\n"
-        "A mistake on the command line is reported in one line and ends the program with\n"
-        "status 2 before any window opens.")
+               "Usage: quorvane [--seed N] [--speed F] [--score-file PATH] [--record FILE]\n"
+               "                [--help] [--version]\n"
+               "Quorvane %1: poker dice against the computer.\n"
+               "\n"
+               "Options:\n"
+               "  --seed N           Start the dice from the whole number N (0 or more), so that "
+               "the\n"
+               "                     same seed and the same clicks give the same game. Without it\n"
+               "                     the dice start from the clock and every game differs.\n"
+               "  --speed F          Run the game F times as fast as normal: 2 is twice as fast,\n"
+               "                     0.5 half as fast. F must be greater than 0 and at most 1000.\n"
+               "  --score-file PATH  Keep the high scores in the file PATH instead of "
+               "Quorvane.sco\n"
+               "                     beside the program (or in your own data folder when the\n"
+               "                     program's folder cannot be written).\n"
+               "  --record FILE      Write everything the game shows and plays to FILE, one JSON\n"
+               "                     line per event, to attach to a bug report or to replay.\n"
+               "  -h, --help         Show this help and stop.\n"
+               "  -v, --version      Show the version and stop.\n"
+               "\n"
+               "A mistake on the command line is reported in one line and ends the program with\n"
+               "status 2 before any window opens.")
         .arg(QString::fromLatin1(kVersion));
 }
 

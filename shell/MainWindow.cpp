@@ -24,7 +24,9 @@ const QString kLeftKey = QStringLiteral("MainLeft");
 const QString kTopKey = QStringLiteral("MainTop");
 
 // Int() of the old settings: rounds down, negative numbers too.
-int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int floorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 
 // A stored coordinate, if it is a number at all. Far beyond any desktop is as good as
 // garbage: it would only overflow the pixel arithmetic.
@@ -74,8 +76,8 @@ FramePosition startPosition(const QVariant& storedLeft, const QVariant& storedTo
                                storedTwips(storedTop).value_or(centred.top)};
     if (screens.isEmpty())
         return stored;
-    const QRect frame(stored.pixels(), QSize(kFrameWidthTwips / kTwipsPerPixel,
-                                             kFrameHeightTwips / kTwipsPerPixel));
+    const QRect frame(stored.pixels(),
+                      QSize(kFrameWidthTwips / kTwipsPerPixel, kFrameHeightTwips / kTwipsPerPixel));
     for (const QRect& screen : screens) {
         if (screen.intersects(frame))
             return stored;
@@ -147,8 +149,7 @@ QPoint MainWindow::placementOrigin() const {
 
 QSize MainWindow::normalSize() const {
     const int menuHeight = menuBar()->heightForWidth(kClientSize.width());
-    return kClientSize +
-           QSize(0, menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height());
+    return kClientSize + QSize(0, menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height());
 }
 
 void MainWindow::showFrame() {

@@ -16,7 +16,9 @@ ScreenHost::ScreenHost(MainWindow& frame, Parts parts) : frame_(frame), parts_(s
     connect(&frame_, &MainWindow::placementChanged, this, &ScreenHost::placeAll);
 }
 
-ScreenHost::~ScreenHost() { shutDown(); }
+ScreenHost::~ScreenHost() {
+    shutDown();
+}
 
 QPoint ScreenHost::placeFor(Spot spot) const {
     switch (spot) {
@@ -45,12 +47,13 @@ bool ScreenHost::bringToFront(QWidget* screen) {
     return true;
 }
 
-template <typename S, typename Make> void ScreenHost::showScreen(QPointer<S>& slot, Spot spot, Make make) {
+template <typename S, typename Make>
+void ScreenHost::showScreen(QPointer<S>& slot, Spot spot, Make make) {
     if (shutDown_ || bringToFront(slot))
         return;
     slot = make();
     present(slot, placeFor(spot));
-    if constexpr (requires(S& s) { s.onShown(); })
+    if constexpr (requires(S & s) { s.onShown(); })
         slot->onShown();
 }
 
@@ -68,8 +71,8 @@ void ScreenHost::showTitle() {
     if (titleDone_)
         return;
     showScreen(title_, Spot::Title, [this] {
-        auto* title = new SplashScreen(frame_.clientArea(), parts_.controls, parts_.graphics,
-                                       parts_.sound);
+        auto* title =
+            new SplashScreen(frame_.clientArea(), parts_.controls, parts_.graphics, parts_.sound);
         connect(title, &SplashScreen::instructionsClicked, this, &ScreenHost::showHelp);
         connect(title, &SplashScreen::playGameClicked, this, &ScreenHost::playGame);
         connect(title, &SplashScreen::scoresClicked, this, &ScreenHost::showScores);
@@ -86,8 +89,8 @@ void ScreenHost::playGame() {
 
 void ScreenHost::showGame() {
     showScreen(game_, Spot::Full, [this] {
-        return new GameScreen(frame_.clientArea(), parts_.controls, parts_.sound,
-                              parts_.graphics, parts_.clock, parts_.random, parts_.totals,
+        return new GameScreen(frame_.clientArea(), parts_.controls, parts_.sound, parts_.graphics,
+                              parts_.clock, parts_.random, parts_.totals,
                               [this] { return showScoresForMatch(); });
     });
 }
@@ -98,13 +101,14 @@ GameScreen& ScreenHost::openGame() {
     return *game_;
 }
 
-GameScreen* ScreenHost::game() const { return game_; }
+GameScreen* ScreenHost::game() const {
+    return game_;
+}
 
 ScoresScreen* ScreenHost::loadScores() {
-    auto* scores =
-        new ScoresScreen(frame_.clientArea(), parts_.controls, parts_.graphics, parts_.clock,
-                         parts_.totals, parts_.playerName, parts_.questions,
-                         parts_.scoreFilePath, parts_.today);
+    auto* scores = new ScoresScreen(frame_.clientArea(), parts_.controls, parts_.graphics,
+                                    parts_.clock, parts_.totals, parts_.playerName,
+                                    parts_.questions, parts_.scoreFilePath, parts_.today);
     connect(scores, &ScoresScreen::returnClicked, this, [this, scores] { unloadScores(scores); });
     scores_ = scores;
     present(scores, placeFor(Spot::Full));
@@ -152,8 +156,8 @@ void ScreenHost::showAbout() {
 
 void ScreenHost::showSupport() {
     showScreen(support_, Spot::Full, [this] {
-        auto* support = new SupportScreen(frame_.clientArea(), parts_.controls,
-                                          parts_.graphics, parts_.links, parts_.opener);
+        auto* support = new SupportScreen(frame_.clientArea(), parts_.controls, parts_.graphics,
+                                          parts_.links, parts_.opener);
         connect(support, &SupportScreen::returnClicked, this, [this] { unload(support_); });
         return support;
     });

@@ -96,7 +96,7 @@ qreal dot(Vec3 a, Vec3 b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
-// Light from above the table, a little to the left and behind the viewer.
+// Light from high above the table, a little to the left and towards its far side.
 const Vec3 kLight = normalised({-0.35, -0.8, 0.55});
 const Vec3 kHalfway = normalised({kLight.x, kLight.y, kLight.z + 1.0});
 constexpr qreal kAmbient = 0.66;

@@ -359,7 +359,9 @@ void GameScreen::abandonMatch() {
 void GameScreen::putAtRest() {
     // A die that an abandoned throw left between two rest frames keeps that frame until it is
     // next thrown; every throw starts from a fresh rest frame.
-
+    setCupVisible(Cup::Standing, true);
+    for (Cup cup : {Cup::Centre, Cup::Left, Cup::Right, Cup::Throw})
+        setCupVisible(cup, false);
     setCupEnabled(false);
     for (int die = 1; die <= 5; ++die) {
         setDieVisible(die, true);

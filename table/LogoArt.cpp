@@ -33,10 +33,10 @@ void paintDice(QPainter& painter, std::span<const PlacedDie> dice, qreal dpr) {
         painter.translate(die.centre);
         painter.rotate(die.lean);
         const qreal blur = die.side * 0.05;
-        painter.drawImage(
-            QPointF(-size.width() / 2 - blur + blur * 0.8, -size.height() / 2 - blur + blur * 1.2),
-            softShadow(sprite, blur, 0.5));
-        painter.drawImage(QPointF(-size.width() / 2, -size.height() / 2), sprite);
+        const QPointF corner(-size.width() / 2, -size.height() / 2);
+        const QPointF drop(0.8 * blur, 1.2 * blur); // light from the upper left
+        painter.drawImage(corner + drop - QPointF(blur, blur), softShadow(sprite, blur, 0.5));
+        painter.drawImage(corner, sprite);
         painter.restore();
     }
 }

@@ -123,8 +123,8 @@ TEST(CommandLineTest, VersionAndHelpPrintAndStopWithStatusZero) {
 
 TEST(CommandLineTest, HelpExplainsEveryOption) {
     const QString help = helpText();
-    for (const char* option : {"--seed N", "--speed F", "--score-file PATH", "--record FILE",
-                               "--help", "--version"})
+    for (const char* option :
+         {"--seed N", "--speed F", "--score-file PATH", "--record FILE", "--help", "--version"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
 }
 

@@ -16,7 +16,9 @@ using testing::lineIs;
 using testing::screenLine;
 using testing::ShellTestApp;
 
-QRect workArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+QRect workArea() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
 
 TEST(FramePositionTest, DefaultCentresTheOldFrameSizeOnTheWorkAreaInTwips) {
     struct Case {
@@ -89,8 +91,12 @@ TEST(FrameTest, FirstRunOpensCentredWithCaptionAndRecordsItsClientArea) {
 
     const auto lines = shell.lines();
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_TRUE(lineIs(lines[0], {{"t", 0}, {"ev", "start"}, {"app", "Quorvane"},
-                                  {"version", "1.0.4"}, {"seed", 7}, {"speed", 1}}));
+    EXPECT_TRUE(lineIs(lines[0], {{"t", 0},
+                                  {"ev", "start"},
+                                  {"app", "Quorvane"},
+                                  {"version", "1.0.4"},
+                                  {"seed", 7},
+                                  {"speed", 1}}));
     EXPECT_TRUE(lineIs(lines[1], {{"ev", "screen"},
                                   {"name", "frmMain"},
                                   {"state", "shown"},
@@ -112,7 +118,8 @@ TEST(FrameTest, GarbageOrAPositionOffEveryScreenOpensCentred) {
     const FramePosition centred = centredPosition(workArea());
     for (const ShellTestApp::Stored& stored :
          {ShellTestApp::Stored{{"Settings/MainLeft", "over there"}, {"Settings/MainTop", "?"}},
-          ShellTestApp::Stored{{"Settings/MainLeft", "-150000"}, {"Settings/MainTop", "-150000"}}}) {
+          ShellTestApp::Stored{{"Settings/MainLeft", "-150000"},
+                               {"Settings/MainTop", "-150000"}}}) {
         ShellTestApp shell(stored);
         shell.app().start();
         EXPECT_EQ(shell.frame().mainPosition(), centred) << stored[0].second.toStdString();
@@ -188,10 +195,11 @@ TEST(FrameTest, MaximisingMovesEveryScreenToWhereTheClientAreaStoodAndRestoringM
     QWidget* options = shell.screen("frmOptions");
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->pos(), origin);
-    EXPECT_EQ(countLines(shell.linesSince(before),
-                         {{"ev", "screen"}, {"name", "frmOptions"}, {"state", "shown"},
-                          {"x", 100}, {"y", 60}}),
-              1);
+    EXPECT_EQ(
+        countLines(
+            shell.linesSince(before),
+            {{"ev", "screen"}, {"name", "frmOptions"}, {"state", "shown"}, {"x", 100}, {"y", 60}}),
+        1);
 
     frame.setWindowState(Qt::WindowNoState);
     QCoreApplication::processEvents();
@@ -209,9 +217,11 @@ TEST(FrameTest, TheTitleScreenOpensAtTheCornerEvenWhenTheFrameStartsMaximised) {
     QCoreApplication::processEvents();
     QWidget* title = shell.screen("frmSplash");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(countLines(shell.lines(), {{"ev", "screen"}, {"name", "frmSplash"},
-                                         {"state", "shown"}, {"x", 0}, {"y", 0}}),
-              1);
+    EXPECT_EQ(
+        countLines(
+            shell.lines(),
+            {{"ev", "screen"}, {"name", "frmSplash"}, {"state", "shown"}, {"x", 0}, {"y", 0}}),
+        1);
 }
 
 } // namespace

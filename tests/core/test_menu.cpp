@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -87,7 +88,8 @@ TEST_F(MenuTest, TheMenuBarHoldsTheGameAndHelpMenusWithTheirItems) {
         ASSERT_EQ(items.size(), qsizetype(expected[m].second.size()));
         for (qsizetype i = 0; i < items.size(); ++i) {
             EXPECT_EQ(items[i]->objectName(), expected[m].second[std::size_t(i)].name);
-            EXPECT_EQ(items[i]->text(), expected[m].second[std::size_t(i)].caption) << "no access keys";
+            EXPECT_EQ(items[i]->text(), expected[m].second[std::size_t(i)].caption)
+                << "no access keys";
             EXPECT_TRUE(items[i]->isEnabled());
         }
     }
@@ -99,12 +101,26 @@ TEST_F(MenuTest, EveryChoiceIsRecordedAsAClickOnTheFrameBeforeItActs) {
         shell.choose(item);
         const auto lines = shell.linesSince(before);
         ASSERT_GE(lines.size(), 2u) << item;
-        EXPECT_TRUE(lineIs(lines[0], {{"ev", "click"}, {"screen", "frmMain"}, {"ctl", item},
-                                      {"taken", true}}))
+        EXPECT_TRUE(lineIs(
+            lines[0], {{"ev", "click"}, {"screen", "frmMain"}, {"ctl", item}, {"taken", true}}))
             << item;
         EXPECT_TRUE(lineIs(lines[1], {{"ev", "set"}}) || lineIs(lines[1], {{"ev", "screen"}}))
             << item;
     }
+}
+
+TEST_F(MenuTest, AMouseClickOnAMenuItemIsRecordedOnceAsThatItem) {
+    QMenu* game = shell.frame().menuItem("mnuGame")->menu();
+    QAction* scores = shell.frame().menuItem("mnuScores");
+    game->popup(shell.frame().mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(game, 5000));
+    const std::size_t before = shell.lineCount();
+    QTest::mouseClick(game, Qt::LeftButton, {}, game->actionGeometry(scores).center());
+    shell.settle();
+    const auto lines = shell.linesSince(before);
+    EXPECT_EQ(countLines(lines, {{"ev", "click"}}), 1);
+    EXPECT_EQ(countLines(lines, {{"ev", "click"}, {"screen", "frmMain"}, {"ctl", "mnuScores"}}), 1);
+    EXPECT_NE(shell.screen("frmScores"), nullptr);
 }
 
 TEST_F(MenuTest, EachScreenShownTwiceIsOnlyBroughtToTheFront) {
@@ -171,9 +187,10 @@ TEST_F(MenuTest, NewGameBeforeTheTableIsOpenOpensItAndStartsWithoutAsking) {
     EXPECT_EQ(message(1), "LET'S SEE WHO GOES FIRST");
     const auto lines = shell.linesSince(before);
     EXPECT_TRUE(lineIs(lines[0], {{"ev", "click"}, {"ctl", "mnuNewGame"}}));
-    EXPECT_EQ(countLines(lines, {{"ev", "screen"}, {"name", "frmGame"}, {"state", "shown"},
-                                 {"x", 0}, {"y", 0}}),
-              1);
+    EXPECT_EQ(
+        countLines(lines,
+                   {{"ev", "screen"}, {"name", "frmGame"}, {"state", "shown"}, {"x", 0}, {"y", 0}}),
+        1);
     EXPECT_EQ(countLines(lines, {{"ev", "question"}}), 0);
 }
 
@@ -200,8 +217,10 @@ TEST_F(MenuTest, NewGameDuringAMatchAnsweredNoLeavesTheMatchAsItWas) {
     shell.clock().advance(5000);
     EXPECT_TRUE(message(3).startsWith("PC ROLLED")) << "the computer's throw came as due";
     const auto lines = shell.lines();
-    EXPECT_EQ(countLines(lines, {{"ev", "question"}, {"text", kNewGameQuestion},
-                                 {"state", "answered"}, {"answer", "no"}}),
+    EXPECT_EQ(countLines(lines, {{"ev", "question"},
+                                 {"text", kNewGameQuestion},
+                                 {"state", "answered"},
+                                 {"answer", "no"}}),
               1);
 }
 
@@ -292,9 +311,8 @@ TEST_F(MenuTest, TheTitleScreensButtonsAndThatItNeverComesBack) {
     EXPECT_EQ(countLines(shell.lines(), {{"ev", "sound"}, {"name", "title"}}), 1);
 
     // Instructions and Scores open over it; their Return shows it again.
-    for (const auto& [button, screen, back] :
-         {std::tuple{"Instructions", "frmHelp", "Command1"},
-          std::tuple{"Scores", "frmScores", "ReturnButton"}}) {
+    for (const auto& [button, screen, back] : {std::tuple{"Instructions", "frmHelp", "Command1"},
+                                               std::tuple{"Scores", "frmScores", "ReturnButton"}}) {
         clickOn("frmSplash", button);
         EXPECT_EQ(topScreen(), shell.screen(screen)) << button;
         EXPECT_EQ(shell.screen("frmSplash"), title) << "the title screen stays loaded";
@@ -325,6 +343,65 @@ TEST_F(MenuTest, TheTitleScreensButtonsAndThatItNeverComesBack) {
     EXPECT_TRUE(other.asked.empty());
     EXPECT_EQ(other.quits, 1);
     EXPECT_TRUE(lineIs(other.lines().back(), {{"ev", "end"}}));
+}
+
+Task<> markWhenDone(Task<> inner, bool& done) {
+    co_await std::move(inner);
+    done = true;
+}
+
+TEST_F(MenuTest, TheHighScoresAtTheEndOfAMatchHoldTheMatchUntilTheResultIsApplied) {
+    shell.app().totals() = {"120", "80"};
+    bool done = false;
+    Task<> match = markWhenDone(shell.app().screens().showScoresForMatch(), done);
+    match.start();
+    shell.settle();
+    QWidget* scores = shell.screen("frmScores");
+    ASSERT_NE(scores, nullptr);
+    EXPECT_EQ(topScreen(), scores);
+    EXPECT_FALSE(done) << "the match waits for the player's name";
+
+    // Opening it from the menu meanwhile only brings it up; the name entry goes on.
+    shell.choose("mnuScores");
+    EXPECT_EQ(shell.screen("frmScores"), scores);
+    EXPECT_FALSE(done);
+
+    auto* name = shell.control<QLineEdit>("frmScores", "NameBox");
+    ASSERT_NE(name, nullptr);
+    name->setText("Ann");
+    clickOn("frmScores", "OKButton");
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(shell.app().totals().waiting());
+
+    // With the screen already open, the next match's result waits for a later opening.
+    shell.app().totals() = {"90", "100"};
+    done = false;
+    const std::size_t before = shell.lineCount();
+    match = markWhenDone(shell.app().screens().showScoresForMatch(), done);
+    match.start();
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(shell.app().totals().waiting());
+    const auto lines = shell.linesSince(before);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lineIs(lines[0], screenLine("frmScores", "front")));
+}
+
+TEST_F(MenuTest, AMatchAbandonedDuringTheNameEntryTakesTheHighScoresWithIt) {
+    shell.app().totals() = {"120", "80"};
+    bool done = false;
+    Task<> match = markWhenDone(shell.app().screens().showScoresForMatch(), done);
+    match.start();
+    shell.settle();
+    ASSERT_NE(shell.screen("frmScores"), nullptr);
+    const std::size_t before = shell.lineCount();
+    match.reset();
+    shell.settle();
+    EXPECT_FALSE(done);
+    EXPECT_EQ(shell.screen("frmScores"), nullptr);
+    EXPECT_EQ(countLines(shell.linesSince(before), screenLine("frmScores", "unloaded")), 1);
+    // The next showing reads the file afresh.
+    shell.choose("mnuScores");
+    EXPECT_NE(shell.screen("frmScores"), nullptr);
 }
 
 TEST_F(MenuTest, AtStartTheScreensLoadAfterTheFrameAndTheStartLine) {

@@ -55,6 +55,10 @@ ScoreTable tableOf(const std::vector<int>& scores, std::string me = "0", std::st
 
 class ScoresScreenTest : public ::testing::Test {
 protected:
+    // Drawing the picture store takes a while; one serves every test.
+    static void SetUpTestSuite() { graphics_ = std::make_unique<Graphics>(1.0); }
+    static void TearDownTestSuite() { graphics_.reset(); }
+
     ScoresScreenTest() {
         auto buffer = std::make_unique<QBuffer>();
         buffer->open(QIODevice::WriteOnly);
@@ -87,7 +91,7 @@ protected:
         update_.reset();
         screen_.reset();
         screen_ =
-            std::make_unique<ScoresScreen>(nullptr, *controls_, graphics_, clock_, totals_,
+            std::make_unique<ScoresScreen>(nullptr, *controls_, *graphics_, clock_, totals_,
                                            playerName_, *questions_, path_, [] { return kToday; });
         screen_->show();
         update_ = screen_->applyWaitingResult();
@@ -185,7 +189,7 @@ protected:
     std::unique_ptr<Questions> questions_;
     bool answerYes_ = true;
     std::vector<QString> asked_;
-    Graphics graphics_;
+    static inline std::unique_ptr<Graphics> graphics_;
     MatchTotals totals_;
     QString playerName_;
     std::unique_ptr<ScoresScreen> screen_;
