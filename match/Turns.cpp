@@ -153,9 +153,7 @@ Task<> pcTurn(MatchContext& m) {
         holdsAny = holdsAny || decision.held[die - 1];
     }
     // Says "HOLDING NONE" exactly when all five are about to be thrown again.
-    t.setMessage(4, QStringLiteral("HOLDING NONE"));
-    if (holdsAny)
-        t.setMessage(4, QString());
+    t.setMessage(4, holdsAny ? QString() : QStringLiteral("HOLDING NONE"));
     co_await m.clock.sleep(durations::kComputerShowsHolds);
 
     if (!decision.stands) {

@@ -23,6 +23,11 @@
 
 namespace quorvane {
 
+std::unique_ptr<QSettings> programSettings() {
+    const QString name = QString::fromLatin1(kAppName);
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, name, name);
+}
+
 App::App(AppSetup setup)
     : clock_(std::move(setup.clock)), random_(std::move(setup.random)),
       recorder_(std::move(setup.recorder)) {
@@ -30,7 +35,7 @@ App::App(AppSetup setup)
     // the clock that has only just started.
     if (recorder_)
         recorder_->start(setup.seed, setup.speed);
-    settings_ = setup.settings ? std::move(setup.settings) : std::make_unique<QSettings>();
+    settings_ = setup.settings ? std::move(setup.settings) : programSettings();
     quit_ = std::move(setup.quit);
 
     controls_ = std::make_unique<Controls>(recorder_.get());
@@ -132,9 +137,9 @@ int runQuorvane(int argc, char** argv) {
     }
 
     QApplication application(argc, argv);
-    // Settings in ~/.config/Quorvane/Quorvane.conf (group "Settings").
+    // No organisation name: the program's data then lives in ~/.local/share/Quorvane, and
+    // its settings are opened by name (programSettings()).
     QApplication::setApplicationName(QString::fromLatin1(kAppName));
-    QApplication::setOrganizationName(QString::fromLatin1(kAppName));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     // The frame's close ends the program itself, once it has tidied up.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -142,7 +147,8 @@ int runQuorvane(int argc, char** argv) {
     AppSetup setup;
     setup.soundBackend = QSoundEffectBackend::makeSystemSoundBackend();
     setup.scoreFilePath = scoreFilePath(options.scoreFile);
-    setup.links = Links::fromSettings();
+    setup.settings = programSettings();
+    setup.links = Links::fromSettings(*setup.settings);
     setup.quit = [] { QCoreApplication::quit(); };
     setup.speed = options.speed;
     setup.seed =

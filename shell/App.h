@@ -34,8 +34,9 @@ struct AppSetup {
     double speed = 1.0;
     std::unique_ptr<Recorder> recorder; // null: no recording
     std::unique_ptr<SoundBackend> soundBackend;
-    std::unique_ptr<QSettings> settings; // where the frame's position is kept
-    Questions::Answerer answerer;        // empty: the real question box over the frame
+    // Where the frame's position is kept; null: programSettings().
+    std::unique_ptr<QSettings> settings;
+    Questions::Answerer answerer; // empty: the real question box over the frame
     QString scoreFilePath;
     Links links;
     LinkOpener opener = &openWithDesktop;
@@ -86,6 +87,12 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<ScreenHost> screens_;
 };
+
+// The settings store: ~/.config/Quorvane/Quorvane.conf on Linux, the registry's
+// Quorvane\Quorvane on Windows. Opened by name, because the application has no organisation
+// name (that keeps its data folder ~/.local/share/Quorvane); a default-constructed QSettings
+// would reach nothing.
+std::unique_ptr<QSettings> programSettings();
 
 // The whole program: reads the command line, builds everything, runs until the frame
 // closes. Returns the exit status.

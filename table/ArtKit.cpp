@@ -114,8 +114,4 @@ QPainterPath fittedText(const QString& text, const QRectF& box) {
     return fit.map(glyphs);
 }
 
-qreal exposureWeight(int exposure) {
-    return 1.0 / static_cast<qreal>(exposure + 1);
-}
-
 } // namespace quorvane::art

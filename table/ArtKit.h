@@ -26,8 +26,4 @@ QImage softShadow(const QImage& picture, qreal blur, qreal opacity);
 // system has.
 QPainterPath fittedText(const QString& text, const QRectF& box);
 
-// The opacity of exposure n (0, 1, 2, ...) of a picture built from several exposures drawn
-// one over another: 1, 1/2, 1/3, ... so that every exposure counts the same (motion blur).
-qreal exposureWeight(int exposure);
-
 } // namespace quorvane::art

@@ -152,12 +152,20 @@ void paintCup(QPainter& painter) {
         state = state * 1664525u + 1013904223u;
         return static_cast<qreal>(state >> 8) / static_cast<qreal>(1u << 24);
     };
+    QPainterPath darkGrain;
+    QPainterPath lightGrain;
     for (int i = 0; i < 220; ++i) {
         const qreal x = (next() * 2 - 1) * kMouth;
         const qreal y = -next() * kHeight;
-        painter.setPen(QPen(next() < 0.5 ? QColor(40, 16, 4, 40) : QColor(255, 200, 150, 28), 0.8));
-        painter.drawLine(QPointF(x, y), QPointF(x + 1.5 * next(), y + 1.5 + next()));
+        QPainterPath& grain = next() < 0.5 ? darkGrain : lightGrain;
+        grain.moveTo(x, y);
+        grain.lineTo(x + 1.5 * next(), y + 1.5 + next());
     }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(40, 16, 4, 40), 0.8));
+    painter.drawPath(darkGrain);
+    painter.setPen(QPen(QColor(255, 200, 150, 28), 0.8));
+    painter.drawPath(lightGrain);
     painter.restore();
 
     paintStitchedBand(painter, 0, kBandDepth);

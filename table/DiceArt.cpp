@@ -219,7 +219,41 @@ constexpr qreal kRoomAbove = 0.5;
 constexpr qreal kRoomBelow = 4.5; // for the shadow
 constexpr qreal kSmear = 2.4;     // logical pixels a rolling die blurs up and down
 constexpr qreal kWobble = 3.0;    // degrees a rolling die leans at half a turn
-constexpr int kExposures = 5;
+
+// Every pixel spread evenly over `length` logical pixels below it: the picture the die leaves
+// while it turns for a moment. The result is taller by the smear; centred on the original,
+// it smears equally up and down.
+QImage smearDownwards(const QImage& sprite, qreal length) {
+    const qreal dpr = sprite.devicePixelRatio();
+    const int span = std::max(1, qRound(length * dpr)) + 1;
+    QImage smeared(sprite.width(), sprite.height() + span - 1, QImage::Format_ARGB32_Premultiplied);
+    smeared.setDevicePixelRatio(dpr);
+    const int stride = static_cast<int>(sprite.bytesPerLine() / sizeof(QRgb));
+    const auto* source = reinterpret_cast<const QRgb*>(sprite.constBits());
+    auto* target = reinterpret_cast<QRgb*>(smeared.bits());
+    for (int x = 0; x < sprite.width(); ++x) {
+        std::array<int, 4> sum{};
+        for (int y = 0; y < smeared.height(); ++y) {
+            if (y < sprite.height()) {
+                const QRgb entering = source[y * stride + x];
+                sum[0] += qRed(entering);
+                sum[1] += qGreen(entering);
+                sum[2] += qBlue(entering);
+                sum[3] += qAlpha(entering);
+            }
+            if (y >= span) {
+                const QRgb leaving = source[(y - span) * stride + x];
+                sum[0] -= qRed(leaving);
+                sum[1] -= qGreen(leaving);
+                sum[2] -= qBlue(leaving);
+                sum[3] -= qAlpha(leaving);
+            }
+            target[y * stride + x] =
+                qRgba(sum[0] / span, sum[1] / span, sum[2] / span, sum[3] / span);
+        }
+    }
+    return smeared;
+}
 
 qreal sideThatFits(qreal turn) {
     const qreal room = 2 * std::min(kDieCentre.y() - kRoomAbove,
@@ -245,10 +279,11 @@ QImage dieFrameImage(int frame, qreal dpr) {
     const int step = (frame - 1) % kFramesPerGroup;
     const qreal turn = pose.turn;
     const QImage sprite = dieImage(pose, sideThatFits(turn), dpr);
-    const QSizeF size = logicalSize(sprite);
 
     // A rolling die leans a little, one way or the other from group to group, and smears
     // along the way it turns.
+    const QImage smeared = step == 0 ? sprite : smearDownwards(sprite, kSmear);
+    const QSizeF size = logicalSize(smeared);
     QImage picture = blankImage(kDieFrameSize, dpr);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -257,12 +292,7 @@ QImage dieFrameImage(int frame, qreal dpr) {
     constexpr qreal blur = 2.5;
     const QPointF corner(-size.width() / 2, -size.height() / 2);
     painter.drawImage(corner + QPointF(2 - blur, 3 - blur), softShadow(sprite, blur, 0.45));
-    const int exposures = step == 0 ? 1 : kExposures;
-    for (int e = 0; e < exposures; ++e) {
-        const qreal shift = exposures > 1 ? kSmear * (e / (exposures - 1.0) - 0.5) : 0.0;
-        painter.setOpacity(exposureWeight(e));
-        painter.drawImage(corner + QPointF(0, shift), sprite);
-    }
+    painter.drawImage(corner, smeared);
     painter.end();
     return picture;
 }
