@@ -34,6 +34,12 @@ public:
         for (int i = 0; i < kFaces - 1; ++i)
             cornerY_[static_cast<std::size_t>(i)] =
                 half_ * M_SQRT2 * std::sin(faceAngle_[static_cast<std::size_t>(i)] + M_PI / 4);
+        for (int i = 0; i < kFaces - 1; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            faceSine_[at] = std::sin(faceAngle_[at]);
+            arcFrom_[at] = std::sin(std::max(faceAngle_[at], -kHalfPi));
+            arcTo_[at] = std::sin(std::min(faceAngle_[at + 1], kHalfPi));
+        }
         top_ = *std::min_element(cornerY_.begin(), cornerY_.end()) - radius_;
         bottom_ = *std::max_element(cornerY_.begin(), cornerY_.end()) + radius_;
     }
@@ -52,23 +58,22 @@ public:
         return cornerY(face - 1) + radius_ * std::sin(faceAngle(face));
     }
 
-    // The normal angle of the surface at height y, on the profile that a slice of the die at
-    // sideways distance sqrt(radius^2 - rho^2) from its flat part has (rho = radius in the
-    // middle, falling to 0 at the left and right edges).
-    qreal angleAt(qreal y, qreal rho) const {
+    // The sine of the normal angle of the surface at height y (its cosine is never negative on
+    // the side the viewer sees), on the profile of the slice of the die whose rounding has
+    // radius rho: rho is the full radius between the left and right edges and falls to 0 at
+    // their outermost points.
+    qreal sineAt(qreal y, qreal rho) const {
         rho = std::max(rho, 1e-6);
-        for (int face = -2; face <= 2; ++face) {
-            const qreal angle = faceAngle(face);
-            if (std::abs(angle) < kHalfPi && y <= cornerY(face) + rho * std::sin(angle))
-                return angle;
-            const qreal lo = std::max(angle, -kHalfPi);
-            const qreal hi = std::min(faceAngle(face + 1), kHalfPi);
-            if (lo < hi && y <= cornerY(face) + rho * std::sin(hi)) {
-                const qreal s = std::clamp((y - cornerY(face)) / rho, std::sin(lo), std::sin(hi));
-                return std::asin(s);
-            }
+        for (std::size_t i = 0; i < kFaces - 1; ++i) {
+            if (std::abs(faceAngle_[i]) < kHalfPi && y <= cornerY_[i] + rho * faceSine_[i])
+                return faceSine_[i];
+            const qreal lo = arcFrom_[i];
+            const qreal hi = arcTo_[i];
+            if (faceAngle_[i] < kHalfPi && faceAngle_[i + 1] > -kHalfPi &&
+                y <= cornerY_[i] + rho * hi)
+                return std::clamp((y - cornerY_[i]) / rho, lo, hi);
         }
-        return kHalfPi;
+        return 1;
     }
 
 private:
@@ -79,6 +84,9 @@ private:
     qreal half_;
     std::array<qreal, kFaces> faceAngle_{};
     std::array<qreal, kFaces - 1> cornerY_{}; // corner between face i and face i + 1
+    std::array<qreal, kFaces - 1> faceSine_{};
+    std::array<qreal, kFaces - 1> arcFrom_{}; // sines of the seen part of each corner's arc
+    std::array<qreal, kFaces - 1> arcTo_{};
     qreal top_ = 0;
     qreal bottom_ = 0;
 };
@@ -126,8 +134,9 @@ struct Shade {
 // edge; 0 anywhere between them.
 Shade shade(const DieProfile& profile, qreal y, qreal u, qreal r) {
     const qreal rho = std::sqrt(r * r - u * u);
-    const qreal angle = profile.angleAt(y, rho);
-    const Vec3 normal{u / r, rho / r * std::sin(angle), rho / r * std::cos(angle)};
+    const qreal sine = profile.sineAt(y, rho);
+    const qreal cosine = std::sqrt(std::max(1 - sine * sine, 0.0));
+    const Vec3 normal{u / r, rho / r * sine, rho / r * cosine};
     const qreal highlight = std::max(dot(normal, kHalfway), 0.0);
     const qreal h4 = highlight * highlight * highlight * highlight;
     const qreal h32 = h4 * h4 * h4 * h4 * h4 * h4 * h4 * h4;
@@ -190,20 +199,29 @@ QImage dieImage(const DiePose& pose, qreal side, qreal dpr) {
     const qreal a = profile.half();
     const qreal halfHeight = profile.height() / 2;
     const qreal middle = (profile.top() + profile.bottom()) / 2;
+    const qreal pixel = 1 / dpr;
     for (int py = 0; py < pixels.height(); ++py) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(py));
         const qreal y = (py + 0.5) / dpr - centre.y();
-        // Between the rounded left and right edges the surface only changes down the picture.
+        // Between the rounded left and right edges the surface only changes down the picture,
+        // and most of it is bare ivory, well inside the outline.
         const Shade across = shade(profile, y, 0, r);
+        const QRgb bare = light(0, across, 1);
+        const bool clearOfTopAndBottom = std::abs(y - middle) < halfHeight - pixel;
         for (int px = 0; px < pixels.width(); ++px) {
             const qreal x = (px + 0.5) / dpr - centre.x();
+            const bool between = std::abs(x) <= a;
+            if (between && clearOfTopAndBottom) {
+                row[px] = row[px] == 0 ? bare : light(row[px], across, 1);
+                continue;
+            }
             const qreal distance = roundedRectDistance(x, y - middle, side / 2, halfHeight, r);
             const qreal coverage = std::clamp(0.5 - distance * dpr, 0.0, 1.0);
             if (coverage <= 0) {
                 row[px] = 0;
                 continue;
             }
-            const qreal u = std::min(std::max(std::abs(x) - a, 0.0), r);
+            const qreal u = between ? 0.0 : std::min(std::abs(x) - a, r);
             row[px] = light(row[px], u > 0 ? shade(profile, y, std::copysign(u, x), r) : across,
                             coverage);
         }
