@@ -91,6 +91,28 @@ QString rankText(int face) {
     return ranks[static_cast<std::size_t>(face - 1)];
 }
 
+// Rank outlines, made once: one fitted to the corner index, one for the small dice.
+const QPainterPath& cornerRank(int face) {
+    static const auto paths = [] {
+        std::array<QPainterPath, kFaceCount> made;
+        for (int f = kNine; f <= kAce; ++f)
+            made[static_cast<std::size_t>(f - 1)] =
+                fittedText(rankText(f), QRectF(2.5, 3.5, 16, 15.5));
+        return made;
+    }();
+    return paths[static_cast<std::size_t>(face - 1)];
+}
+
+const QPainterPath& largeRank(int face) {
+    static const auto paths = [] {
+        std::array<QPainterPath, kFaceCount> made;
+        for (int f = kNine; f <= kAce; ++f)
+            made[static_cast<std::size_t>(f - 1)] = fittedText(rankText(f), QRectF(16, 6, 68, 50));
+        return made;
+    }();
+    return paths[static_cast<std::size_t>(face - 1)];
+}
+
 void fillSuit(QPainter& painter, Suit suit, QPointF centre, qreal size, bool upsideDown = false) {
     QTransform place;
     place.translate(centre.x(), centre.y());
@@ -104,7 +126,7 @@ void fillSuit(QPainter& painter, Suit suit, QPointF centre, qreal size, bool ups
 // right, as on a playing card.
 void paintIndices(QPainter& painter, int face) {
     const Suit suit = suitOfFace(face);
-    const QPainterPath rank = fittedText(rankText(face), QRectF(2.5, 3.5, 16, 15.5));
+    const QPainterPath& rank = cornerRank(face);
     for (int corner = 0; corner < 2; ++corner) {
         painter.save();
         if (corner == 1) {
@@ -466,7 +488,7 @@ void paintSmallCardFace(QPainter& painter, int face) {
     if (face == kAce) {
         fillSuit(painter, suit, QPointF(50, 50), 78);
     } else {
-        painter.fillPath(fittedText(rankText(face), QRectF(16, 6, 68, 50)), inkOfSuit(suit));
+        painter.fillPath(largeRank(face), inkOfSuit(suit));
         fillSuit(painter, suit, QPointF(50, 77), 34);
     }
     painter.restore();

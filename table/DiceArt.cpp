@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace quorvane::art {
 
@@ -246,28 +247,29 @@ QImage smearDownwards(const QImage& sprite, qreal length) {
     const int span = std::max(1, qRound(length * dpr)) + 1;
     QImage smeared(sprite.width(), sprite.height() + span - 1, QImage::Format_ARGB32_Premultiplied);
     smeared.setDevicePixelRatio(dpr);
-    const int stride = static_cast<int>(sprite.bytesPerLine() / sizeof(QRgb));
-    const auto* source = reinterpret_cast<const QRgb*>(sprite.constBits());
-    auto* target = reinterpret_cast<QRgb*>(smeared.bits());
-    for (int x = 0; x < sprite.width(); ++x) {
-        std::array<int, 4> sum{};
-        for (int y = 0; y < smeared.height(); ++y) {
-            if (y < sprite.height()) {
-                const QRgb entering = source[y * stride + x];
-                sum[0] += qRed(entering);
-                sum[1] += qGreen(entering);
-                sum[2] += qBlue(entering);
-                sum[3] += qAlpha(entering);
+    // Running sums down every column, kept a row at a time.
+    std::vector<std::array<int, 4>> sums(static_cast<std::size_t>(sprite.width()));
+    for (int y = 0; y < smeared.height(); ++y) {
+        const auto* entering =
+            y < sprite.height() ? reinterpret_cast<const QRgb*>(sprite.constScanLine(y)) : nullptr;
+        const auto* leaving =
+            y >= span ? reinterpret_cast<const QRgb*>(sprite.constScanLine(y - span)) : nullptr;
+        auto* out = reinterpret_cast<QRgb*>(smeared.scanLine(y));
+        for (int x = 0; x < sprite.width(); ++x) {
+            auto& sum = sums[static_cast<std::size_t>(x)];
+            if (entering) {
+                sum[0] += qRed(entering[x]);
+                sum[1] += qGreen(entering[x]);
+                sum[2] += qBlue(entering[x]);
+                sum[3] += qAlpha(entering[x]);
             }
-            if (y >= span) {
-                const QRgb leaving = source[(y - span) * stride + x];
-                sum[0] -= qRed(leaving);
-                sum[1] -= qGreen(leaving);
-                sum[2] -= qBlue(leaving);
-                sum[3] -= qAlpha(leaving);
+            if (leaving) {
+                sum[0] -= qRed(leaving[x]);
+                sum[1] -= qGreen(leaving[x]);
+                sum[2] -= qBlue(leaving[x]);
+                sum[3] -= qAlpha(leaving[x]);
             }
-            target[y * stride + x] =
-                qRgba(sum[0] / span, sum[1] / span, sum[2] / span, sum[3] / span);
+            out[x] = qRgba(sum[0] / span, sum[1] / span, sum[2] / span, sum[3] / span);
         }
     }
     return smeared;
