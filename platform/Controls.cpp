@@ -4,7 +4,9 @@
 #include "platform/Recorder.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -14,6 +16,19 @@ namespace quorvane {
 namespace {
 constexpr const char* kPictureProperty = "quorvanePicture";
 constexpr const char* kColorProperty = "quorvaneColor";
+
+// A click counts only on a control the player can see and that is enabled.
+bool takesClick(const QWidget* control) {
+    bool taken = control->isEnabled();
+    for (const QWidget* w = control; w && taken; w = w->parentWidget())
+        taken = Controls::isShown(w);
+    return taken;
+}
+
+// The keys with which a focused button is pressed, as Qt's buttons take them.
+bool pressesButton(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Space || key->key() == Qt::Key_Select) && !key->isAutoRepeat();
+}
 } // namespace
 
 Controls::Controls(Recorder* recorder, QObject* parent) : QObject(parent), recorder_(recorder) {
@@ -74,6 +89,10 @@ void Controls::setText(QWidget* control, const QString& text) {
     } else
         return;
     record(control, "text", text);
+    // Qt's labels and buttons tell the accessibility layer themselves when the text is
+    // their name.
+    if (control->accessibleName().isEmpty() && !qobject_cast<QLineEdit*>(control))
+        Q_EMIT accessibleChanged(control, QAccessible::NameChanged);
 }
 
 void Controls::setVisible(QWidget* control, bool visible) {
@@ -156,24 +175,57 @@ void Controls::click(const QString& screen, const QString& ctl, bool taken) {
         recorder_->click(screen, ctl, taken);
 }
 
+void Controls::keyClick(QWidget* control, bool taken) {
+    click(screenOf(control), control->objectName(), taken);
+}
+
+// QWidget sends the change to the accessibility layer itself.
+void Controls::setAccessibleName(QWidget* control, const QString& name) {
+    if (control->accessibleName() == name)
+        return;
+    control->setAccessibleName(name);
+    Q_EMIT accessibleChanged(control, QAccessible::NameChanged);
+}
+
+void Controls::setAccessibleDescription(QWidget* control, const QString& description) {
+    if (control->accessibleDescription() == description)
+        return;
+    control->setAccessibleDescription(description);
+    Q_EMIT accessibleChanged(control, QAccessible::DescriptionChanged);
+}
+
+void Controls::announce(QWidget* control, const QString& news) {
+    if (control->accessibleDescription() != news) {
+        control->setAccessibleDescription(news);
+    } else {
+        QAccessibleEvent again(control, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&again);
+    }
+    Q_EMIT accessibleChanged(control, QAccessible::DescriptionChanged);
+}
+
 void Controls::watchTyping(QLineEdit* box) {
     QObject::connect(box, &QLineEdit::textEdited, this,
                      [this, box](const QString& text) { record(box, "text", text); });
 }
 
 bool Controls::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType() &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        auto* control = static_cast<QWidget*>(watched);
+    if (!watched->isWidgetType())
+        return false;
+    auto* control = static_cast<QWidget*>(watched);
+    const bool mouseClick = event->type() == QEvent::MouseButtonRelease &&
+                            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    // A focused button that Space holds down clicks when the key comes up; the key events
+    // that it does not take pass on to its screen, which is no button.
+    const bool keyedClick =
+        event->type() == QEvent::KeyRelease && pressesButton(static_cast<QKeyEvent*>(event)) &&
+        qobject_cast<QAbstractButton*>(control) && static_cast<QAbstractButton*>(control)->isDown();
+    if (mouseClick || keyedClick) {
         const QString name = control->objectName();
         const QString screen = screenOf(control);
         if (!name.isEmpty() && !name.startsWith(QLatin1String("frm")) &&
-            !name.startsWith(QLatin1String("qt_")) && !screen.isEmpty()) {
-            bool taken = control->isEnabled();
-            for (const QWidget* w = control; w && taken; w = w->parentWidget())
-                taken = isShown(w);
-            recorder_->click(screen, name, taken);
-        }
+            !name.startsWith(QLatin1String("qt_")) && !screen.isEmpty())
+            recorder_->click(screen, name, takesClick(control));
     }
     return false;
 }

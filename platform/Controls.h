@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QObject>
 #include <QPixmap>
@@ -23,6 +24,7 @@ class Recorder;
 // A control's screen is the nearest ancestor whose objectName starts with "frm"; its
 // name in the recording is its objectName ("Dice(3)", "NewGame").
 class Controls : public QObject {
+    Q_OBJECT
 public:
     explicit Controls(Recorder* recorder, QObject* parent = nullptr);
 
@@ -45,6 +47,19 @@ public:
 
     // A click that does not arrive as a mouse click on a control (a menu item).
     void click(const QString& screen, const QString& ctl, bool taken);
+    // A key that stands for a click on `control`, recorded as that click: `taken` is false
+    // when the control, disabled or hidden, would not have taken it either. A button clicked
+    // with Space is recorded by the watch on clicks, like a mouse click.
+    void keyClick(QWidget* control, bool taken);
+
+    // What a screen reader says a control is and what it is for. Only real changes go out;
+    // a label or button without a name of its own is called by its text, so each new text
+    // (setText) is a change of its name as well.
+    void setAccessibleName(QWidget* control, const QString& name);
+    void setAccessibleDescription(QWidget* control, const QString& description);
+    // News for a screen reader on `control` (the focused dice table): it becomes the control's
+    // description and goes out even when it repeats the last news word for word.
+    void announce(QWidget* control, const QString& news);
 
     // Records every change the player types into a text box.
     void watchTyping(QLineEdit* box);
@@ -55,8 +70,15 @@ public:
     static QString textOf(const QWidget* control);
     static QString screenOf(const QWidget* control);
 
+Q_SIGNALS:
+    // A screen reader has been told that `control`'s name or description has changed
+    // (QAccessible::NameChanged or DescriptionChanged). The accessibility layer itself drops
+    // these events while no screen reader listens; this says what it was told regardless.
+    void accessibleChanged(QWidget* control, QAccessible::Event change);
+
 protected:
-    // Watches mouse clicks on named controls, taken or not, for the recording.
+    // Watches clicks on named controls, taken or not, for the recording: mouse clicks, and
+    // buttons clicked with the keyboard.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -53,6 +53,15 @@ QString qText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A row as a screen reader says it: "Row 1: FRED, 24/05/2025, 45"; rows count from 1.
+QString spokenRow(int row, const ScoreRow& entry) {
+    if (entry.name.empty() && entry.date.empty() && entry.score.empty())
+        return QStringLiteral("Row %1: empty").arg(row + 1);
+    return QStringLiteral("Row %1: %2, %3, %4")
+        .arg(row + 1)
+        .arg(qText(entry.name), qText(entry.date), qText(entry.score));
+}
+
 // The headings and captions that never change while the screen is open.
 struct Heading {
     QString name;
@@ -228,6 +237,14 @@ void ScoresScreen::buildControls() {
     returnButton_ = button(QStringLiteral("ReturnButton"), QStringLiteral("Return"),
                            {381, 368, 120, 30}, timesFont(14.25));
 
+    controls_.setAccessibleName(this, QStringLiteral("High scores"));
+    controls_.setAccessibleName(nameBox_, QStringLiteral("Your name"));
+    controls_.setAccessibleDescription(okButton_,
+                                       QStringLiteral("Enters your name in the high scores"));
+    controls_.setAccessibleDescription(
+        clearScores_, QStringLiteral("Empties the high-score table, once you have said yes"));
+    controls_.setAccessibleDescription(returnButton_, QStringLiteral("Leaves the high scores"));
+
     connect(okButton_, &QPushButton::clicked, this, [this] { okClicked(); });
     connect(clearScores_, &QPushButton::clicked, this, [this] { clearScores(); });
     connect(returnButton_, &QPushButton::clicked, this, [this] { Q_EMIT returnClicked(); });
@@ -276,6 +293,7 @@ Task<QString> ScoresScreen::askForName(const QString& total) {
     // The match waits for this name; leaving the screen now would leave it waiting for ever.
     controls_.setEnabled(returnButton_, false);
     controls_.setText(nameBox_, playerName_);
+    controls_.setAccessibleDescription(nameBox_, nameLabel_->text());
     controls_.setFocus(nameBox_);
 
     Flag nameEntered(clock_);
@@ -333,6 +351,10 @@ void ScoresScreen::writeFile() {
 void ScoresScreen::showCounters() {
     controls_.setText(meGamesWon_, qText(table_.meGamesWon));
     controls_.setText(pcGamesWon_, qText(table_.pcGamesWon));
+    controls_.setAccessibleName(meGamesWon_,
+                                QStringLiteral("Games won by you: ") + meGamesWon_->text());
+    controls_.setAccessibleName(pcGamesWon_,
+                                QStringLiteral("Games won by the PC: ") + pcGamesWon_->text());
 }
 
 void ScoresScreen::showRow(int row) {
@@ -346,6 +368,12 @@ void ScoresScreen::showRow(int row) {
     controls_.setText(names_[row], qText(entry.name));
     controls_.setText(dates_[row], qText(entry.date));
     controls_.setText(scores_[row], qText(entry.score));
+    // The row is read as one, from its name; date and score say whose they are.
+    controls_.setAccessibleName(names_[row], spokenRow(row, entry));
+    controls_.setAccessibleName(
+        dates_[row], QStringLiteral("Row %1 date: %2").arg(row + 1).arg(qText(entry.date)));
+    controls_.setAccessibleName(
+        scores_[row], QStringLiteral("Row %1 score: %2").arg(row + 1).arg(qText(entry.score)));
 }
 
 void ScoresScreen::showAllRows() {

@@ -36,7 +36,8 @@ AboutBox::AboutBox(QWidget* parent, Controls& controls, const Graphics& graphics
         makeLabel(this, "lblDescription", {72, 96, 224, 30}, timesFont(15.75, true), kSystemText);
     ok_ = makeButton(this, "cmdOK", {218, 140, 98, 26}, timesFont(12, true));
 
-    controls_.setPicture(icon_, QStringLiteral("Icon"), graphics.picture(QStringLiteral("Icon")));
+    // The icon's small drawing (one bold die) reads better at 32 px than the large one squeezed.
+    controls_.setPicture(icon_, QStringLiteral("Icon"), graphics.appIcon().pixmap(QSize(32, 32), 2.0));
     controls_.setText(ok_, QStringLiteral("OK"));
     controls_.setText(version_, versionText());
     controls_.setText(title_, QString::fromLatin1(kAppName));

@@ -39,11 +39,6 @@ bool Links::isWebAddress(const QString& text) {
            !url.host().isEmpty() && url.userInfo().isEmpty();
 }
 
-Links Links::fromSettings() {
-    const QSettings settings;
-    return fromSettings(settings);
-}
-
 Links Links::fromSettings(const QSettings& settings) {
     Links links;
     const QString group = QStringLiteral("Links/");

@@ -25,7 +25,6 @@ struct Links {
     QString webSite = QString::fromLatin1(kDefaultWebSite);
 
     // Group "Links", keys "SupportMail" and "WebSite" of the program's own settings.
-    static Links fromSettings();
     static Links fromSettings(const QSettings& settings);
 
     static bool isPlainMailAddress(const QString& text);

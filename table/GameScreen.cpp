@@ -6,6 +6,8 @@
 #include "platform/Sound.h"
 #include "rules/DieFrames.h"
 #include "table/Graphics.h"
+#include "table/TableAccessibility.h"
+#include "table/TableKeys.h"
 
 #include <QLabel>
 
@@ -158,6 +160,8 @@ GameScreen::GameScreen(QWidget* parent, Controls& controls, Sound& sound, const 
     // The cup is made last so that, tipped over, it lies on top of the dice.
     buildCup();
     connectClicks();
+    accessibility_ = new TableAccessibility(this, controls_);
+    keys_ = new TableKeys(this, controls_);
     load();
 }
 
@@ -346,6 +350,7 @@ void GameScreen::startNewMatch() {
     abandonMatch();
     match_ = playGame(context_);
     match_.start();
+    keys_->takeFocus();
 }
 
 void GameScreen::abandonMatch() {
@@ -377,10 +382,12 @@ void GameScreen::putAtRest() {
 
 void GameScreen::setMessage(int line, const QString& text) {
     controls_.setText(messages_[line - 1], text);
+    accessibility_->lineChanged(messages_[line - 1]);
 }
 
 void GameScreen::setInstructionVisible(int which, bool visible) {
     controls_.setVisible(instructions_[which - 1], visible);
+    accessibility_->lineChanged(instructions_[which - 1]);
 }
 
 void GameScreen::setInstructionTop(int which, int top) {
@@ -398,6 +405,7 @@ bool GameScreen::isDieVisible(int die) const {
 void GameScreen::setDieFrame(int die, int frame) {
     controls_.setPicture(dice_[die - 1], QStringLiteral("AniDice(%1)").arg(frame),
                          graphics_.dieFrame(frame));
+    accessibility_->dieShows(die, frame);
 }
 
 void GameScreen::setDiceEnabled(bool enabled) {
@@ -407,6 +415,7 @@ void GameScreen::setDiceEnabled(bool enabled) {
 
 void GameScreen::setHeld(int die, bool held) {
     controls_.setVisible(held_[die - 1], held);
+    accessibility_->dieHeld(die, held);
 }
 
 bool GameScreen::isHeld(int die) const {
@@ -415,23 +424,37 @@ bool GameScreen::isHeld(int die) const {
 
 void GameScreen::setCupVisible(Cup cup, bool visible) {
     controls_.setVisible(cups_[static_cast<std::size_t>(cup)], visible);
+    if (cup == Cup::Standing)
+        cupChanged();
 }
 
 void GameScreen::setCupEnabled(bool enabled) {
     controls_.setEnabled(cups_[0], enabled);
+    cupChanged();
+}
+
+void GameScreen::cupChanged() {
+    const bool clickable = takesClick(cups_[0]);
+    accessibility_->cupClickable(clickable);
+    // The player throws with a key as soon as the cup waits.
+    if (clickable)
+        keys_->takeFocus();
 }
 
 void GameScreen::setResultText(int line, const QString& text) {
     controls_.setText(results_[line - 1], text);
+    accessibility_->lineChanged(results_[line - 1]);
 }
 
 void GameScreen::setResultVisible(int line, bool visible) {
     controls_.setVisible(results_[line - 1], visible);
+    accessibility_->lineChanged(results_[line - 1]);
 }
 
 void GameScreen::setResultDie(int row, int i, int face) {
     controls_.setPicture(resultDice_[row - 1][i - 1], QStringLiteral("WeeDice(%1)").arg(face),
                          graphics_.weeDie(face));
+    accessibility_->resultDieShows(row, i, face);
 }
 
 void GameScreen::setResultDieVisible(int row, int i, bool visible) {
@@ -440,6 +463,7 @@ void GameScreen::setResultDieVisible(int row, int i, bool visible) {
 
 void GameScreen::setUserScore(int row, const QString& text) {
     controls_.setText(userScores_[row], text);
+    accessibility_->scoreShows(row, ScoreSide::You, text);
 }
 
 QString GameScreen::userScore(int row) const {
@@ -448,6 +472,7 @@ QString GameScreen::userScore(int row) const {
 
 void GameScreen::setPCScore(int row, const QString& text) {
     controls_.setText(pcScores_[row], text);
+    accessibility_->scoreShows(row, ScoreSide::PC, text);
 }
 
 QString GameScreen::pcScore(int row) const {
@@ -456,6 +481,7 @@ QString GameScreen::pcScore(int row) const {
 
 void GameScreen::setNewGameVisible(bool visible) {
     controls_.setVisible(newGame_, visible);
+    accessibility_->lineChanged(newGame_);
 }
 
 bool GameScreen::isNewGameVisible() const {
@@ -464,6 +490,7 @@ bool GameScreen::isNewGameVisible() const {
 
 void GameScreen::setNextRoundVisible(bool visible) {
     controls_.setVisible(nextRound_, visible);
+    accessibility_->lineChanged(nextRound_);
 }
 
 void GameScreen::playSound(const QString& name) {

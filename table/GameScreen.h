@@ -22,6 +22,8 @@ class PictureBox;
 class PictureButton;
 class Random;
 class Sound;
+class TableAccessibility;
+class TableKeys;
 
 // The dice table "frmGame": the five dice and their HELD markers, the dice cup, the message,
 // instruction and result lines, the scoreboard and the two buttons. It owns the match state and
@@ -45,6 +47,10 @@ public:
     void abandonMatch();
     // A match is under way from the moment it starts until "Click for New Game" is back.
     bool isMatchRunning() const { return !isNewGameVisible(); }
+
+    // A click counts only on a control the player can see and that is enabled; a key that
+    // stands for a click goes by the same rule.
+    static bool takesClick(const QWidget* control);
 
     MatchState& state() { return state_; }
     const MatchState& state() const { return state_; }
@@ -83,8 +89,7 @@ private:
     void load();
     void putAtRest();
     void connectClicks();
-    // A click counts only on a control the player can see and that is enabled.
-    static bool takesClick(const QWidget* control);
+    void cupChanged();
 
     Controls& controls_;
     Sound& sound_;
@@ -101,6 +106,10 @@ private:
     std::array<QLabel*, 21> pcScores_{};
     PictureButton* newGame_ = nullptr;
     PictureButton* nextRound_ = nullptr;
+    // Children of the table: the keys that stand for its clicks, and what a screen reader
+    // is told of it.
+    TableKeys* keys_ = nullptr;
+    TableAccessibility* accessibility_ = nullptr;
 
     MatchState state_;
     Flag cupClicked_;

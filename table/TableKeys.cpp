@@ -1,0 +1,132 @@
+#include "table/TableKeys.h"
+
+#include "platform/Controls.h"
+#include "platform/PictureBox.h"
+#include "table/GameScreen.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace quorvane {
+
+namespace {
+
+template <typename T> T* child(QWidget* table, const QString& name) {
+    auto* found = table->findChild<T*>(name, Qt::FindDirectChildrenOnly);
+    Q_ASSERT_X(found, "TableKeys", qPrintable(name));
+    return found;
+}
+
+} // namespace
+
+TableKeys::TableKeys(QWidget* table, Controls& controls)
+    : QObject(table), table_(table), controls_(controls) {
+    cup_ = child<PictureBox>(table_, QStringLiteral("CupStanding"));
+    for (int die = 1; die <= 5; ++die)
+        dice_[die - 1] = child<PictureBox>(table_, QStringLiteral("Dice(%1)").arg(die));
+    nextRound_ = child<QAbstractButton>(table_, QStringLiteral("NextRound"));
+    newGame_ = child<QAbstractButton>(table_, QStringLiteral("NewGame"));
+
+    table_->setFocusPolicy(Qt::StrongFocus);
+    table_->installEventFilter(this);
+}
+
+void TableKeys::takeFocus() {
+    if (!table_->isVisible() || isCovered() || anotherScreenHasFocus())
+        return;
+    table_->setFocus(Qt::OtherFocusReason);
+}
+
+bool TableKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != table_)
+        return false;
+    if (event->type() == QEvent::Show) {
+        takeFocus();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    QWidget* control = meantFor(*key);
+    if (!control)
+        return false;
+    // A mouse cannot click twice by being held down; neither can a key.
+    if (!key->isAutoRepeat())
+        press(control);
+    return true;
+}
+
+QWidget* TableKeys::meantFor(const QKeyEvent& key) const {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return nullptr;
+    const auto takes = [](const QWidget* control) { return GameScreen::takesClick(control); };
+    switch (key.key()) {
+    case Qt::Key_Space:
+        return cup_;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+    case Qt::Key_5:
+        return dice_[key.key() - Qt::Key_1];
+    case Qt::Key_N:
+        // "Click for New Game" is on show only between matches; during a match the key
+        // waits for the next round.
+        return takes(newGame_) ? static_cast<QWidget*>(newGame_) : nextRound_;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (takes(cup_))
+            return cup_;
+        if (takes(nextRound_))
+            return nextRound_;
+        if (takes(newGame_))
+            return newGame_;
+        // Nothing waits for it: during a match Enter is mostly the throw.
+        return cup_;
+    default:
+        return nullptr;
+    }
+}
+
+// The same click handler as the mouse's runs, after the same check that the control takes
+// the click, and the recording reads the same.
+void TableKeys::press(QWidget* control) {
+    const bool taken = GameScreen::takesClick(control);
+    controls_.keyClick(control, taken);
+    if (!taken)
+        return;
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->click();
+    else if (auto* image = qobject_cast<PictureBox*>(control))
+        Q_EMIT image->clicked();
+}
+
+// The screens lie on top of one another in the frame, the one last raised on top.
+bool TableKeys::isCovered() const {
+    const QWidget* frame = table_->parentWidget();
+    if (!frame)
+        return false;
+    const QObjectList& layers = frame->children();
+    for (qsizetype i = layers.indexOf(table_) + 1; i < layers.size(); ++i) {
+        const auto* layer = qobject_cast<const QWidget*>(layers[i]);
+        if (layer && !layer->isWindow() && layer->isVisible() &&
+            layer->geometry().intersects(table_->geometry()))
+            return true;
+    }
+    return false;
+}
+
+bool TableKeys::anotherScreenHasFocus() const {
+    const QWidget* window = table_->window();
+    for (const QWidget* w = window->focusWidget(); w && w != window; w = w->parentWidget()) {
+        if (w == table_)
+            return false;
+        if (w->objectName().startsWith(QLatin1String("frm")))
+            return w->isVisible();
+    }
+    return false;
+}
+
+} // namespace quorvane

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+class QAbstractButton;
+class QKeyEvent;
+class QWidget;
+
+namespace quorvane {
+
+class Controls;
+class PictureBox;
+
+// The dice table played from the keyboard. Each key stands for a click on one control and
+// does exactly what that click would do, when that click would be taken; at any other moment
+// it does nothing, like a click on a hidden or disabled control, and is recorded as such a
+// click on the control it was meant for:
+//
+//   Space         the dice cup (throw)
+//   1 to 5        die 1 to 5 (hold or release)
+//   N             "Click for Next Round", or "Click for New Game" when that is on show
+//   Enter/Return  the cup when it waits for a throw, else whichever of the two buttons is
+//                 on show. The match never shows a button while it waits for a throw, so the
+//                 cup coming first only matters if that ever changes.
+//
+// A key held down acts once. Keys with Ctrl, Alt or Meta are left to the menu.
+//
+// The table holds the keyboard while a match is played on it: it takes the focus when it is
+// first shown, when a match starts and whenever the cup waits for a throw, unless another
+// screen lies over it or has the focus (the player is reading the instructions, typing a
+// name for the high scores).
+class TableKeys : public QObject {
+public:
+    // Watches the keys that reach `table` (its own and those its buttons pass on); the cup,
+    // dice and buttons are found by their names.
+    TableKeys(QWidget* table, Controls& controls);
+
+    void takeFocus();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The control a key stands for at this moment, or nullptr for a key that is not the
+    // table's.
+    QWidget* meantFor(const QKeyEvent& key) const;
+    void press(QWidget* control);
+    bool isCovered() const;
+    bool anotherScreenHasFocus() const;
+
+    QWidget* table_;
+    Controls& controls_;
+    PictureBox* cup_ = nullptr;
+    std::array<PictureBox*, 5> dice_{};
+    QAbstractButton* nextRound_ = nullptr;
+    QAbstractButton* newGame_ = nullptr;
+};
+
+} // namespace quorvane
