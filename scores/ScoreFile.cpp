@@ -36,11 +36,22 @@ ScoreFileWrite failed(ScoreFileWrite result, const QString& reason) {
 
 } // namespace
 
+// An installed program shares its folder with every user of the machine (and root can
+// write there): its scores always go to the player's own data folder.
+static bool isInstalledCopy(const QString& programDir) {
+    const QString here = QFileInfo(programDir).canonicalFilePath();
+    const QString installed =
+        QFileInfo(QString::fromUtf8(QUORVANE_INSTALLED_BINDIR)).canonicalFilePath();
+    if (!installed.isEmpty() && here == installed)
+        return true;
+    return here.startsWith(QLatin1String("/usr/")) || here.startsWith(QLatin1String("/opt/"));
+}
+
 QString scoreFilePath(const QString& overridePath) {
     if (!overridePath.isEmpty())
         return overridePath;
     const QString programDir = QCoreApplication::applicationDirPath();
-    if (!programDir.isEmpty() && QFileInfo(programDir).isWritable())
+    if (!programDir.isEmpty() && QFileInfo(programDir).isWritable() && !isInstalledCopy(programDir))
         return QDir(programDir).filePath(scoreFileName());
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
         .filePath(scoreFileName());

@@ -92,18 +92,24 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls)
         messages_[line - 1] = child(table_, indexed("Message", line));
         controls_.setAccessibleDescription(messages_[line - 1],
                                            QStringLiteral("Message line %1").arg(line));
+        readingOrder_.push_back(messages_[line - 1]);
     }
+    readingOrder_.push_back(child(table_, QStringLiteral("Instruction1")));
+    readingOrder_.push_back(child(table_, QStringLiteral("Instruction2")));
     for (int line = 1; line <= 4; ++line) {
-        controls_.setAccessibleDescription(child(table_, QStringLiteral("Result%1").arg(line)),
-                                           QStringLiteral("Result line %1").arg(line));
+        QWidget* result = child(table_, QStringLiteral("Result%1").arg(line));
+        controls_.setAccessibleDescription(result, QStringLiteral("Result line %1").arg(line));
+        readingOrder_.push_back(result);
     }
 
+    QWidget* newGame = child(table_, QStringLiteral("NewGame"));
     controls_.setAccessibleDescription(
-        child(table_, QStringLiteral("NewGame")),
-        QStringLiteral("Click or press N or Enter to start a match"));
+        newGame, QStringLiteral("Click or press N or Enter to start a match"));
+    QWidget* nextRound = child(table_, QStringLiteral("NextRound"));
     controls_.setAccessibleDescription(
-        child(table_, QStringLiteral("NextRound")),
-        QStringLiteral("Click or press N or Enter to play the next round"));
+        nextRound, QStringLiteral("Click or press N or Enter to play the next round"));
+    readingOrder_.push_back(newGame);
+    readingOrder_.push_back(nextRound);
 
     for (int row = 0; row <= 20; ++row) {
         userScores_[row] = child(table_, indexed("UserScore", row));
@@ -153,6 +159,7 @@ void TableAccessibility::lineChanged(QWidget* line) {
     if (std::find(messages_.begin(), messages_.end(), line) != messages_.end())
         controls_.setAccessibleName(line, spokenLine(Controls::textOf(line)));
 
+    Q_ASSERT(std::find(readingOrder_.begin(), readingOrder_.end(), line) != readingOrder_.end());
     if (std::find(news_.begin(), news_.end(), line) != news_.end())
         return;
     // The lines of one step of the match change together; they are told as one piece of news
@@ -165,9 +172,11 @@ void TableAccessibility::lineChanged(QWidget* line) {
 }
 
 void TableAccessibility::tellNews() {
+    const std::vector<QWidget*> changed = std::exchange(news_, {});
     QStringList said;
-    for (QWidget* line : std::exchange(news_, {})) {
-        if (!Controls::isShown(line))
+    for (QWidget* line : readingOrder_) {
+        if (std::find(changed.begin(), changed.end(), line) == changed.end() ||
+            !Controls::isShown(line))
             continue;
         const QString text = spokenLine(Controls::textOf(line));
         if (!text.isEmpty())

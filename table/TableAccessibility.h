@@ -39,7 +39,8 @@ public:
     void resultDieShows(int row, int i, int face);
     // A line the player reads (or a button the match waits for) has changed its text or been
     // shown or hidden. What is on show of it is told as news, with whatever else changes
-    // before the program next turns to its event loop.
+    // before the program next turns to its event loop, top to bottom as the table reads:
+    // message lines, instructions, result lines, the button.
     void lineChanged(QWidget* line);
 
 private:
@@ -55,7 +56,8 @@ private:
     std::array<QWidget*, 21> userScores_{};
     std::array<QWidget*, 21> pcScores_{};
     std::array<std::array<QWidget*, 5>, 2> resultDice_{};
-    std::vector<QWidget*> news_; // lines changed since the news was last told, in that order
+    std::vector<QWidget*> readingOrder_; // the lines that make news
+    std::vector<QWidget*> news_;         // lines changed since the news was last told
 };
 
 // ---- The words ----

@@ -34,7 +34,7 @@ TableKeys::TableKeys(QWidget* table, Controls& controls)
 }
 
 void TableKeys::takeFocus() {
-    if (!table_->isVisible() || isCovered() || anotherScreenHasFocus())
+    if (!table_->isVisible())
         return;
     table_->setFocus(Qt::OtherFocusReason);
 }

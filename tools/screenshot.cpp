@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
     setup.seed = 20261216;
     setup.random = std::make_unique<SeededRandom>(setup.seed);
     setup.soundBackend = std::make_unique<SilentSoundBackend>();
-    setup.settings = std::make_unique<QSettings>(dir.filePath(QStringLiteral("q.conf")),
-                                                 QSettings::IniFormat);
+    setup.settings =
+        std::make_unique<QSettings>(dir.filePath(QStringLiteral("q.conf")), QSettings::IniFormat);
     setup.answerer = [](const QString&) { return true; };
     setup.scoreFilePath = dir.filePath(QStringLiteral("Quorvane.sco"));
     setup.opener = [](const QUrl&) { return true; };
@@ -91,8 +91,9 @@ int main(int argc, char** argv) {
     // Three rounds played through, then the fourth stops with two dice held.
     for (int round = 1; round <= 4; ++round) {
         for (int turnThrow = 0; turnThrow < 2; ++turnThrow) {
-            if (!player.runUntil([&] { return player.clickable("CupStanding") ||
-                                              player.clickable("NextRound"); }))
+            if (!player.runUntil([&] {
+                    return player.clickable("CupStanding") || player.clickable("NextRound");
+                }))
                 break;
             if (player.clickable("NextRound"))
                 player.click("NextRound");

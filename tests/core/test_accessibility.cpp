@@ -11,6 +11,7 @@
 #include "table/TableAccessibility.h"
 
 #include <QAccessible>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,6 +122,7 @@ TEST(TableAccessibility, NamesFollowTheMatch) {
     EXPECT_EQ(said(d.control("Instruction2")), "Click on Dice Cup to Roll Dice");
     ASSERT_TRUE(d.throwOff(kAce, kNine));
     EXPECT_EQ(said(d.control(kCup)), "Dice cup") << "not while the die rolls";
+    ASSERT_TRUE(d.runUntil([&] { return !d.message(2).isEmpty(); }));
     EXPECT_EQ(said(d.control("Message(2)")), "YOU ROLLED AN ACE");
 
     ASSERT_TRUE(d.runUntilCupClickable());
@@ -179,13 +181,14 @@ TEST(TableAccessibility, WhatTheTableWritesIsToldAsNewsOnTheTable) {
     ASSERT_TRUE(d.throwOff(kAce, kNine));
     ASSERT_TRUE(d.runUntil([&] { return d.message(4) == "YOU MAY GO FIRST"; }));
     turnToTheEventLoop();
-    EXPECT_EQ(described(d.screen),
-              "YOU ROLLED AN ACE. PC ROLLED A NINE. YOU MAY GO FIRST");
+    EXPECT_EQ(described(d.screen), "YOU ROLLED AN ACE. PC ROLLED A NINE. YOU MAY GO FIRST");
 
-    ASSERT_TRUE(
-        d.playMyTurn({kAce, kAce, kTen, kTen, kNine}, {true, true, true, true, true}, {}));
+    ASSERT_TRUE(d.playMyTurn({kAce, kAce, kTen, kTen, kNine}, {true, true, true, true, true}, {}));
     ASSERT_TRUE(
         d.playPcTurn({kNine, kTen, kJack, kQueen, kAce}, {kNine, kTen, kJack, kQueen, kAce}));
+    ASSERT_TRUE(d.runUntil([&] { return d.shown("Result2"); }));
+    turnToTheEventLoop();
+    EXPECT_TRUE(described(d.screen).endsWith(d.text("Result2"))) << "the computer's hand";
     ASSERT_TRUE(d.runUntilNextRound());
     turnToTheEventLoop();
     EXPECT_EQ(described(d.screen), "YOU WIN THIS ROUND. SCORE 4 POINTS. Click for Next Round");
@@ -203,14 +206,20 @@ TEST(TableAccessibility, WhatTheTableWritesIsToldAsNewsOnTheTable) {
 
 class ScoresAccessibility : public ::testing::Test {
 protected:
-    ScoresAccessibility()
-        : recorder_(std::make_unique<QBuffer>(), clock_), controls_(&recorder_),
-          questions_(&recorder_, [](const QString&) { return true; }),
-          path_(dir_.filePath(QStringLiteral("Quorvane.sco"))) {}
+    ScoresAccessibility() {
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->open(QIODevice::WriteOnly);
+        log_ = buffer.get();
+        recorder_ = std::make_unique<Recorder>(std::move(buffer), clock_);
+        controls_ = std::make_unique<Controls>(recorder_.get());
+        questions_ =
+            std::make_unique<Questions>(recorder_.get(), [](const QString&) { return true; });
+    }
 
     void open() {
-        screen_ = std::make_unique<ScoresScreen>(nullptr, controls_, MatchDriver::graphics(),
-                                                 clock_, totals_, playerName_, questions_, path_,
+        update_.reset();
+        screen_ = std::make_unique<ScoresScreen>(nullptr, *controls_, MatchDriver::graphics(),
+                                                 clock_, totals_, playerName_, *questions_, path_,
                                                  [] { return QStringLiteral("24/05/2025"); });
         screen_->show();
         update_ = screen_->applyWaitingResult();
@@ -223,17 +232,22 @@ protected:
         return found;
     }
     QString row(int i) const { return said(control(QStringLiteral("NameList(%1)").arg(i))); }
+    qsizetype recordedClicks(const char* control) const {
+        return log_->data().count(QByteArray(R"("ev":"click","screen":"frmScores","ctl":")") +
+                                  control + R"(","taken":true)");
+    }
 
     QTemporaryDir dir_;
+    const QString path_ = dir_.filePath(QStringLiteral("Quorvane.sco"));
     TestClock clock_;
-    Recorder recorder_;
-    Controls controls_;
-    Questions questions_;
-    QString path_;
+    QBuffer* log_ = nullptr; // owned by the recorder
+    std::unique_ptr<Recorder> recorder_;
+    std::unique_ptr<Controls> controls_;
+    std::unique_ptr<Questions> questions_;
     MatchTotals totals_;
     QString playerName_;
     std::unique_ptr<ScoresScreen> screen_;
-    Task<> update_;
+    Task<> update_; // goes before the screen that handed it out
 };
 
 TEST_F(ScoresAccessibility, RowsCountersAndTheNameEntryAreNamed) {
@@ -256,7 +270,6 @@ TEST_F(ScoresAccessibility, RowsCountersAndTheNameEntryAreNamed) {
         EXPECT_EQ(said(control(button)), Controls::textOf(control(button))) << button;
         EXPECT_FALSE(described(control(button)).isEmpty()) << button;
     }
-    screen_.reset();
 
     // A match won with 40 makes the table: the box asks for the name, and the rows' names
     // follow the rows as they move down. The name is typed and entered from the keyboard.
@@ -269,11 +282,9 @@ TEST_F(ScoresAccessibility, RowsCountersAndTheNameEntryAreNamed) {
     QTest::keyClick(box, Qt::Key_Tab);
     QWidget* ok = control("OKButton");
     ASSERT_EQ(screen_->focusWidget(), ok);
-    const qsizetype before = static_cast<QBuffer*>(recorder_.device())->data().count("\"click\"");
     QTest::keyClick(ok, Qt::Key_Space);
     clock_.settle();
-    EXPECT_EQ(static_cast<QBuffer*>(recorder_.device())->data().count("\"click\""), before + 1)
-        << "Space on OK is recorded as its click";
+    EXPECT_EQ(recordedClicks("OKButton"), 1) << "Space on OK is recorded as its click";
     EXPECT_EQ(row(0), "Row 1: ANN, 1/1/2020, 50");
     EXPECT_EQ(row(1), "Row 2: Zoe, 24/05/2025, 40");
     EXPECT_EQ(row(2), "Row 3: PC, 2/1/2020, 30");
