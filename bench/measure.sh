@@ -79,6 +79,7 @@ for n in $(seq 90 199); do
 done
 [ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
 export XAUTHORITY="$tmp/Xauthority"
+: >"$XAUTHORITY"
 xauth -q -f "$XAUTHORITY" add "$display" MIT-MAGIC-COOKIE-1 "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -auth "$XAUTHORITY" >"$out/xvfb.log" 2>&1 &
 started+=($!)
@@ -93,7 +94,7 @@ xwininfo -root >/dev/null
 # on the root window's children, so no polling stands between the map and its time.
 mkfifo "$tmp/maps"
 (
-    stdbuf -oL xev -root -event substructure | while IFS= read -r line; do
+    stdbuf -oL xev -root -event substructure 2>/dev/null | while IFS= read -r line; do
         case "$line" in
         MapNotify*) stamp="$EPOCHREALTIME" ;;
         *"override NO"*)

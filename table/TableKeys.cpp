@@ -34,7 +34,7 @@ TableKeys::TableKeys(QWidget* table, Controls& controls)
 }
 
 void TableKeys::takeFocus() {
-    if (!table_->isVisible())
+    if (!table_->isVisible() || isCovered() || anotherScreenHasFocus())
         return;
     table_->setFocus(Qt::OtherFocusReason);
 }

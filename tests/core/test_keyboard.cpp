@@ -2,6 +2,7 @@
 // moments that click would be taken, and nothing else; in the recording the two read the same.
 
 #include "MatchDriver.h"
+#include "ShellTestApp.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -272,6 +273,57 @@ TEST(TableKeys, AFocusedButtonIsClickedBySpaceAndPassesTheTableKeysOn) {
     EXPECT_EQ(press(d, Qt::Key_1, nextRound), refused(dieName(1)));
     EXPECT_EQ(press(d, Qt::Key_Return, nextRound), taken(kNextRound));
     EXPECT_EQ(d.message(1), "ROUND  2");
+}
+
+// The whole program, from the title screen to the first throw, with the keyboard alone: each
+// screen's button that holds the keyboard takes Space, the table takes the keyboard when it
+// opens and has it back when the instructions over it close.
+TEST(TableKeys, TheProgramIsReachedAndPlayedFromTheTitleScreenWithTheKeyboard) {
+    testing::ShellTestApp program;
+    program.app().start();
+    program.settle();
+    const auto pressHere = [&](Qt::Key key) {
+        QWidget* holder = program.frame().focusWidget();
+        ASSERT_NE(holder, nullptr) << "nothing holds the keyboard";
+        QTest::keyClick(holder, key);
+        program.settle();
+    };
+    const auto holderScreen = [&] {
+        const QWidget* holder = program.frame().focusWidget();
+        return holder ? Controls::screenOf(holder) : QString();
+    };
+
+    ASSERT_EQ(holderScreen(), "frmSplash");
+    pressHere(Qt::Key_Space); // "Play Game"
+    QWidget* table = program.screen(QStringLiteral("frmGame"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(program.frame().focusWidget(), table);
+
+    pressHere(Qt::Key_Return);
+    ASSERT_TRUE(static_cast<GameScreen*>(table)->isMatchRunning());
+    program.choose(QStringLiteral("mnuInstr"));
+    program.settle();
+    EXPECT_EQ(holderScreen(), "frmHelp") << "the instructions hold the keyboard over the table";
+    pressHere(Qt::Key_Space); // their Return
+    EXPECT_EQ(program.screen(QStringLiteral("frmHelp")), nullptr);
+    EXPECT_EQ(program.frame().focusWidget(), table);
+    pressHere(Qt::Key_Space); // the throw-off
+
+    std::vector<QString> clicks;
+    for (const QJsonObject& line : program.lines()) {
+        if (line.value(QLatin1String("ev")).toString() == QLatin1String("click")) {
+            clicks.push_back(line.value(QLatin1String("screen")).toString() + ' ' +
+                             line.value(QLatin1String("ctl")).toString() + ' ' +
+                             (line.value(QLatin1String("taken")).toBool() ? "taken" : "refused"));
+        }
+    }
+    ASSERT_EQ(clicks.size(), 5u);
+    EXPECT_EQ(clicks[0], "frmSplash PlayGame taken");
+    EXPECT_EQ(clicks[1], "frmGame NewGame taken");
+    EXPECT_EQ(clicks[2], "frmMain mnuInstr taken");
+    EXPECT_TRUE(clicks[3].startsWith(QLatin1String("frmHelp ")) && clicks[3].endsWith("taken"))
+        << clicks[3].toStdString();
+    EXPECT_EQ(clicks[4], "frmGame CupStanding taken");
 }
 
 } // namespace
