@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -114,14 +115,19 @@ void MainWindow::buildMenus() {
     // The menus are named on their actions, not on their pop-up widgets, so that a click
     // inside a pop-up is recorded once, as the item chosen.
     game->menuAction()->setObjectName(QStringLiteral("mnuGame"));
-    addItem(game, "mnuNewGame", QStringLiteral("New Game"), &MainWindow::newGameChosen);
-    addItem(game, "mnuScores", QStringLiteral("High Scores"), &MainWindow::scoresChosen);
+    // The desktop's usual keys; the captions keep no access keys.
+    addItem(game, "mnuNewGame", QStringLiteral("New Game"), &MainWindow::newGameChosen)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    addItem(game, "mnuScores", QStringLiteral("High Scores"), &MainWindow::scoresChosen)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     addItem(game, "mnuOptions", QStringLiteral("Options"), &MainWindow::optionsChosen);
-    addItem(game, "mnuExit", QStringLiteral("Exit"), &MainWindow::exitChosen);
+    addItem(game, "mnuExit", QStringLiteral("Exit"), &MainWindow::exitChosen)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
-    addItem(help, "mnuInstr", QStringLiteral("Instructions"), &MainWindow::instructionsChosen);
+    addItem(help, "mnuInstr", QStringLiteral("Instructions"), &MainWindow::instructionsChosen)
+        ->setShortcut(QKeySequence(Qt::Key_F1));
     addItem(help, "Support", QStringLiteral("Support"), &MainWindow::supportChosen);
     addItem(help, "mnuAbout", QStringLiteral("About"), &MainWindow::aboutChosen);
 }

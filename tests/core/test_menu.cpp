@@ -95,6 +95,27 @@ TEST_F(MenuTest, TheMenuBarHoldsTheGameAndHelpMenusWithTheirItems) {
     }
 }
 
+TEST_F(MenuTest, TheDesktopsUsualKeysChooseTheirItems) {
+    const std::vector<std::pair<const char*, QKeySequence>> shortcuts{
+        {"mnuNewGame", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"mnuScores", QKeySequence(Qt::CTRL | Qt::Key_H)},
+        {"mnuExit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"mnuInstr", QKeySequence(Qt::Key_F1)},
+    };
+    for (const auto& [name, keys] : shortcuts)
+        EXPECT_EQ(shell.frame().menuItem(name)->shortcut(), keys) << name;
+
+    shell.frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.frame(), 2000));
+    const std::size_t before = shell.lineCount();
+    QTest::keyClick(&shell.frame(), Qt::Key_F1);
+    shell.settle();
+    const auto lines = shell.linesSince(before);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lineIs(lines[0], {{"ev", "click"}, {"ctl", "mnuInstr"}, {"taken", true}}));
+    EXPECT_EQ(topScreen()->objectName(), "frmHelp");
+}
+
 TEST_F(MenuTest, EveryChoiceIsRecordedAsAClickOnTheFrameBeforeItActs) {
     for (const char* item : {"mnuScores", "mnuOptions", "mnuInstr", "Support", "mnuAbout"}) {
         const std::size_t before = shell.lineCount();
