@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
+
+#include <algorithm>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -89,6 +91,13 @@ void QSoundEffectBackend::waitUntilQuiet(int maxMs) {
     // The audio is fed from this thread's event loop, so it must keep turning; the
     // player's clicks wait, though, since the program is on its way out.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool QSoundEffectBackend::isLoading() const {
+    return std::any_of(effects_.begin(), effects_.end(), [](const auto& entry) {
+        const QSoundEffect::Status status = entry.second.effect->status();
+        return status == QSoundEffect::Null || status == QSoundEffect::Loading;
+    });
 }
 
 QString QSoundEffectBackend::fileFor(const QString& name) const {

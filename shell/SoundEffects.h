@@ -35,6 +35,8 @@ public:
     QString fileFor(const QString& name) const;
     // The names of the sounds playing now (or waiting for their file to start).
     QStringList playingNow() const;
+    // True while some file is still being read in the background.
+    bool isLoading() const;
 
     // "sounds" beside the program, else the installed one; empty when there is neither.
     static QString findSoundsFolder();

@@ -224,6 +224,14 @@ protected:
         file.write(content);
     }
 
+    // Qt reads sound files on a thread of its own; an effect destroyed halfway through
+    // leaves that read behind, so tests let the reading finish first.
+    static void letFilesLoad(const QSoundEffectBackend& backend) {
+        const QDeadlineTimer deadline(10000);
+        while (backend.isLoading() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
     QTemporaryDir folder_;
     int beeps_ = 0;
 };
@@ -234,6 +242,7 @@ TEST_F(SoundEffectsFolder, FindsFilesWhateverTheCaseOfNameAndFile) {
     addSound(QStringLiteral("ShakeDice.Wav"));
     addFile(QStringLiteral("drum.txt"), "not a sound");
     QSoundEffectBackend backend(folder_.path(), [this] { ++beeps_; });
+    letFilesLoad(backend);
 
     struct Case {
         const char* asked;
@@ -258,6 +267,7 @@ TEST_F(SoundEffectsFolder, FindsFilesWhateverTheCaseOfNameAndFile) {
 TEST_F(SoundEffectsFolder, ASoundWithoutAFileBeepsInItsPlace) {
     addSound(QStringLiteral("title.wav"));
     QSoundEffectBackend backend(folder_.path(), [this] { ++beeps_; });
+    letFilesLoad(backend);
 
     backend.play(QStringLiteral("fart"));
     backend.play(QStringLiteral("crowdcheer"));
