@@ -6,6 +6,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Questions.h"
 #include "platform/Recorder.h"
+#include "platform/ScreenParts.h"
 #include "scores/ScoreFile.h"
 #include "table/Graphics.h"
 
@@ -27,27 +28,10 @@ namespace {
 const QColor kGreen(0, 192, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kBlue(0, 0, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kButtonBack(192, 192, 0);
 
 constexpr int kRowTop = 64;
 constexpr int kRowHeight = 16;
 constexpr int kNameLength = 20;
-
-// The layout is given in points at 96 dpi; pixel sizes keep it the same whatever the
-// screen's font resolution.
-QFont timesFont(double points, bool italic = false, bool underline = false) {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(qRound(points * 96.0 / 72.0));
-    font.setBold(true);
-    font.setItalic(italic);
-    font.setUnderline(underline);
-    return font;
-}
-
-QString indexed(const char* group, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
-}
 
 QString qText(const std::string& text) {
     return QString::fromStdString(text);
@@ -111,78 +95,69 @@ ScoresScreen::ScoresScreen(QWidget* parent, Controls& controls, const Graphics& 
     showCounters();
     showAllRows();
 
-    const QPixmap& wood = graphics.picture(QStringLiteral("Wood"));
+    const QPixmap& wood = graphics.picture(kWoodPicture);
     for (PictureButton* button : {clearScores_, returnButton_, okButton_})
-        controls_.setPicture(button, QStringLiteral("Wood"), wood);
+        putWoodOn(controls_, button, wood);
 }
 
 ScoresScreen::~ScoresScreen() = default;
 
 void ScoresScreen::buildControls() {
-    setObjectName(QStringLiteral("frmScores"));
-    setFixedSize(632, 406);
-    setFont(timesFont(12));
-    QPalette back = palette();
-    back.setColor(QPalette::Window, kGreen);
-    back.setColor(QPalette::WindowText, kBlack);
-    setPalette(back);
-    setAutoFillBackground(true);
+    makeScreen(this, "frmScores", {632, 406}, kGreen, timesFont(12, Bold), kSystemText);
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
 
+    // Their colours are set through Controls afterwards, so the recording sees them. Names come
+    // from the score file and the player's typing: shown as typed, never read as markup.
     auto label = [this](const QString& name, const QRect& geometry, const QFont& font,
                         Qt::Alignment alignment) {
-        auto* made = new QLabel(this);
-        made->setObjectName(name);
-        made->setGeometry(geometry);
-        made->setFont(font);
-        made->setAlignment(alignment);
-        return made;
+        return makeLabel(this, name, geometry, font,
+                         {.alignment = alignment, .format = Qt::PlainText});
     };
 
     const Heading headings[] = {
         {QStringLiteral("Label1(0)"),
          QStringLiteral("Games Won :"),
          {48, 0, 161, 33},
-         timesFont(20.25, true),
+         timesFont(20.25, Bold | Italic),
          kYellow,
          left},
         {QStringLiteral("Label2(0)"),
          QStringLiteral("Players :"),
          {240, 5, 81, 25},
-         timesFont(15.75, true),
+         timesFont(15.75, Bold | Italic),
          kBlue,
          left},
         {QStringLiteral("Label3"),
          QStringLiteral("PC :"),
          {448, 5, 49, 25},
-         timesFont(15.75, true),
+         timesFont(15.75, Bold | Italic),
          kBlue,
          left},
         {QStringLiteral("Label1(1)"),
          QStringLiteral("High Scores :"),
          {48, 32, 161, 33},
-         timesFont(20.25, true),
+         timesFont(20.25, Bold | Italic),
          kYellow,
          left},
         {QStringLiteral("Label2(1)"),
          QStringLiteral("Name"),
          {240, 32, 81, 25},
-         timesFont(15.75, true, true),
+         timesFont(15.75, Bold | Italic | Underline),
          kBlue,
          centred},
         {QStringLiteral("Label2(2)"),
          QStringLiteral("Date"),
          {368, 32, 81, 25},
-         timesFont(15.75, true, true),
+         timesFont(15.75, Bold | Italic | Underline),
          kBlue,
          centred},
         {QStringLiteral("Label2(3)"),
          QStringLiteral("Score"),
          {480, 32, 81, 25},
-         timesFont(15.75, true, true),
+         timesFont(15.75, Bold | Italic | Underline),
          kBlue,
          centred},
     };
@@ -192,25 +167,31 @@ void ScoresScreen::buildControls() {
         controls_.setColor(made, heading.color);
     }
 
-    meGamesWon_ = label(QStringLiteral("MeGamesWon"), {344, 5, 57, 33}, timesFont(15.75), right);
-    pcGamesWon_ = label(QStringLiteral("PCGamesWon"), {520, 5, 65, 33}, timesFont(15.75), right);
+    meGamesWon_ =
+        label(QStringLiteral("MeGamesWon"), {344, 5, 57, 33}, timesFont(15.75, Bold), right);
+    pcGamesWon_ =
+        label(QStringLiteral("PCGamesWon"), {520, 5, 65, 33}, timesFont(15.75, Bold), right);
     controls_.setText(meGamesWon_, QStringLiteral("0"));
     controls_.setText(pcGamesWon_, QStringLiteral("0"));
 
     for (int i = 0; i < kScoreRows; ++i) {
         const int top = kRowTop + kRowHeight * i;
-        names_[i] = label(indexed("NameList", i), {224, top, 121, 17}, timesFont(11.25), centred);
-        dates_[i] = label(indexed("DateList", i), {368, top, 81, 17}, timesFont(11.25), centred);
-        scores_[i] = label(indexed("ScoreList", i), {496, top, 57, 17}, timesFont(11.25), centred);
+        names_[i] =
+            label(indexed("NameList", i), {224, top, 121, 17}, timesFont(11.25, Bold), centred);
+        dates_[i] =
+            label(indexed("DateList", i), {368, top, 81, 17}, timesFont(11.25, Bold), centred);
+        scores_[i] =
+            label(indexed("ScoreList", i), {496, top, 57, 17}, timesFont(11.25, Bold), centred);
     }
 
-    nameLabel_ = label(QStringLiteral("NameLabel"), {8, 336, 440, 17}, timesFont(11.25), left);
+    nameLabel_ =
+        label(QStringLiteral("NameLabel"), {8, 336, 440, 17}, timesFont(11.25, Bold), left);
     controls_.setColor(nameLabel_, kYellow);
 
     nameBox_ = new QLineEdit(this);
     nameBox_->setObjectName(QStringLiteral("NameBox"));
     nameBox_->setGeometry(456, 334, 120, 25);
-    nameBox_->setFont(timesFont(11.25));
+    nameBox_->setFont(timesFont(11.25, Bold));
     nameBox_->setAlignment(Qt::AlignCenter);
     // The score file has no way to write a double quote inside a name, so none is taken.
     nameBox_->setMaxLength(kNameLength);
@@ -218,24 +199,20 @@ void ScoresScreen::buildControls() {
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]*")), nameBox_));
     controls_.watchTyping(nameBox_);
 
+    // The captions keep the desktop's button text colour.
     auto button = [this](const QString& name, const QString& text, const QRect& geometry,
                          const QFont& font) {
-        auto* made = new PictureButton(this);
-        made->setObjectName(name);
-        made->setGeometry(geometry);
-        made->setFont(font);
-        QPalette face = made->palette();
-        face.setColor(QPalette::Button, kButtonBack);
-        made->setPalette(face);
+        PictureButton* made = makeButton(this, name, geometry, font,
+                                         {.face = kButtonYellow, .caption = std::nullopt});
         controls_.setText(made, text);
         return made;
     };
     okButton_ = button(QStringLiteral("OKButton"), QStringLiteral("OK"), {584, 336, 40, 21},
-                       timesFont(11.25));
+                       timesFont(11.25, Bold));
     clearScores_ = button(QStringLiteral("ClearScores"), QStringLiteral("Clear Scores"),
-                          {131, 368, 120, 30}, timesFont(14.25));
+                          {131, 368, 120, 30}, timesFont(14.25, Bold));
     returnButton_ = button(QStringLiteral("ReturnButton"), QStringLiteral("Return"),
-                           {381, 368, 120, 30}, timesFont(14.25));
+                           {381, 368, 120, 30}, timesFont(14.25, Bold));
 
     controls_.setAccessibleName(this, QStringLiteral("High scores"));
     controls_.setAccessibleName(nameBox_, QStringLiteral("Your name"));
@@ -246,6 +223,13 @@ void ScoresScreen::buildControls() {
     controls_.setAccessibleDescription(returnButton_, QStringLiteral("Leaves the high scores"));
 
     connect(okButton_, &QPushButton::clicked, this, [this] { okClicked(); });
+    // Enter in the name box is a click on OK: recorded as one, and taken or refused as one.
+    connect(nameBox_, &QLineEdit::returnPressed, this, [this] {
+        const bool taken = takesClick(okButton_);
+        controls_.keyClick(okButton_, taken);
+        if (taken)
+            okButton_->click();
+    });
     connect(clearScores_, &QPushButton::clicked, this, [this] { clearScores(); });
     connect(returnButton_, &QPushButton::clicked, this, [this] { Q_EMIT returnClicked(); });
 }
@@ -362,7 +346,7 @@ void ScoresScreen::showRow(int row) {
     if (yellow != rowIsYellow_[row]) {
         rowIsYellow_[row] = yellow;
         for (QLabel* cell : {names_[row], dates_[row], scores_[row]})
-            controls_.setColor(cell, yellow ? kYellow : kBlack);
+            controls_.setColor(cell, yellow ? kYellow : kSystemText);
     }
     const ScoreRow& entry = table_.rows[row];
     controls_.setText(names_[row], qText(entry.name));

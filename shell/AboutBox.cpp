@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
+#include "platform/ScreenParts.h"
 #include "platform/Version.h"
 #include "shell/InfoScreenParts.h"
 #include "table/Graphics.h"
@@ -23,26 +24,29 @@ QString AboutBox::versionText() {
 
 AboutBox::AboutBox(QWidget* parent, Controls& controls, const Graphics& graphics)
     : QWidget(parent), controls_(controls) {
-    makeScreen(this, "frmAbout", {324, 176}, QColor(128, 255, 128));
+    makeScreen(this, "frmAbout", {324, 176}, QColor(128, 255, 128),
+               timesFont(12, Bold | SerifFallback), kSystemText);
 
     icon_ = new PictureBox(this);
     icon_->setObjectName(QStringLiteral("Image1"));
     icon_->setGeometry(16, 16, 32, 32);
-    title_ = makeLabel(this, "lblTitle", {64, 8, 240, 48}, timesFont(27.75, true, true),
-                       QColor(255, 128, 0));
-    version_ =
-        makeLabel(this, "lblVersion", {128, 64, 112, 23}, timesFont(14.25, false), kSystemText);
-    description_ =
-        makeLabel(this, "lblDescription", {72, 96, 224, 30}, timesFont(15.75, true), kSystemText);
-    ok_ = makeButton(this, "cmdOK", {218, 140, 98, 26}, timesFont(12, true));
+    title_ =
+        makeLabel(this, "lblTitle", {64, 8, 240, 48},
+                  timesFont(27.75, Bold | Italic | SerifFallback), {.color = QColor(255, 128, 0)});
+    version_ = makeLabel(this, "lblVersion", {128, 64, 112, 23}, timesFont(14.25, SerifFallback),
+                         {.color = kSystemText});
+    description_ = makeLabel(this, "lblDescription", {72, 96, 224, 30},
+                             timesFont(15.75, Bold | SerifFallback), {.color = kSystemText});
+    ok_ = makeButton(this, "cmdOK", {218, 140, 98, 26}, timesFont(12, Bold | SerifFallback));
 
     // The icon's small drawing (one bold die) reads better at 32 px than the large one squeezed.
-    controls_.setPicture(icon_, QStringLiteral("Icon"), graphics.appIcon().pixmap(QSize(32, 32), 2.0));
+    controls_.setPicture(icon_, QStringLiteral("Icon"),
+                         graphics.appIcon().pixmap(QSize(32, 32), 2.0));
     controls_.setText(ok_, QStringLiteral("OK"));
     controls_.setText(version_, versionText());
     controls_.setText(title_, QString::fromLatin1(kAppName));
     controls_.setText(description_, QStringLiteral("from ") + QString::fromLatin1(kCompanyName));
-    putWoodOn(controls_, graphics, ok_);
+    putWoodOn(controls_, ok_, graphics.picture(kWoodPicture));
 
     connect(ok_, &QPushButton::clicked, this, &AboutBox::okClicked);
 }

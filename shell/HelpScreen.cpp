@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
+#include "platform/ScreenParts.h"
 #include "rules/Faces.h"
 #include "shell/InfoScreenParts.h"
 #include "table/Graphics.h"
@@ -32,7 +33,8 @@ QString HelpScreen::instructionsHtml(const Links& links) {
 HelpScreen::HelpScreen(QWidget* parent, Controls& controls, const Graphics& graphics,
                        const Links& links, LinkOpener opener)
     : QWidget(parent), controls_(controls), opener_(std::move(opener)) {
-    makeScreen(this, "frmHelp", {632, 406}, kScreenGreen);
+    makeScreen(this, "frmHelp", {632, 406}, kScreenGreen, timesFont(12, Bold | SerifFallback),
+               kSystemText);
 
     document_ = new QTextBrowser(this);
     document_->setObjectName(QStringLiteral("RichTextBox1"));
@@ -45,7 +47,7 @@ HelpScreen::HelpScreen(QWidget* parent, Controls& controls, const Graphics& grap
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     document_->setPalette(palette);
-    document_->document()->setDefaultFont(timesFont(12, false));
+    document_->document()->setDefaultFont(timesFont(12, SerifFallback));
 
     // The examples show the very dice pictures the table uses.
     for (int face = kNine; face <= kAce; ++face) {
@@ -55,9 +57,10 @@ HelpScreen::HelpScreen(QWidget* parent, Controls& controls, const Graphics& grap
     }
     document_->setHtml(instructionsHtml(links));
 
-    return_ = makeButton(this, "Command1", {266, 376, 100, 26}, timesFont(12, true));
+    return_ =
+        makeButton(this, "Command1", {266, 376, 100, 26}, timesFont(12, Bold | SerifFallback));
     controls_.setText(return_, QStringLiteral("Return"));
-    putWoodOn(controls_, graphics, return_);
+    putWoodOn(controls_, return_, graphics.picture(kWoodPicture));
 
     connect(document_, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& url) { openLink(this, url, opener_); });

@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
+#include "platform/ScreenParts.h"
 #include "platform/Sound.h"
 #include "shell/InfoScreenParts.h"
 #include "table/Graphics.h"
@@ -32,10 +33,12 @@ protected:
 OptionsScreen::OptionsScreen(QWidget* parent, Controls& controls, const Graphics& graphics,
                              Sound& sound)
     : QWidget(parent), controls_(controls), sound_(sound) {
-    makeScreen(this, "frmOptions", {632, 406}, kScreenGreen);
+    makeScreen(this, "frmOptions", {632, 406}, kScreenGreen, timesFont(12, Bold | SerifFallback),
+               kSystemText);
 
-    QLabel* title = makeLabel(this, "lblTitle", {168, 32, 296, 56}, timesFont(36, true, true), kRed,
-                              Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* title = makeLabel(this, "lblTitle", {168, 32, 296, 56},
+                              timesFont(36, Bold | Italic | SerifFallback),
+                              {.color = kRed, .alignment = Qt::AlignHCenter | Qt::AlignTop});
     group_ = new QButtonGroup(this);
     const std::array<QRect, 2> places{QRect(232, 152, 17, 25), QRect(232, 208, 17, 25)};
     for (int i = 0; i < 2; ++i) {
@@ -49,17 +52,19 @@ OptionsScreen::OptionsScreen(QWidget* parent, Controls& controls, const Graphics
         options_[i] = option;
     }
     QLabel* offLabel =
-        makeLabel(this, "Label1(0)", {280, 152, 129, 33}, timesFont(18, true, true), kSystemText);
+        makeLabel(this, "Label1(0)", {280, 152, 129, 33},
+                  timesFont(18, Bold | Italic | SerifFallback), {.color = kSystemText});
     QLabel* onLabel =
-        makeLabel(this, "Label1(1)", {280, 208, 129, 25}, timesFont(18, true, true), kTitleYellow);
-    ok_ = makeButton(this, "cmdOK", {266, 312, 100, 26}, timesFont(12, true));
+        makeLabel(this, "Label1(1)", {280, 208, 129, 25},
+                  timesFont(18, Bold | Italic | SerifFallback), {.color = kTitleYellow});
+    ok_ = makeButton(this, "cmdOK", {266, 312, 100, 26}, timesFont(12, Bold | SerifFallback));
 
     controls_.setText(title, QStringLiteral("Options"));
     controls_.setText(offLabel, QStringLiteral("Sounds Off"));
     controls_.setText(onLabel, QStringLiteral("Sounds On"));
     controls_.setText(ok_, QStringLiteral("OK"));
     controls_.setChecked(options_[sound_.isOn() ? 1 : 0], true);
-    putWoodOn(controls_, graphics, ok_);
+    putWoodOn(controls_, ok_, graphics.picture(kWoodPicture));
 
     connect(group_, &QButtonGroup::idClicked, this, &OptionsScreen::choose);
     connect(ok_, &QPushButton::clicked, this, &OptionsScreen::okClicked);

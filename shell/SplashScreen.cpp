@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
+#include "platform/ScreenParts.h"
 #include "platform/Sound.h"
 #include "platform/Version.h"
 #include "shell/InfoScreenParts.h"
@@ -17,7 +18,8 @@ using namespace info;
 SplashScreen::SplashScreen(QWidget* parent, Controls& controls, const Graphics& graphics,
                            Sound& sound)
     : QWidget(parent), controls_(controls), sound_(sound) {
-    makeScreen(this, "frmSplash", {632, 406}, kScreenGreen);
+    makeScreen(this, "frmSplash", {632, 406}, kScreenGreen, timesFont(12, Bold | SerifFallback),
+               kSystemText);
 
     mainFrame_ = new QFrame(this);
     mainFrame_->setObjectName(QStringLiteral("fraMainFrame"));
@@ -30,13 +32,14 @@ SplashScreen::SplashScreen(QWidget* parent, Controls& controls, const Graphics& 
     logo_->setGeometry(8, 16, 128, 128);
 
     companyProduct_ = makeLabel(mainFrame_, "lblCompanyProduct", {256, 24, 0, 0},
-                                timesFont(24, true), kSystemText);
-    warning_ = makeLabel(mainFrame_, "lblWarning", {320, 72, 129, 45}, timesFont(24, true, true),
-                         kSystemText, Qt::AlignHCenter | Qt::AlignTop);
+                                timesFont(24, Bold | SerifFallback), {.color = kSystemText});
+    warning_ = makeLabel(mainFrame_, "lblWarning", {320, 72, 129, 45},
+                         timesFont(24, Bold | Italic | SerifFallback),
+                         {.color = kSystemText, .alignment = Qt::AlignHCenter | Qt::AlignTop});
     productName_ = makeLabel(mainFrame_, "lblProductName", {176, 128, 0, 0},
-                             timesFont(48, true, true), kTitleYellow);
+                             timesFont(48, Bold | Italic | SerifFallback), {.color = kTitleYellow});
 
-    const QFont buttonFont = timesFont(15.75, true);
+    const QFont buttonFont = timesFont(15.75, Bold | SerifFallback);
     instructions_ = makeButton(this, "Instructions", {8, 312, 150, 81}, buttonFont);
     playGame_ = makeButton(this, "PlayGame", {163, 312, 150, 81}, buttonFont);
     scores_ = makeButton(this, "Scores", {318, 312, 150, 81}, buttonFont);
@@ -59,7 +62,7 @@ SplashScreen::SplashScreen(QWidget* parent, Controls& controls, const Graphics& 
     controls_.setText(scores_, caption("Scores"));
     controls_.setText(exit_, caption("Exit"));
     for (PictureButton* button : {instructions_, playGame_, scores_, exit_})
-        putWoodOn(controls_, graphics, button);
+        putWoodOn(controls_, button, graphics.picture(kWoodPicture));
 
     connect(instructions_, &QPushButton::clicked, this, &SplashScreen::instructionsClicked);
     connect(playGame_, &QPushButton::clicked, this, &SplashScreen::playGameClicked);

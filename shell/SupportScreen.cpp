@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
+#include "platform/ScreenParts.h"
 #include "shell/InfoScreenParts.h"
 #include "table/Graphics.h"
 
@@ -46,7 +47,7 @@ QLabel* makeLinkLabel(QWidget* parent, const char* name, const QRect& geometry,
     auto* label = new LinkLabel(parent, std::move(onClick));
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
-    label->setFont(timesFont(18, true, false, true));
+    label->setFont(timesFont(18, Bold | Underline | SerifFallback));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette palette = label->palette();
@@ -60,22 +61,27 @@ QLabel* makeLinkLabel(QWidget* parent, const char* name, const QRect& geometry,
 SupportScreen::SupportScreen(QWidget* parent, Controls& controls, const Graphics& graphics,
                              const Links& links, LinkOpener opener)
     : QWidget(parent), controls_(controls), links_(links), opener_(std::move(opener)) {
-    makeScreen(this, "frmSupport", {632, 406}, kScreenGreen);
+    makeScreen(this, "frmSupport", {632, 406}, kScreenGreen, timesFont(12, Bold | SerifFallback),
+               kSystemText);
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     QLabel* label1 =
-        makeLabel(this, "Label1", {91, 8, 450, 49}, timesFont(27.75, true), kTitleYellow, centred);
+        makeLabel(this, "Label1", {91, 8, 450, 49}, timesFont(27.75, Bold | SerifFallback),
+                  {.color = kTitleYellow, .alignment = centred});
     QLabel* label2 =
-        makeLabel(this, "Label2", {91, 80, 450, 33}, timesFont(18, true), kRed, centred);
+        makeLabel(this, "Label2", {91, 80, 450, 33}, timesFont(18, Bold | SerifFallback),
+                  {.color = kRed, .alignment = centred});
     QLabel* label3 =
-        makeLabel(this, "Label3", {91, 120, 450, 33}, timesFont(18, true), kRed, centred);
+        makeLabel(this, "Label3", {91, 120, 450, 33}, timesFont(18, Bold | SerifFallback),
+                  {.color = kRed, .alignment = centred});
     QLabel* label4 = makeLinkLabel(this, "Label4", {91, 160, 450, 33},
                                    [this] { openLink(this, links_.mailUrl(), opener_); });
     QLabel* label5 =
-        makeLabel(this, "Label5", {91, 208, 450, 33}, timesFont(18, true), kRed, centred);
+        makeLabel(this, "Label5", {91, 208, 450, 33}, timesFont(18, Bold | SerifFallback),
+                  {.color = kRed, .alignment = centred});
     QLabel* label6 = makeLinkLabel(this, "Label6", {91, 248, 450, 33},
                                    [this] { openLink(this, links_.webUrl(), opener_); });
-    ok_ = makeButton(this, "cmdOK", {266, 312, 100, 26}, timesFont(12, true));
+    ok_ = makeButton(this, "cmdOK", {266, 312, 100, 26}, timesFont(12, Bold | SerifFallback));
 
     controls_.setText(label1, QStringLiteral("Support"));
     controls_.setText(label2, QStringLiteral("For All Support Questions"));
@@ -84,7 +90,7 @@ SupportScreen::SupportScreen(QWidget* parent, Controls& controls, const Graphics
     controls_.setText(label5, QStringLiteral("Or Visit Our Web Site at"));
     controls_.setText(label6, links_.webSite);
     controls_.setText(ok_, QStringLiteral("Return"));
-    putWoodOn(controls_, graphics, ok_);
+    putWoodOn(controls_, ok_, graphics.picture(kWoodPicture));
 
     connect(ok_, &QPushButton::clicked, this, &SupportScreen::returnClicked);
 }

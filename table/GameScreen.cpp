@@ -3,6 +3,7 @@
 #include "match/Match.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
+#include "platform/ScreenParts.h"
 #include "platform/Sound.h"
 #include "rules/DieFrames.h"
 #include "table/Graphics.h"
@@ -19,16 +20,6 @@ namespace quorvane {
 
 namespace {
 
-// The table is laid out in pixels at 96 dpi; its type is sized in pixels from the same points,
-// so that the captions fit their labels whatever the system's font resolution.
-QFont tableFont(qreal points, bool underline = false) {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(qRound(points * 96.0 / 72.0));
-    font.setBold(true);
-    font.setUnderline(underline);
-    return font;
-}
-
 constexpr qreal kDefaultPoints = 11.25;
 constexpr qreal kScorePoints = 9.75;
 constexpr qreal kHeadPoints = 12.0;
@@ -44,10 +35,6 @@ const QColor kBlue(0, 0, 255);
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
-
-QString indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
 
 struct Place {
     int left, top, width, height;
@@ -108,22 +95,6 @@ constexpr int roundTop(int round) {
 }
 constexpr int kTotalTop = 368;
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& place, const QFont& font,
-                  Qt::Alignment alignment, std::optional<QColor> color = std::nullopt) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setFont(font);
-    label->setAlignment(alignment);
-    label->setTextFormat(Qt::PlainText);
-    if (color) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, *color);
-        label->setPalette(palette);
-    }
-    return label;
-}
-
 PictureBox* makeImage(QWidget* parent, const QString& name, const QRect& place) {
     auto* image = new PictureBox(parent);
     image->setObjectName(name);
@@ -145,13 +116,9 @@ GameScreen::GameScreen(QWidget* parent, Controls& controls, Sound& sound, const 
                                          cupClicked_,
                                          nextRoundClicked_,
                                          std::move(showScores)} {
-    setObjectName(QStringLiteral("frmGame"));
-    setFixedSize(kWidth, kHeight);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kBaize);
-    setPalette(palette);
-    setFont(tableFont(kDefaultPoints));
+    // Unlike the other screens, the table leaves the text colour to the desktop.
+    makeScreen(this, "frmGame", {kWidth, kHeight}, kBaize, timesFont(kDefaultPoints, Bold),
+               std::nullopt);
 
     buildDice();
     buildLines();
@@ -174,8 +141,9 @@ void GameScreen::buildDice() {
         controls_.setEnabled(dice_[i], false);
     }
     for (int i = 0; i < 5; ++i) {
-        held_[i] = makeLabel(this, indexed("Held", i + 1), kHeldPlaces[i].rect(),
-                             tableFont(kDefaultPoints), kCentred, kRed);
+        held_[i] =
+            makeLabel(this, indexed("Held", i + 1), kHeldPlaces[i].rect(),
+                      timesFont(kDefaultPoints, Bold), {.color = kRed, .alignment = kCentred});
         controls_.setText(held_[i], QStringLiteral("HELD"));
         controls_.setVisible(held_[i], false);
     }
@@ -196,8 +164,8 @@ void GameScreen::buildLines() {
     for (int i = 0; i < 4; ++i) {
         const bool headline = i == 0;
         messages_[i] = makeLabel(this, indexed("Message", i + 1), kMessagePlaces[i].rect(),
-                                 tableFont(kDefaultPoints, headline), kCentred,
-                                 headline ? kYellow : kLightGrey);
+                                 timesFont(kDefaultPoints, headline ? Bold | Underline : Bold),
+                                 {.color = headline ? kYellow : kLightGrey, .alignment = kCentred});
         controls_.setVisible(messages_[i], true);
     }
 
@@ -210,8 +178,8 @@ void GameScreen::buildLines() {
         QStringLiteral("Click on Dice Cup to Roll Dice"),
     };
     for (int i = 0; i < 2; ++i) {
-        QLabel* label = makeLabel(this, QString::fromLatin1(instructions[i].first),
-                                  instructions[i].second, tableFont(kDefaultPoints), kCentred);
+        QLabel* label = makeLabel(this, instructions[i].first, instructions[i].second,
+                                  timesFont(kDefaultPoints, Bold), {.alignment = kCentred});
         label->setWordWrap(true);
         label->setAutoFillBackground(true);
         QPalette palette = label->palette();
@@ -225,7 +193,7 @@ void GameScreen::buildLines() {
     for (int i = 0; i < 4; ++i) {
         results_[i] =
             makeLabel(this, QStringLiteral("Result%1").arg(i + 1), {240, kResultTops[i], 241, 17},
-                      tableFont(kDefaultPoints), kCentred, kRed);
+                      timesFont(kDefaultPoints, Bold), {.color = kRed, .alignment = kCentred});
     }
     // Result1 and Result2 and their small dice are hidden by the load; the outcome lines wait
     // empty on show.
@@ -247,23 +215,23 @@ void GameScreen::buildScoreboard() {
         {"Label3", {587, 16, 41, 25}, "PC"},
     }};
     for (const auto& [name, place, caption] : heads) {
-        QLabel* head = makeLabel(this, QString::fromLatin1(name), place,
-                                 tableFont(kHeadPoints, true), kCentred, kBlue);
+        QLabel* head = makeLabel(this, name, place, timesFont(kHeadPoints, Bold | Underline),
+                                 {.color = kBlue, .alignment = kCentred});
         controls_.setText(head, QString::fromLatin1(caption));
         controls_.setVisible(head, true);
     }
 
-    const QFont scoreFont = tableFont(kScorePoints);
+    const QFont scoreFont = timesFont(kScorePoints, Bold);
     for (int round = 1; round <= 20; ++round) {
         const RoundNumber& number = kRoundNumbers[round - 1];
         QLabel* label = makeLabel(this, indexed("WinNo", number.index),
-                                  {488, roundTop(round), 25, 17}, scoreFont, kRight);
+                                  {488, roundTop(round), 25, 17}, scoreFont, {.alignment = kRight});
         controls_.setText(label, QString::fromLatin1(number.caption));
         controls_.setVisible(label, true);
     }
 
     QLabel* total = makeLabel(this, indexed("Label5", 6), {480, kTotalTop, 57, 17},
-                              tableFont(kHeadPoints), kLeft, kBlue);
+                              timesFont(kHeadPoints, Bold), {.color = kBlue, .alignment = kLeft});
     controls_.setText(total, QStringLiteral("TOTAL"));
     controls_.setVisible(total, true);
 
@@ -272,24 +240,25 @@ void GameScreen::buildScoreboard() {
             row == 0 ? QRect(544, kTotalTop, 25, 17) : QRect(528, roundTop(row), 41, 17);
         const QRect pc =
             row == 0 ? QRect(592, kTotalTop, 25, 17) : QRect(576, roundTop(row), 41, 17);
-        userScores_[row] = makeLabel(this, indexed("UserScore", row), user, scoreFont, kRight);
-        pcScores_[row] = makeLabel(this, indexed("PCScore", row), pc, scoreFont, kRight);
+        userScores_[row] =
+            makeLabel(this, indexed("UserScore", row), user, scoreFont, {.alignment = kRight});
+        pcScores_[row] =
+            makeLabel(this, indexed("PCScore", row), pc, scoreFont, {.alignment = kRight});
         controls_.setVisible(userScores_[row], true);
         controls_.setVisible(pcScores_[row], true);
     }
 }
 
 void GameScreen::buildButtons() {
-    const auto makeButton = [this](const char* name, const QRect& place, const char* caption) {
-        auto* button = new PictureButton(this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(place);
-        button->setFont(tableFont(kButtonPoints));
-        controls_.setText(button, QString::fromLatin1(caption));
-        return button;
+    // The table's buttons keep the desktop's button colours under the wood and for the caption.
+    const auto button = [this](const char* name, const QRect& place, const char* caption) {
+        PictureButton* made = makeButton(this, name, place, timesFont(kButtonPoints, Bold),
+                                         {.face = std::nullopt, .caption = std::nullopt});
+        controls_.setText(made, QString::fromLatin1(caption));
+        return made;
     };
-    newGame_ = makeButton("NewGame", {304, 344, 120, 52}, "Click for New Game");
-    nextRound_ = makeButton("NextRound", {304, 336, 120, 52}, "Click for Next Round");
+    newGame_ = button("NewGame", {304, 344, 120, 52}, "Click for New Game");
+    nextRound_ = button("NextRound", {304, 336, 120, 52}, "Click for Next Round");
     // NewGame is shown by the load.
     controls_.setVisible(nextRound_, false);
 }
@@ -310,9 +279,9 @@ void GameScreen::load() {
     }
     setInstructionVisible(1, false);
     setInstructionVisible(2, false);
-    const QPixmap& wood = graphics_.picture(QStringLiteral("Wood"));
-    controls_.setPicture(nextRound_, QStringLiteral("Wood"), wood);
-    controls_.setPicture(newGame_, QStringLiteral("Wood"), wood);
+    const QPixmap& wood = graphics_.picture(kWoodPicture);
+    putWoodOn(controls_, nextRound_, wood);
+    putWoodOn(controls_, newGame_, wood);
 }
 
 void GameScreen::connectClicks() {
@@ -339,11 +308,7 @@ void GameScreen::connectClicks() {
 }
 
 bool GameScreen::takesClick(const QWidget* control) {
-    for (const QWidget* w = control; w; w = w->parentWidget()) {
-        if (!Controls::isShown(w))
-            return false;
-    }
-    return control->isEnabled();
+    return quorvane::takesClick(control);
 }
 
 void GameScreen::startNewMatch() {

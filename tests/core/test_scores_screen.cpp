@@ -309,6 +309,18 @@ TEST_F(ScoresScreenTest, LoadShowsTheFileAndRecordsTheInitialState) {
     EXPECT_EQ(lines.back()[QStringLiteral("prop")].toString(), QStringLiteral("focus"));
 }
 
+TEST_F(ScoresScreenTest, NamesFromTheFileAreShownAsTypedNeverAsMarkup) {
+    QByteArray file = "\"0\",\"0\"\r\n\"<b>Al</b>\",\"<i>x</i>\",\"9\"\r\n";
+    putFile(file);
+    open();
+    EXPECT_EQ(row(0), QStringLiteral("<b>Al</b>|<i>x</i>|9"));
+    for (const char* cell : {"NameList(0)", "DateList(0)", "ScoreList(0)"}) {
+        auto* label = screen_->findChild<QLabel*>(QString::fromLatin1(cell));
+        ASSERT_NE(label, nullptr) << cell;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << cell;
+    }
+}
+
 TEST_F(ScoresScreenTest, WithoutAWaitingResultNothingChangesAndNothingIsWritten) {
     struct Case {
         const char* what;
@@ -412,6 +424,48 @@ TEST_F(ScoresScreenTest, ThePlayerTypesANameForANewHighScore) {
     EXPECT_EQ(recorded().back()[QStringLiteral("ctl")].toString(), QStringLiteral("ReturnButton"));
     click(QStringLiteral("ReturnButton"));
     EXPECT_EQ(returnSpy.count(), 1);
+}
+
+TEST_F(ScoresScreenTest, EnterInTheNameBoxIsAClickOnOK) {
+    putFile(tableOf({200, 150}));
+    totals_ = {QStringLiteral("120"), QStringLiteral("80")};
+    open();
+    ASSERT_TRUE(nameEntryShown());
+    const auto okClicks = [this] {
+        std::vector<QJsonObject> clicks;
+        for (const QJsonObject& line : recorded(QStringLiteral("click"))) {
+            EXPECT_EQ(line[QStringLiteral("screen")].toString(), QStringLiteral("frmScores"));
+            if (line[QStringLiteral("ctl")].toString() == QStringLiteral("OKButton"))
+                clicks.push_back(line);
+        }
+        return clicks;
+    };
+
+    // An empty name is refused, as a click on OK would be, and the key is recorded as that click.
+    nameBox()->clear();
+    QTest::keyClick(nameBox(), Qt::Key_Return);
+    clock_.settle();
+    EXPECT_FALSE(update_.done());
+    EXPECT_TRUE(nameEntryShown());
+    ASSERT_EQ(okClicks().size(), 1u);
+    EXPECT_TRUE(okClicks()[0][QStringLiteral("taken")].toBool());
+
+    // With a name, the keypad's Enter ends the entry; the click comes before what it does.
+    QTest::keyClicks(nameBox(), QStringLiteral("Ann"));
+    const std::size_t before = recorded().size();
+    QTest::keyClick(nameBox(), Qt::Key_Enter, Qt::KeypadModifier);
+    clock_.settle();
+    ASSERT_TRUE(update_.done());
+    EXPECT_FALSE(nameEntryShown());
+    EXPECT_EQ(playerName_, QStringLiteral("Ann"));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"A 200", "B 150", "Ann 120", "PC 80"}));
+    const auto clicks = okClicks();
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_TRUE(clicks[1][QStringLiteral("taken")].toBool());
+    const auto lines = recorded();
+    ASSERT_GT(lines.size(), before);
+    EXPECT_EQ(lines[before][QStringLiteral("ev")].toString(), QStringLiteral("click"));
+    EXPECT_EQ(lines[before][QStringLiteral("ctl")].toString(), QStringLiteral("OKButton"));
 }
 
 TEST_F(ScoresScreenTest, UpdatesFollowTheOrderOfTheRules) {
