@@ -2,6 +2,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/Recorder.h"
+#include "platform/ScreenParts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -16,14 +17,6 @@ namespace quorvane {
 namespace {
 constexpr const char* kPictureProperty = "quorvanePicture";
 constexpr const char* kColorProperty = "quorvaneColor";
-
-// A click counts only on a control the player can see and that is enabled.
-bool takesClick(const QWidget* control) {
-    bool taken = control->isEnabled();
-    for (const QWidget* w = control; w && taken; w = w->parentWidget())
-        taken = Controls::isShown(w);
-    return taken;
-}
 
 // The keys with which a focused button is pressed, as Qt's buttons take them.
 bool pressesButton(const QKeyEvent* key) {

@@ -1,6 +1,7 @@
 #include "table/TableAccessibility.h"
 
 #include "platform/Controls.h"
+#include "platform/ScreenParts.h"
 #include "rules/DieFrames.h"
 #include "rules/Faces.h"
 
@@ -20,10 +21,6 @@ QWidget* child(QWidget* table, const QString& name) {
     auto* found = table->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
     Q_ASSERT_X(found, "TableAccessibility", qPrintable(name));
     return found;
-}
-
-QString indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
 } // namespace
