@@ -88,7 +88,8 @@ void App::newGame() {
     const GameScreen* table = screens_->game();
     if (table && table->isMatchRunning() && !questions_->ask(newGameQuestion()))
         return;
-    screens_->openGame().startNewMatch();
+    if (GameScreen* opened = screens_->openGame())
+        opened->startNewMatch();
 }
 
 void App::exitChosen() {

@@ -95,10 +95,10 @@ void ScreenHost::showGame() {
     });
 }
 
-GameScreen& ScreenHost::openGame() {
+GameScreen* ScreenHost::openGame() {
     if (!game_)
         showGame();
-    return *game_;
+    return game_;
 }
 
 GameScreen* ScreenHost::game() const {

@@ -64,7 +64,8 @@ public:
     void showGame();
     // The dice table for a new match: loaded and shown when it is not open yet, but left
     // where it is when it is, so that a screen covering it stays on top.
-    GameScreen& openGame();
+    // Null once the host has shut down with the frame: nothing opens after that.
+    GameScreen* openGame();
     // The dice table, if it has been opened.
     GameScreen* game() const;
 

@@ -23,8 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static QTemporaryDir dir;
 
     // The input splits into four stored values at the first three newlines.
-    const QStringList values = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size))
-                                   .split(QLatin1Char('\n'));
+    const QStringList values =
+        QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size))
+            .split(QLatin1Char('\n'));
     const auto value = [&](int i) { return i < values.size() ? values[i] : QString(); };
 
     const QRect workArea(0, 0, 1920, 1040);

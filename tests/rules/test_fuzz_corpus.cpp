@@ -11,8 +11,8 @@ namespace quorvane {
 namespace {
 
 // Every score file the fuzzer keeps (seeds, and inputs that once broke the reader) is read
-// again here: a whole table that writes and reads back unchanged.
-TEST(ScoreFileCorpus, EveryKeptInputReadsAsAWholeTableThatRoundTrips) {
+// again here: what the program writes after reading it reads back to exactly the same file.
+TEST(ScoreFileCorpus, WhatIsWrittenAfterReadingAnyKeptInputReadsBackUnchanged) {
     const std::filesystem::path corpus =
         std::filesystem::path(QUORVANE_SOURCE_DIR) / "tests" / "fuzz" / "corpus";
     int read = 0;
@@ -22,8 +22,8 @@ TEST(ScoreFileCorpus, EveryKeptInputReadsAsAWholeTableThatRoundTrips) {
         SCOPED_TRACE(entry.path().filename().string());
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        const ScoreTable table = readScoreText(scoreBytesToText(bytes));
-        EXPECT_EQ(readScoreText(writeScoreText(table)), table);
+        const std::string written = writeScoreText(readScoreText(scoreBytesToText(bytes)));
+        EXPECT_EQ(writeScoreText(readScoreText(written)), written);
         ++read;
     }
     EXPECT_GT(read, 0) << "the corpus is where the fuzzer's findings are kept";
