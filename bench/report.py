@@ -88,13 +88,19 @@ def main():
                  ratio(wake_w, wake_y), "—", "—"))
 
     count = lateness.get("count", 0)
-    rows.append((f"lateness of timed waits in a match, median ({count} waits, ms)",
+    rows.append((f"lateness of the shake and tumble waits, median ({count} waits, ms)",
                  fmt(lateness.get("median"), 0), "—", "—", "—", "—"))
     p99 = lateness.get("p99")
-    rows.append(("lateness of timed waits, 99th percentile (ms)", fmt(p99, 0), "—", "—",
-                 f"≤ {LATENESS_P99_MS} ms", met(None if p99 is None else p99 <= LATENESS_P99_MS)))
-    rows.append(("lateness of timed waits, worst (ms)", fmt(lateness.get("max"), 0), "—", "—",
-                 "—", "—"))
+    rows.append(("lateness of the shake and tumble waits, 99th percentile (ms)", fmt(p99, 0),
+                 "—", "—", f"≤ {LATENESS_P99_MS} ms",
+                 met(None if p99 is None else p99 <= LATENESS_P99_MS)))
+    rows.append(("lateness of the shake and tumble waits, worst (ms)",
+                 fmt(lateness.get("max"), 0), "—", "—", "—", "—"))
+    long = lateness.get("long", {})
+    long_p99 = long.get("p99")
+    rows.append((f"lateness of the 1–3 s pauses, 99th percentile ({long.get('count', 0)} "
+                 "waits, ms)", fmt(long_p99, 0), "—", "—", f"≤ {LATENESS_P99_MS} ms",
+                 met(None if long_p99 is None else long_p99 <= LATENESS_P99_MS)))
 
     header = ("quantity", "game", "yardstick", "game / yardstick", "target", "met?")
     table = ["| " + " | ".join(header) + " |", "|" + "---|" * len(header)]
@@ -115,6 +121,9 @@ def main():
         f"{info.get('rounds', '?')} rounds; actual minus nominal gap of the cup shake's "
         "waits and the dice's 50 ms tumble steps, in whole ms on the game's clock "
         f"(±1 ms of rounding). By kind: {kinds}.",
+        "- The 1–3 s pauses between turns are told by their length alone (a gap with no click "
+        "in it, up to 20 ms longer than 1000, 1200, 1500, 2000, 2500 or 3000 ms); "
+        f"median {long.get('median', '—')}, worst {long.get('max', '—')} ms.",
     ]
     if info.get("game_stderr", "").strip():
         notes.append(f"- The game said on stderr: `{info['game_stderr'].strip()}`")

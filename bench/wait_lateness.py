@@ -14,8 +14,13 @@ lasted. Only waits whose two ends can be told apart for certain are used:
   starts the end-of-roll sound (the wait after that last step ends in whatever the game
   does next, so it is left out).
 
-Prints one JSON object: count, median, p99, max and min lateness in ms (actual - nominal),
-and the same per kind of wait.
+The pauses of 1 to 3 s between the turns are told by their length instead: a gap between
+two moments of the match in which something changed, with no click in it, that is at most
+LONG_SLACK longer than one of them. They are reported apart ("long"), since nothing else
+in the file marks where they begin and end.
+
+Prints one JSON object: count, median, p99, max and min lateness in ms (actual - nominal)
+of the shake and tumble waits, the same per kind of wait, and "long" for the pauses.
 """
 import json
 import math
@@ -24,6 +29,8 @@ import sys
 CUP_WAITS = {"CupCentre": 700, "CupLeft": 160, "CupRight": 160, "CupThrow": 300}
 TUMBLE_STEP = 50
 END_OF_ROLL = "rolldiceend"
+LONG_WAITS = (1000, 1200, 1500, 2000, 2500, 3000)
+LONG_SLACK = 20
 
 
 def lateness(events):
@@ -50,6 +57,25 @@ def lateness(events):
             for earlier, later in zip(tumble, tumble[1:]):
                 yield "tumble", TUMBLE_STEP, later - earlier
             tumble = None
+
+
+def long_waits(events):
+    """Yields (nominal, actual) for every gap that is one of the long pauses."""
+    moments = []  # (t, a click happened then)
+    for ev in events:
+        if ev["ev"] not in ("set", "click", "sound"):
+            continue
+        clicked = ev["ev"] == "click"
+        if moments and moments[-1][0] == ev["t"]:
+            moments[-1] = (ev["t"], moments[-1][1] or clicked)
+        else:
+            moments.append((ev["t"], clicked))
+    for (start, _), (end, clicked) in zip(moments, moments[1:]):
+        if clicked:
+            continue  # a wait for the player, not for the clock
+        for nominal in LONG_WAITS:
+            if 0 <= end - start - nominal < LONG_SLACK:
+                yield nominal, end - start
 
 
 def percentile(sorted_values, p):
@@ -87,6 +113,7 @@ def main():
         by_kind.setdefault(kind, []).append(actual - nominal)
     result = summary([v for values in by_kind.values() for v in values])
     result["by_kind"] = {kind: summary(values) for kind, values in sorted(by_kind.items())}
+    result["long"] = summary([actual - nominal for nominal, actual in long_waits(events)])
     print(json.dumps(result))
 
 
