@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QMediaDevices>
 #include <QStringList>
@@ -212,6 +213,26 @@ TEST(CommittedSounds, EveryNameHasAShortCleanMonoFilePeakingAtMinusOneDecibel) {
 class SoundEffectsFolder : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+    // Qt reads sound files on a thread of its own, which winds down on its own a moment
+    // after the last file is in or has failed; a test that ends before it has leaves Qt's
+    // reader objects behind for the leak checker, so every test waits for it.
+    void TearDown() override {
+        const QDeadlineTimer deadline(10000);
+        while (soundReaderRunning() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_FALSE(soundReaderRunning()) << "Qt's sound reader never finished";
+    }
+
+    // Linux names each thread after its QThread's object name, cut to 15 characters.
+    static bool soundReaderRunning() {
+        const QDir tasks(QStringLiteral("/proc/self/task"));
+        const QStringList ids = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return std::any_of(ids.begin(), ids.end(), [&tasks](const QString& id) {
+            QFile name(tasks.filePath(id + QStringLiteral("/comm")));
+            return name.open(QIODevice::ReadOnly) && name.readAll().startsWith("QSampleCache");
+        });
+    }
 
     // A real sound under the given file name.
     void addSound(const QString& fileName, const char* committed = "rolldiceend") {
