@@ -1,16 +1,19 @@
 #include "platform/RealClock.h"
 
-#include <QTimer>
-
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quorvane {
 
 RealClock::RealClock(double speed, QObject* parent) : QObject(parent), speed_(speed) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &RealClock::callWhatIsDue);
     elapsed_.start();
 }
 
-RealClock::~RealClock() = default; // the timers are children of this object
+RealClock::~RealClock() = default;
 
 Millis RealClock::now() const {
     // nsecs keeps sub-millisecond precision before scaling, so speed 1 reads whole ms.
@@ -19,30 +22,61 @@ Millis RealClock::now() const {
 
 Clock::TimerId RealClock::callAt(Millis deadline, std::function<void()> fn) {
     const TimerId id = nextId_++;
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer, &QTimer::timeout, this, [this, id, fn = std::move(fn)] {
-        const auto it = timers_.find(id);
-        if (it == timers_.end())
-            return;
-        it->second->deleteLater();
-        timers_.erase(it);
-        fn();
-    });
-    timers_.emplace(id, timer);
-    const double wallMs = double(deadline - now()) / speed_;
-    timer->start(std::max(0, static_cast<int>(std::ceil(wallMs))));
+    // The first nanosecond at which now() reads the deadline: no call comes early.
+    const auto dueNs = static_cast<qint64>(std::ceil(double(deadline) * 1e6 / speed_));
+    const auto slot = queue_.emplace(Slot{dueNs, id}, std::move(fn)).first;
+    dueOf_.emplace(id, dueNs);
+    if (slot == queue_.begin())
+        arm();
     return id;
 }
 
 void RealClock::cancel(TimerId id) {
-    const auto it = timers_.find(id);
-    if (it == timers_.end())
+    const auto due = dueOf_.find(id);
+    if (due == dueOf_.end())
         return;
-    it->second->stop();
-    it->second->deleteLater();
-    timers_.erase(it);
+    queue_.erase(Slot{due->second, id});
+    dueOf_.erase(due);
+    // The timer may now be set early for what is left; it then simply sets itself again.
+}
+
+void RealClock::callWhatIsDue() {
+    // Only calls asked before this turn: a call that asks for another one due at once lets
+    // the event loop turn (and paint, and take clicks) before that one runs.
+    const TimerId askedBefore = nextId_;
+    const qint64 nowNs = elapsed_.nsecsElapsed();
+    for (auto first = queue_.begin(); first != queue_.end() && first->first.first <= nowNs;
+         first = queue_.begin()) {
+        if (first->first.second >= askedBefore)
+            break;
+        auto call = std::move(first->second);
+        dueOf_.erase(first->first.second);
+        queue_.erase(first);
+        call(); // may ask for calls and cancel others; the loop looks again each time
+    }
+    arm();
+}
+
+void RealClock::arm() {
+    if (queue_.empty()) {
+        timer_.stop();
+        return;
+    }
+    constexpr qint64 kNsPerMs = 1'000'000;
+    const qint64 leftNs = queue_.begin()->first.first - elapsed_.nsecsElapsed();
+    if (leftNs <= 0) {
+        timer_.start(0);
+        return;
+    }
+    // A precise timer wakes up to a millisecond late, and the longer the wait the later (a
+    // second's wait ends some milliseconds after it should). So a long wait wakes a little
+    // early and sets the timer again for what is left: only the last, short lap can be
+    // late, and by about a millisecond. No lap is shorter than a millisecond, so the
+    // program never spins while it waits.
+    const qint64 leftMs = leftNs / kNsPerMs;
+    const qint64 lead = 1 + leftMs / 1000;
+    const qint64 lap = leftMs >= 2 + lead ? leftMs - lead : (leftNs + kNsPerMs - 1) / kNsPerMs;
+    timer_.start(static_cast<int>(std::min<qint64>(lap, std::numeric_limits<int>::max())));
 }
 
 } // namespace quorvane

@@ -4,15 +4,17 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 
+#include <map>
 #include <unordered_map>
-
-class QTimer;
+#include <utility>
 
 namespace quorvane {
 
 // The clock of a real game: Qt's precise timers, with time running `speed` times faster
 // than the wall clock (--speed). While nothing is due the program sleeps in the event loop.
+// Calls come in the order of their deadlines, those due together in the order asked.
 class RealClock final : public QObject, public Clock {
 public:
     explicit RealClock(double speed = 1.0, QObject* parent = nullptr);
@@ -25,9 +27,17 @@ public:
     double speed() const { return speed_; }
 
 private:
+    // Wall-clock nanoseconds on elapsed_, then the order asked.
+    using Slot = std::pair<qint64, TimerId>;
+
+    void callWhatIsDue();
+    void arm();
+
     QElapsedTimer elapsed_;
     double speed_;
-    std::unordered_map<TimerId, QTimer*> timers_;
+    QTimer timer_; // one timer, set for the earliest call
+    std::map<Slot, std::function<void()>> queue_;
+    std::unordered_map<TimerId, qint64> dueOf_;
     TimerId nextId_ = 1;
 };
 

@@ -17,8 +17,11 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace quorvane {
@@ -72,6 +75,14 @@ App::~App() = default;
 void App::start() {
     window_->showFrame();
     screens_->showTitle();
+    // The title screen needs few pictures; the table's are drawn one per turn of the event
+    // loop while the player reads it, so the title paints at once and clicks go through.
+    pictureDrawer_.setInterval(0);
+    connect(&pictureDrawer_, &QTimer::timeout, this, [this] {
+        if (!graphics_->drawNext())
+            pictureDrawer_.stop();
+    });
+    pictureDrawer_.start();
 }
 
 QString App::newGameQuestion() {
@@ -146,6 +157,10 @@ int runQuorvane(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     AppSetup setup;
+    // Pictures are drawn for the sharpest screen there is, and never coarser than 1:1.
+    setup.pictureScale = 1.0;
+    for (const QScreen* screen : QGuiApplication::screens())
+        setup.pictureScale = std::max(setup.pictureScale, screen->devicePixelRatio());
     setup.soundBackend = QSoundEffectBackend::makeSystemSoundBackend();
     setup.scoreFilePath = scoreFilePath(options.scoreFile);
     setup.settings = programSettings();

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -86,6 +87,7 @@ private:
     QString playerName_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<ScreenHost> screens_;
+    QTimer pictureDrawer_; // draws the pictures the title screen does not show
 };
 
 // The settings store: ~/.config/Quorvane/Quorvane.conf on Linux, the registry's

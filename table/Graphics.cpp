@@ -8,6 +8,7 @@
 #include "table/WoodArt.h"
 
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace quorvane {
@@ -55,25 +56,66 @@ QIcon iconFrom(const QImage& large) {
 
 } // namespace
 
-Graphics::Graphics(qreal devicePixelRatio) : dpr_(devicePixelRatio) {
-    for (int frame = 1; frame <= kFrameCount; ++frame)
-        pictures_.insert(dieFrameName(frame), toPixmap(art::dieFrameImage(frame, dpr_)));
-    for (int face = kNine; face <= kAce; ++face)
-        pictures_.insert(weeDieName(face), toPixmap(art::smallDieImage(face, dpr_)));
-    for (const auto& [name, pose] : kCups)
-        pictures_.insert(QString::fromLatin1(name), toPixmap(art::cupImage(pose, dpr_)));
-    pictures_.insert(QStringLiteral("Wood"), toPixmap(art::woodImage(dpr_)));
-    pictures_.insert(QStringLiteral("Logo"), toPixmap(art::logoImage(dpr_)));
-    QImage icon = art::iconImage(art::kIconSize.width(), dpr_);
-    icon_ = iconFrom(dpr_ >= 1 ? icon : art::iconImage(art::kIconSize.width(), 1.0));
-    pictures_.insert(QStringLiteral("Icon"), toPixmap(std::move(icon)));
+Graphics::Graphics(qreal devicePixelRatio) : dpr_(devicePixelRatio) {}
+
+namespace {
+
+using Drawing = std::function<QImage(qreal dpr)>;
+
+// How each picture is drawn, by name.
+const std::unordered_map<QString, Drawing>& drawings() {
+    static const std::unordered_map<QString, Drawing> all = [] {
+        std::unordered_map<QString, Drawing> made;
+        for (int frame = 1; frame <= kFrameCount; ++frame)
+            made.emplace(dieFrameName(frame),
+                         [frame](qreal dpr) { return art::dieFrameImage(frame, dpr); });
+        for (int face = kNine; face <= kAce; ++face)
+            made.emplace(weeDieName(face),
+                         [face](qreal dpr) { return art::smallDieImage(face, dpr); });
+        for (const auto& [name, pose] : kCups)
+            made.emplace(QString::fromLatin1(name),
+                         [pose](qreal dpr) { return art::cupImage(pose, dpr); });
+        made.emplace(QStringLiteral("Wood"), &art::woodImage);
+        made.emplace(QStringLiteral("Logo"), &art::logoImage);
+        made.emplace(QStringLiteral("Icon"),
+                     [](qreal dpr) { return art::iconImage(art::kIconSize.width(), dpr); });
+        return made;
+    }();
+    return all;
 }
 
+} // namespace
+
 const QPixmap& Graphics::picture(const QString& name) const {
-    static const QPixmap none;
-    const auto found = pictures_.constFind(name);
-    Q_ASSERT_X(found != pictures_.constEnd(), "Graphics::picture", qPrintable(name));
-    return found != pictures_.constEnd() ? *found : none;
+    if (const auto found = pictures_.find(name); found != pictures_.end())
+        return found->second;
+    const auto drawing = drawings().find(name);
+    Q_ASSERT_X(drawing != drawings().end(), "Graphics::picture", qPrintable(name));
+    if (drawing == drawings().end()) {
+        static const QPixmap none;
+        return none;
+    }
+    return pictures_.emplace(name, toPixmap(drawing->second(dpr_))).first->second;
+}
+
+bool Graphics::drawNext() const {
+    static const QStringList names = pictureNames();
+    while (nextToDraw_ < names.size()) {
+        const QString& name = names.at(nextToDraw_++);
+        if (!pictures_.contains(name)) {
+            picture(name);
+            return nextToDraw_ < names.size();
+        }
+    }
+    return false;
+}
+
+QIcon Graphics::appIcon() const {
+    if (!icon_) {
+        const QPixmap& large = picture(QStringLiteral("Icon"));
+        icon_ = iconFrom(dpr_ >= 1 ? large.toImage() : art::iconImage(art::kIconSize.width(), 1.0));
+    }
+    return *icon_;
 }
 
 const QPixmap& Graphics::dieFrame(int frame) const {

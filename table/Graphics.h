@@ -1,17 +1,22 @@
 #pragma once
 
-#include <QHash>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <unordered_map>
+
 namespace quorvane {
 
-// The picture store: every picture of the game, drawn once when the program starts and kept
-// for its whole run, so that showing a die frame, a small die or a cup only hands out a stored
-// pixmap. Pictures are drawn for a device pixel ratio (2 by default) and carry it, so they
-// stay sharp on screens scaled to 200 %; their logical sizes are fixed whatever the ratio.
+// The picture store: every picture of the game, drawn once and kept for the whole run, so
+// that showing a die frame, a small die or a cup only hands out a stored pixmap. A picture
+// is drawn the first time it is asked for, and drawNext() draws the others one by one while the
+// title screen waits, so that start-up draws only what it shows and a throw never waits for
+// a picture. A picture handed out stays where it is for the store's whole life.
+// Pictures are drawn for a device pixel ratio (2 by default) and carry it, so they stay
+// sharp on screens scaled that far; their logical sizes are fixed whatever the ratio.
 //
 // Names: "AniDice(1)".."AniDice(24)" (79 x 89), "WeeDice(1)".."WeeDice(6)" (32 x 32, faces
 // NINE..ACE), "CupStanding" (91 x 117), "CupCentre" (89 x 137), "CupLeft" (111 x 140),
@@ -33,7 +38,10 @@ public:
     // "WeeDice(face)", face 1..6.
     const QPixmap& weeDie(int face) const;
     // The program's icon at 16 to 256 pixels.
-    QIcon appIcon() const { return icon_; }
+    QIcon appIcon() const;
+
+    // Draws the next picture not yet drawn; false once every picture is in.
+    bool drawNext() const;
 
     qreal devicePixelRatio() const { return dpr_; }
 
@@ -42,8 +50,10 @@ public:
 
 private:
     qreal dpr_;
-    QHash<QString, QPixmap> pictures_;
-    QIcon icon_;
+    // Node-based, so references handed out survive later insertions.
+    mutable std::unordered_map<QString, QPixmap> pictures_;
+    mutable std::optional<QIcon> icon_;
+    mutable int nextToDraw_ = 0;
 };
 
 } // namespace quorvane

@@ -107,6 +107,27 @@ TEST(PictureStore, KnowsExactlyTheGamesPictures) {
     EXPECT_EQ(names.size(), expected.size()) << "a name listed twice";
 }
 
+// The table keeps references to the pictures it shows, so a picture handed out must stay
+// the same object, drawn once, however many are drawn after it.
+TEST(PictureStore, APictureHandedOutStaysPutWhileTheRestAreDrawn) {
+    const Graphics store(1.0);
+    const QPixmap& wood = store.picture(QStringLiteral("Wood"));
+    const qint64 woodKey = wood.cacheKey();
+    const QPixmap* const firstFrame = &store.dieFrame(1);
+
+    int drawn = 0;
+    while (store.drawNext())
+        ASSERT_LT(++drawn, 1000) << "drawNext never ends";
+    EXPECT_GE(drawn, Graphics::pictureNames().size() - 3) << "drew nearly all the rest";
+    EXPECT_FALSE(store.drawNext()) << "stays done";
+
+    EXPECT_EQ(&store.picture(QStringLiteral("Wood")), &wood);
+    EXPECT_EQ(wood.cacheKey(), woodKey) << "drawn again";
+    EXPECT_EQ(&store.dieFrame(1), firstFrame);
+    for (const QString& name : Graphics::pictureNames())
+        EXPECT_FALSE(store.picture(name).isNull()) << name.toStdString();
+}
+
 TEST(PictureStore, NoPictureIsEmpty) {
     const Graphics& store = storeAt(2.0);
     for (const auto& entry : expectedPictures()) {
