@@ -5,6 +5,7 @@
 #include "platform/RealClock.h"
 #include "platform/Recorder.h"
 #include "platform/Sound.h"
+#include "platform/StopSignals.h"
 #include "platform/Version.h"
 #include "scores/ScoreFile.h"
 #include "shell/CommandLine.h"
@@ -177,7 +178,11 @@ int runQuorvane(int argc, char** argv) {
 
     auto app = std::make_unique<App>(std::move(setup));
     app->start();
+    // Asked to stop from outside (a logout, `kill`, Ctrl+C in the terminal), the program
+    // ends as when its window is closed: position saved, match abandoned, recording ended.
+    auto stopSignals = std::make_unique<StopSignals>([&app] { app->window().close(); });
     const int status = QApplication::exec();
+    stopSignals.reset();
     // "doorshut" gets a moment to be heard before the program is gone.
     app->sound().waitUntilQuiet(500);
     app.reset();
