@@ -19,9 +19,13 @@ qreal ratioOf(const benchmark::State& state) {
     return static_cast<qreal>(state.range(0)) / 100;
 }
 
+// Every picture and the icon, as the title screen's idle turns draw them.
 void wholeStore(benchmark::State& state) {
     for (auto _ : state) {
         const Graphics store(ratioOf(state));
+        benchmark::DoNotOptimize(store.appIcon());
+        while (store.drawNext()) {
+        }
         benchmark::DoNotOptimize(&store);
     }
 }

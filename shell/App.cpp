@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace quorvane {
 
@@ -50,7 +51,7 @@ App::App(AppSetup setup)
     questions_ = std::make_unique<Questions>(recorder_.get(), setup.answerer);
     graphics_ = std::make_unique<Graphics>(setup.pictureScale);
 
-    window_ = std::make_unique<MainWindow>(*settings_, *controls_, *sound_, graphics_->appIcon());
+    window_ = std::make_unique<MainWindow>(*settings_, *controls_, *sound_);
     if (!setup.answerer)
         questions_->setAnswerer(Questions::messageBox(window_.get()));
 
@@ -76,11 +77,14 @@ App::~App() = default;
 void App::start() {
     window_->showFrame();
     screens_->showTitle();
-    // The title screen needs few pictures; the table's are drawn one per turn of the event
-    // loop while the player reads it, so the title paints at once and clicks go through.
+    // The title screen needs few pictures; the frame's icon and the table's pictures are
+    // drawn one per turn of the event loop while the player reads it, so the title is up
+    // and painted at once, and clicks go through.
     pictureDrawer_.setInterval(0);
-    connect(&pictureDrawer_, &QTimer::timeout, this, [this] {
-        if (!graphics_->drawNext())
+    connect(&pictureDrawer_, &QTimer::timeout, this, [this, iconSet = false]() mutable {
+        if (!std::exchange(iconSet, true))
+            window_->setWindowIcon(graphics_->appIcon());
+        else if (!graphics_->drawNext())
             pictureDrawer_.stop();
     });
     pictureDrawer_.start();

@@ -86,12 +86,10 @@ FramePosition startPosition(const QVariant& storedLeft, const QVariant& storedTo
     return centred;
 }
 
-MainWindow::MainWindow(QSettings& settings, Controls& controls, Sound& sound, const QIcon& icon,
-                       QWidget* parent)
+MainWindow::MainWindow(QSettings& settings, Controls& controls, Sound& sound, QWidget* parent)
     : QMainWindow(parent), settings_(settings), controls_(controls), sound_(sound) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(kAppName));
-    setWindowIcon(icon);
 
     auto* client = new QWidget(this);
     client->setAutoFillBackground(true);

@@ -51,8 +51,8 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Reads the stored position from `settings` (group "Settings") and moves there.
-    MainWindow(QSettings& settings, Controls& controls, Sound& sound, const QIcon& icon,
-               QWidget* parent = nullptr);
+    // The icon is the program's to set (App sets it once the frame is up).
+    MainWindow(QSettings& settings, Controls& controls, Sound& sound, QWidget* parent = nullptr);
 
     // Where the screens live.
     QWidget* clientArea() const { return centralWidget(); }

@@ -9,10 +9,10 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 
-#include <algorithm>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 namespace quorvane {
 

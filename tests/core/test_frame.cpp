@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,8 @@ TEST(FrameTest, FirstRunOpensCentredWithCaptionAndRecordsItsClientArea) {
     EXPECT_EQ(frame.pos(), centred.pixels());
     EXPECT_EQ(frame.objectName(), "frmMain");
     EXPECT_EQ(frame.windowTitle(), "Quorvane");
-    EXPECT_FALSE(frame.windowIcon().isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&frame] { return !frame.windowIcon().isNull(); }, 5000))
+        << "the icon comes once the frame is up";
 
     const QWidget* client = frame.clientArea();
     EXPECT_EQ(client->size(), QSize(632, 406));
