@@ -5,6 +5,7 @@
 #include "platform/Sound.h"
 #include "platform/TestClock.h"
 #include "shell/App.h"
+#include "shell/Links.h"
 #include "shell/MainWindow.h"
 #include "shell/ScreenHost.h"
 
@@ -15,11 +16,13 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <utility>
@@ -27,18 +30,35 @@
 
 namespace quorvane::testing {
 
+using Stored = std::vector<std::pair<QString, QString>>; // "Settings/MainLeft" -> text
+
+// How a test wants the program set up.
+struct ShellOptions {
+    Stored stored; // settings written before the program starts
+    std::uint64_t seed = 7;
+    QString settingsPath;                // empty: Quorvane.conf in a temporary folder
+    QString scorePath;                   // empty: Quorvane.sco in that folder
+    std::unique_ptr<SoundBackend> sound; // null: silent
+    bool linksFromSettings = false;      // read the links as the real start does
+    bool unscriptedAnswer = false;       // the answer once `answers` has run out
+};
+
 // The whole program as it runs, on the test clock: settings and score file in a temporary
-// folder, the recording in memory, scripted answers to its questions, and a quit that is
-// only counted.
+// folder (or wherever the test puts them), the recording in memory, scripted answers to its
+// questions, links that are only noted, and a quit that is only counted.
 class ShellTestApp {
 public:
-    using Stored = std::vector<std::pair<QString, QString>>; // "Settings/MainLeft" -> text
+    using Stored = testing::Stored;
+    using Options = ShellOptions;
 
-    explicit ShellTestApp(const Stored& stored = {}) {
-        settingsPath_ = dir_.filePath(QStringLiteral("Quorvane.conf"));
+    explicit ShellTestApp(const Stored& stored) : ShellTestApp(storing(stored)) {}
+    explicit ShellTestApp(Options options = {}) {
+        settingsPath_ = options.settingsPath.isEmpty()
+                            ? dir_.filePath(QStringLiteral("Quorvane.conf"))
+                            : options.settingsPath;
         {
             QSettings settings(settingsPath_, QSettings::IniFormat);
-            for (const auto& [key, value] : stored)
+            for (const auto& [key, value] : options.stored)
                 settings.setValue(key, value);
         }
         AppSetup setup;
@@ -49,20 +69,28 @@ public:
         buffer_ = buffer.get();
         setup.recorder = std::make_unique<Recorder>(std::move(buffer), *clock);
         setup.clock = std::move(clock);
-        setup.seed = 7;
-        setup.random = std::make_unique<SeededRandom>(7);
-        setup.soundBackend = std::make_unique<SilentSoundBackend>();
+        setup.seed = options.seed;
+        setup.random = std::make_unique<SeededRandom>(options.seed);
+        setup.soundBackend =
+            options.sound ? std::move(options.sound) : std::make_unique<SilentSoundBackend>();
         setup.settings = std::make_unique<QSettings>(settingsPath_, QSettings::IniFormat);
-        setup.answerer = [this](const QString& text) {
+        if (options.linksFromSettings)
+            setup.links = Links::fromSettings(*setup.settings);
+        setup.answerer = [this, unscripted = options.unscriptedAnswer](const QString& text) {
             asked.push_back(text);
             if (answers.empty())
-                return false;
+                return unscripted;
             const bool yes = answers.front();
             answers.pop_front();
             return yes;
         };
-        setup.scoreFilePath = dir_.filePath(QStringLiteral("Quorvane.sco"));
-        setup.opener = [](const QUrl&) { return true; };
+        scorePath_ = options.scorePath.isEmpty() ? dir_.filePath(QStringLiteral("Quorvane.sco"))
+                                                 : options.scorePath;
+        setup.scoreFilePath = scorePath_;
+        setup.opener = [this](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        };
         setup.today = [] { return QStringLiteral("01/02/2024"); };
         setup.quit = [this] { ++quits; };
         setup.pictureScale = 1.0;
@@ -73,6 +101,7 @@ public:
     MainWindow& frame() { return app_->window(); }
     ScreenHost& screens() { return app_->screens(); }
     TestClock& clock() { return *clock_; }
+    QString scorePath() const { return scorePath_; }
 
     // The stored settings as the next start would read them.
     QString stored(const QString& key) const {
@@ -111,16 +140,39 @@ public:
         auto all = lines();
         return {all.begin() + static_cast<std::ptrdiff_t>(std::min(first, all.size())), all.end()};
     }
+    // The lines written since the last call, read without going over the older ones again
+    // (a long run must not read the whole recording after every step).
+    std::vector<QJsonObject> newLines() {
+        std::vector<QJsonObject> result;
+        const QByteArray& data = buffer_->data();
+        while (read_ < data.size()) {
+            const qsizetype end = data.indexOf('\n', read_);
+            if (end < 0)
+                break;
+            result.push_back(QJsonDocument::fromJson(data.mid(read_, end - read_)).object());
+            read_ = end + 1;
+        }
+        return result;
+    }
 
     std::vector<QString> asked;
     std::deque<bool> answers;
+    std::vector<QUrl> opened;
     int quits = 0;
 
 private:
+    static Options storing(const Stored& stored) {
+        Options options;
+        options.stored = stored;
+        return options;
+    }
+
     QTemporaryDir dir_;
     QString settingsPath_;
+    QString scorePath_;
     TestClock* clock_ = nullptr;
     QBuffer* buffer_ = nullptr;
+    qsizetype read_ = 0;
     std::unique_ptr<App> app_;
 };
 

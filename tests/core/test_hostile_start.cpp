@@ -35,6 +35,7 @@ namespace {
 
 using testing::countLines;
 using testing::lineIs;
+using testing::ShellTestApp;
 
 // Collects what the program warns about, in place of stderr, while it lives.
 class WarningCatcher {
@@ -71,74 +72,46 @@ private:
     QtMessageHandler previous_ = nullptr;
 };
 
-// The program wired as runQuorvane wires it (links read from the same settings), but on the
-// test clock, with the settings and score file wherever the test puts them.
-class HostileApp {
+// The program wired as runQuorvane wires it (links read from the same settings, every
+// question answered yes), but on the test clock, with the settings and score file wherever
+// the test puts them. It is up, title screen shown, once made.
+ShellTestApp::Options hostileOptions(const QString& settingsPath, const QString& scorePath,
+                                     std::unique_ptr<SoundBackend> sound) {
+    ShellTestApp::Options options;
+    options.seed = 11;
+    options.settingsPath = settingsPath;
+    options.scorePath = scorePath;
+    options.sound = std::move(sound);
+    options.linksFromSettings = true;
+    options.unscriptedAnswer = true;
+    return options;
+}
+
+class HostileApp : public ShellTestApp {
 public:
     HostileApp(const QString& settingsPath, const QString& scorePath,
-               std::unique_ptr<SoundBackend> sound = std::make_unique<SilentSoundBackend>()) {
-        AppSetup setup;
-        auto clock = std::make_unique<TestClock>();
-        clock_ = clock.get();
-        auto buffer = std::make_unique<QBuffer>();
-        buffer->open(QIODevice::WriteOnly);
-        buffer_ = buffer.get();
-        setup.recorder = std::make_unique<Recorder>(std::move(buffer), *clock);
-        setup.clock = std::move(clock);
-        setup.seed = 11;
-        setup.random = std::make_unique<SeededRandom>(11);
-        setup.soundBackend = std::move(sound);
-        setup.settings = std::make_unique<QSettings>(settingsPath, QSettings::IniFormat);
-        setup.links = Links::fromSettings(*setup.settings);
-        setup.answerer = [](const QString&) { return true; };
-        setup.scoreFilePath = scorePath;
-        setup.opener = [this](const QUrl& url) {
-            opened.push_back(url);
-            return true;
-        };
-        setup.today = [] { return QStringLiteral("01/02/2024"); };
-        setup.quit = [this] { ++quits; };
-        setup.pictureScale = 1.0;
-        app_ = std::make_unique<App>(std::move(setup));
-        app_->start();
+               std::unique_ptr<SoundBackend> sound = std::make_unique<SilentSoundBackend>())
+        : ShellTestApp(hostileOptions(settingsPath, scorePath, std::move(sound))) {
+        app().start();
     }
 
-    App& app() { return *app_; }
-    MainWindow& frame() { return app_->window(); }
-    QWidget* screen(const QString& name) { return app_->screens().screen(name); }
-    template <typename W = QWidget> W* control(const QString& screenName, const QString& name) {
-        QWidget* on = screen(screenName);
-        return on ? on->findChild<W*>(name) : nullptr;
-    }
     QString text(const QString& screenName, const QString& name) {
         auto* label = control<QLabel>(screenName, name);
         return label ? label->text() : QStringLiteral("<missing>");
     }
 
-    void choose(const QString& item) {
-        QAction* action = frame().menuItem(item);
-        ASSERT_NE(action, nullptr) << item.toStdString();
-        action->trigger();
-        settle();
-    }
     void click(const QString& screenName, const QString& name) {
         QWidget* control = this->control(screenName, name);
         ASSERT_NE(control, nullptr) << name.toStdString();
         QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
         settle();
     }
-    void settle() {
-        clock_->settle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-
     // The end of a match the player won 120 to 80: the high scores open, take the name and
     // write the file. Returns once the match would go on. `emptyBefore`: the file held no
     // scores, so every row is blank until the name is in.
     void finishAMatchAsAnn(bool emptyBefore) {
-        app_->totals() = {QStringLiteral("120"), QStringLiteral("80")};
-        Task<> match = app_->screens().showScoresForMatch();
+        app().totals() = {QStringLiteral("120"), QStringLiteral("80")};
+        Task<> match = app().screens().showScoresForMatch();
         match.start();
         settle();
         ASSERT_NE(screen(QStringLiteral("frmScores")), nullptr);
@@ -155,32 +128,16 @@ public:
     // The throw-off: the player's die is rolled and named, the computer's turn comes.
     void playTheThrowOff() {
         choose("mnuNewGame");
-        ASSERT_NE(app_->screens().game(), nullptr);
-        ASSERT_TRUE(app_->screens().game()->isMatchRunning());
+        settle();
+        ASSERT_NE(app().screens().game(), nullptr);
+        ASSERT_TRUE(app().screens().game()->isMatchRunning());
         click("frmGame", "CupStanding");
         for (int step = 0; step < 200 && !text("frmGame", "Message(2)").startsWith("YOU ROLLED");
              ++step)
-            clock_->step(10000);
+            clock().step(10000);
         EXPECT_TRUE(text("frmGame", "Message(2)").startsWith("YOU ROLLED"));
         EXPECT_EQ(text("frmGame", "Message(3)"), QStringLiteral("PC'S TURN"));
     }
-
-    std::vector<QJsonObject> lines() const {
-        std::vector<QJsonObject> result;
-        for (const QByteArray& line : buffer_->data().split('\n')) {
-            if (!line.isEmpty())
-                result.push_back(QJsonDocument::fromJson(line).object());
-        }
-        return result;
-    }
-
-    std::vector<QUrl> opened;
-    int quits = 0;
-
-private:
-    TestClock* clock_ = nullptr;
-    QBuffer* buffer_ = nullptr;
-    std::unique_ptr<App> app_;
 };
 
 QByteArray bytesOf(const QString& path) {
@@ -238,6 +195,7 @@ TEST(HostileStart, AScoreFileThatIsAFolderOpensEmptyCannotBeWrittenAndIsLeftAlon
     shell.click("frmScores", "ReturnButton");
     ASSERT_EQ(shell.screen("frmScores"), nullptr);
     shell.choose("mnuScores");
+    shell.settle();
     EXPECT_EQ(shell.text("frmScores", "NameList(0)"), QString());
     EXPECT_EQ(shell.text("frmScores", "MeGamesWon"), QStringLiteral("0"));
 
@@ -357,10 +315,12 @@ struct GarbageCase {
 // instructions.
 void clickEveryLink(HostileApp& shell) {
     shell.choose("Support");
+    shell.settle();
     shell.click("frmSupport", "Label4");
     shell.click("frmSupport", "Label6");
     shell.click("frmSupport", "cmdOK");
     shell.choose("mnuInstr");
+    shell.settle();
     QWidget* help = shell.screen("frmHelp");
     ASSERT_NE(help, nullptr);
     auto* browser = help->findChild<QTextBrowser*>();

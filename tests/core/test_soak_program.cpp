@@ -7,6 +7,8 @@
 // QUORVANE_SOAK_MATCHES=N plays until N matches have reached the score file (2 by default);
 // QUORVANE_SOAK_SEED varies the run.
 
+#include "ShellTestApp.h"
+
 #include "platform/Controls.h"
 #include "platform/Random.h"
 #include "platform/Recorder.h"
@@ -46,6 +48,8 @@
 namespace quorvane {
 namespace {
 
+using testing::ShellTestApp;
+
 const QString kNewGameQuestion = QStringLiteral("Are you sure you want to start a new game ?");
 const QString kClearQuestion = QStringLiteral("Are you sure you want to clear all the scores ?");
 const QString kThrowOffLine = QStringLiteral("LET'S SEE WHO GOES FIRST");
@@ -71,78 +75,12 @@ quint64 envNumber(const char* name, quint64 fallback) {
     return ok ? value : fallback;
 }
 
-// The program as it runs, like the shell tests' one, but seeded from the run's seed and with
-// the recording read line by line as it grows: a long run must not read it all again after
-// every step.
-class SoakApp {
-public:
-    explicit SoakApp(quint64 seed) {
-        settingsPath_ = dir_.filePath(QStringLiteral("Quorvane.conf"));
-        scorePath_ = dir_.filePath(QStringLiteral("Quorvane.sco"));
-        AppSetup setup;
-        auto clock = std::make_unique<TestClock>();
-        clock_ = clock.get();
-        auto buffer = std::make_unique<QBuffer>();
-        buffer->open(QIODevice::WriteOnly);
-        buffer_ = buffer.get();
-        setup.recorder = std::make_unique<Recorder>(std::move(buffer), *clock);
-        setup.clock = std::move(clock);
-        setup.seed = seed;
-        setup.random = std::make_unique<SeededRandom>(seed);
-        setup.soundBackend = std::make_unique<SilentSoundBackend>();
-        setup.settings = std::make_unique<QSettings>(settingsPath_, QSettings::IniFormat);
-        setup.answerer = [this](const QString&) {
-            if (answers.empty())
-                return false;
-            const bool yes = answers.front();
-            answers.pop_front();
-            return yes;
-        };
-        setup.scoreFilePath = scorePath_;
-        setup.opener = [](const QUrl&) { return true; };
-        setup.today = [] { return QStringLiteral("01/02/2024"); };
-        setup.quit = [] {};
-        setup.pictureScale = 1.0;
-        app_ = std::make_unique<App>(std::move(setup));
-    }
-
-    App& app() { return *app_; }
-    ScreenHost& screens() { return app_->screens(); }
-    TestClock& clock() { return *clock_; }
-    QString scorePath() const { return scorePath_; }
-    QWidget* screen(const char* name) { return screens().screen(QLatin1String(name)); }
-
-    void settle() {
-        clock_->settle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-
-    // The lines written since the last call.
-    std::vector<QJsonObject> newLines() {
-        std::vector<QJsonObject> lines;
-        const QByteArray& data = buffer_->data();
-        while (read_ < data.size()) {
-            const qsizetype end = data.indexOf('\n', read_);
-            if (end < 0)
-                break;
-            lines.push_back(QJsonDocument::fromJson(data.mid(read_, end - read_)).object());
-            read_ = end + 1;
-        }
-        return lines;
-    }
-
-    std::deque<bool> answers;
-
-private:
-    QTemporaryDir dir_;
-    QString settingsPath_;
-    QString scorePath_;
-    TestClock* clock_ = nullptr;
-    QBuffer* buffer_ = nullptr;
-    qsizetype read_ = 0;
-    std::unique_ptr<App> app_;
-};
+// The program as the shell tests run it, seeded from the run's seed.
+ShellTestApp::Options soakOptions(quint64 seed) {
+    ShellTestApp::Options options;
+    options.seed = seed;
+    return options;
+}
 
 QString str(const QJsonObject& line, const char* key) {
     return line.value(QLatin1String(key)).toString();
@@ -299,7 +237,7 @@ QString indexed(const char* name, int i) {
 
 class ProgramSoak {
 public:
-    explicit ProgramSoak(quint64 seed) : shell_(seed), chooser_(seed ^ 0x5eedULL) {
+    explicit ProgramSoak(quint64 seed) : shell_(soakOptions(seed)), chooser_(seed ^ 0x5eedULL) {
         shell_.app().start();
         shell_.settle();
     }
@@ -333,7 +271,7 @@ public:
         return tableIsSound(*table, leftMidThrow_);
     }
 
-    SoakApp& shell() { return shell_; }
+    ShellTestApp& shell() { return shell_; }
     ScoreLedger ledger;
     int abandoned = 0;
 
@@ -460,7 +398,7 @@ private:
                (shell_.answers.empty() || shell_.answers.front() ? "" : " (a No waits)");
     }
 
-    SoakApp shell_;
+    ShellTestApp shell_;
     SeededRandom chooser_;
     std::array<int, 5> leftMidThrow_{};
 };
