@@ -2,7 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+
 #include <QStyleOptionButton>
+#include <cmath>
 
 namespace quorvane {
 
@@ -19,6 +21,15 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (picture_.isNull())
         return;
     QPainter painter(this);
+    // A picture drawn for this screen's scale goes on pixel for pixel, which keeps it sharp
+    // at 125 % and 150 % too (where it may be a fraction of a pixel larger than the box);
+    // one drawn for another scale is fitted to the box.
+    const QSizeF off = picture_.deviceIndependentSize() - QSizeF(size());
+    if (qFuzzyCompare(picture_.devicePixelRatio(), devicePixelRatioF()) &&
+        std::abs(off.width()) < 1.0 && std::abs(off.height()) < 1.0) {
+        painter.drawPixmap(QPointF(0, 0), picture_);
+        return;
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), picture_);
 }
@@ -30,7 +41,8 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     const bool wasPressed = std::exchange(pressed_, false);
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (wasPressed && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
         Q_EMIT clicked();
     event->accept();
 }

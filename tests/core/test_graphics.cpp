@@ -1,9 +1,11 @@
+#include "platform/PictureBox.h"
 #include "rules/DieFrames.h"
 #include "rules/Faces.h"
 #include "table/DiceArt.h"
 #include "table/Graphics.h"
 #include "table/WoodArt.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QSet>
 
@@ -91,12 +93,42 @@ TEST_P(PictureSizes, EveryPictureHasItsLogicalSizeAndCarriesTheRatio) {
         const QPixmap& picture = store.picture(name);
         ASSERT_FALSE(picture.isNull());
         EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), dpr);
-        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(logical));
-        EXPECT_EQ(picture.size(), logical * dpr);
+        // A screen pixel for every pixel of the box; at 125 % a 79 px box is 98.75 screen
+        // pixels, so the picture is 99 wide, a fraction of a pixel more than the box.
+        EXPECT_EQ(picture.size(),
+                  QSize(qRound(logical.width() * dpr), qRound(logical.height() * dpr)));
+        EXPECT_NEAR(picture.deviceIndependentSize().width(), logical.width(), 0.5);
+        EXPECT_NEAR(picture.deviceIndependentSize().height(), logical.height(), 0.5);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, PictureSizes, ::testing::Values(1.0, 2.0));
+INSTANTIATE_TEST_SUITE_P(Ratios, PictureSizes, ::testing::Values(1.0, 1.25, 1.5, 2.0));
+
+// On a screen at any scale (ctest runs this at 100 %, 125 % and 150 %), a picture drawn for
+// the screen goes into its box pixel for pixel: no resampling blurs it.
+TEST(ScreenScale, APictureBoxShowsItsPicturePixelForPixel) {
+    const qreal dpr = qApp->devicePixelRatio();
+    const Graphics store(dpr);
+    const std::pair<const char*, QSize> boxes[]{
+        {"AniDice(1)", {79, 89}}, {"CupStanding", {91, 117}}, {"WeeDice(6)", {32, 32}}};
+    for (const auto& [name, size] : boxes) {
+        SCOPED_TRACE(name);
+        const QPixmap& picture = store.picture(QLatin1String(name));
+        PictureBox box;
+        box.resize(size);
+        box.setPicture(picture);
+        ASSERT_DOUBLE_EQ(box.devicePixelRatioF(), dpr);
+        const QImage shown = imageOf(box.grab());
+        const QImage drawn = imageOf(picture);
+        ASSERT_EQ(shown.size(), drawn.size());
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                differing += shown.pixel(x, y) != drawn.pixel(x, y) ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0) << "of " << drawn.width() * drawn.height() << " pixels at " << dpr;
+    }
+}
 
 TEST(PictureStore, KnowsExactlyTheGamesPictures) {
     QSet<QString> expected;
