@@ -7,9 +7,11 @@
 #include "table/LogoArt.h"
 #include "table/WoodArt.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace quorvane {
 
@@ -54,31 +56,25 @@ QIcon iconFrom(const QImage& large) {
     return icon;
 }
 
-} // namespace
-
-Graphics::Graphics(qreal devicePixelRatio) : dpr_(devicePixelRatio) {}
-
-namespace {
-
 using Drawing = std::function<QImage(qreal dpr)>;
 
-// How each picture is drawn, by name.
-const std::unordered_map<QString, Drawing>& drawings() {
-    static const std::unordered_map<QString, Drawing> all = [] {
-        std::unordered_map<QString, Drawing> made;
+// Every picture by name, with how it is drawn, in a fixed order.
+const std::vector<std::pair<QString, Drawing>>& drawings() {
+    static const std::vector<std::pair<QString, Drawing>> all = [] {
+        std::vector<std::pair<QString, Drawing>> made;
         for (int frame = 1; frame <= kFrameCount; ++frame)
-            made.emplace(dieFrameName(frame),
-                         [frame](qreal dpr) { return art::dieFrameImage(frame, dpr); });
+            made.emplace_back(dieFrameName(frame),
+                              [frame](qreal dpr) { return art::dieFrameImage(frame, dpr); });
         for (int face = kNine; face <= kAce; ++face)
-            made.emplace(weeDieName(face),
-                         [face](qreal dpr) { return art::smallDieImage(face, dpr); });
+            made.emplace_back(weeDieName(face),
+                              [face](qreal dpr) { return art::smallDieImage(face, dpr); });
         for (const auto& [name, pose] : kCups)
-            made.emplace(QString::fromLatin1(name),
-                         [pose](qreal dpr) { return art::cupImage(pose, dpr); });
-        made.emplace(QStringLiteral("Wood"), &art::woodImage);
-        made.emplace(QStringLiteral("Logo"), &art::logoImage);
-        made.emplace(QStringLiteral("Icon"),
-                     [](qreal dpr) { return art::iconImage(art::kIconSize.width(), dpr); });
+            made.emplace_back(QString::fromLatin1(name),
+                              [pose](qreal dpr) { return art::cupImage(pose, dpr); });
+        made.emplace_back(QStringLiteral("Wood"), &art::woodImage);
+        made.emplace_back(QStringLiteral("Logo"), &art::logoImage);
+        made.emplace_back(QStringLiteral("Icon"),
+                          [](qreal dpr) { return art::iconImage(art::kIconSize.width(), dpr); });
         return made;
     }();
     return all;
@@ -86,12 +82,16 @@ const std::unordered_map<QString, Drawing>& drawings() {
 
 } // namespace
 
+Graphics::Graphics(qreal devicePixelRatio) : dpr_(devicePixelRatio) {}
+
 const QPixmap& Graphics::picture(const QString& name) const {
     if (const auto found = pictures_.find(name); found != pictures_.end())
         return found->second;
-    const auto drawing = drawings().find(name);
-    Q_ASSERT_X(drawing != drawings().end(), "Graphics::picture", qPrintable(name));
-    if (drawing == drawings().end()) {
+    const auto& all = drawings();
+    const auto drawing = std::find_if(all.begin(), all.end(),
+                                      [&name](const auto& entry) { return entry.first == name; });
+    Q_ASSERT_X(drawing != all.end(), "Graphics::picture", qPrintable(name));
+    if (drawing == all.end()) {
         static const QPixmap none;
         return none;
     }
@@ -99,12 +99,12 @@ const QPixmap& Graphics::picture(const QString& name) const {
 }
 
 bool Graphics::drawNext() const {
-    static const QStringList names = pictureNames();
-    while (nextToDraw_ < names.size()) {
-        const QString& name = names.at(nextToDraw_++);
+    const auto& all = drawings();
+    while (nextToDraw_ < all.size()) {
+        const QString& name = all[nextToDraw_++].first;
         if (!pictures_.contains(name)) {
             picture(name);
-            return nextToDraw_ < names.size();
+            return nextToDraw_ < all.size();
         }
     }
     return false;
@@ -128,13 +128,8 @@ const QPixmap& Graphics::weeDie(int face) const {
 
 QStringList Graphics::pictureNames() {
     QStringList names;
-    for (int frame = 1; frame <= kFrameCount; ++frame)
-        names << dieFrameName(frame);
-    for (int face = kNine; face <= kAce; ++face)
-        names << weeDieName(face);
-    for (const auto& cup : kCups)
-        names << QString::fromLatin1(cup.first);
-    names << QStringLiteral("Wood") << QStringLiteral("Logo") << QStringLiteral("Icon");
+    for (const auto& [name, drawing] : drawings())
+        names << name;
     return names;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <optional>
 #include <unordered_map>
 
@@ -53,7 +54,7 @@ private:
     // Node-based, so references handed out survive later insertions.
     mutable std::unordered_map<QString, QPixmap> pictures_;
     mutable std::optional<QIcon> icon_;
-    mutable int nextToDraw_ = 0;
+    mutable std::size_t nextToDraw_ = 0;
 };
 
 } // namespace quorvane
