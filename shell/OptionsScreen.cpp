@@ -69,8 +69,11 @@ OptionsScreen::OptionsScreen(QWidget* parent, Controls& controls, const Graphics
 
     connect(group_, &QButtonGroup::idClicked, this, &OptionsScreen::choose);
     connect(ok_, &QPushButton::clicked, this, &OptionsScreen::okClicked);
-    if (pace)
-        new PaceOptions(this, controls_, *pace);
+    if (pace) {
+        auto* paceOptions = new PaceOptions(this, controls_, *pace);
+        // Tab goes through the pace before it reaches OK.
+        QWidget::setTabOrder(paceOptions->last(), ok_);
+    }
 }
 
 void OptionsScreen::choose(int index) {

@@ -71,6 +71,10 @@ PaceOptions::PaceOptions(QWidget* screen, Controls& controls, PaceSetting& pace)
     connect(group_, &QButtonGroup::idClicked, this, &PaceOptions::choose);
 }
 
+QWidget* PaceOptions::last() const {
+    return options_.back();
+}
+
 void PaceOptions::choose(int index) {
     QRadioButton* chosen = options_[index];
     if (chosen->isChecked())

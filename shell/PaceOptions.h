@@ -20,6 +20,9 @@ class PaceOptions : public QObject {
 public:
     PaceOptions(QWidget* screen, Controls& controls, PaceSetting& pace);
 
+    // The group's last button, for the screen's tab order.
+    QWidget* last() const;
+
 private:
     void choose(int index);
 
