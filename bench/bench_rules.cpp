@@ -1,4 +1,5 @@
 #include "rules/Hand.h"
+#include "rules/Hint.h"
 #include "rules/Strategy.h"
 
 #include <benchmark/benchmark.h>
@@ -61,6 +62,42 @@ void computerHoldsRepresentative(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(situations.size()));
 }
 BENCHMARK(computerHoldsRepresentative);
+
+// The first throws a hint is asked for: holds that matter, a pair, nothing at all.
+const std::vector<Dice> kHintThrows{{6, 6, 3, 2, 1}, {5, 5, 3, 3, 1}, {1, 2, 3, 4, 6},
+                                    {4, 4, 6, 1, 4}, {2, 2, 2, 2, 2}, {6, 4, 3, 2, 1}};
+
+// The hint when the computer opened: its final hand is known.
+void hintAgainstKnownHand(benchmark::State& state) {
+    const HandValue computer = valueOf(calcScore({4, 4, 4, 2, 2}));
+    prepareHints();
+    for (auto _ : state) {
+        for (const Dice& dice : kHintThrows)
+            benchmark::DoNotOptimize(bestHold(dice, computer));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kHintThrows.size()));
+}
+BENCHMARK(hintAgainstKnownHand)->Unit(benchmark::kMicrosecond);
+
+// The hint when the player opens, against the computer's reply; its tables are ready.
+void hintAgainstReply(benchmark::State& state) {
+    prepareHints();
+    for (auto _ : state) {
+        for (const Dice& dice : kHintThrows)
+            benchmark::DoNotOptimize(bestHold(dice, std::nullopt));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kHintThrows.size()));
+}
+BENCHMARK(hintAgainstReply)->Unit(benchmark::kMicrosecond);
+
+// What the first hint for an opening player costs once: the worth of every final hand
+// against the computer's reply, worked out afresh.
+void hintReplyTable(benchmark::State& state) {
+    prepareHints();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(workOutReplies());
+}
+BENCHMARK(hintReplyTable)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quorvane

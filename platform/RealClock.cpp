@@ -6,7 +6,7 @@
 
 namespace quorvane {
 
-RealClock::RealClock(double speed, QObject* parent) : QObject(parent), speed_(speed) {
+RealClock::RealClock(double speed, QObject* parent) : QObject(parent), scale_{.speed = speed} {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &RealClock::callWhatIsDue);
@@ -17,15 +17,13 @@ RealClock::~RealClock() = default;
 
 Millis RealClock::now() const {
     // nsecs keeps sub-millisecond precision before scaling, so speed 1 reads whole ms.
-    return static_cast<Millis>(std::floor(double(elapsed_.nsecsElapsed()) * speed_ / 1e6));
+    return static_cast<Millis>(std::floor(scale_.gameMs(elapsed_.nsecsElapsed())));
 }
 
 Clock::TimerId RealClock::callAt(Millis deadline, std::function<void()> fn) {
     const TimerId id = nextId_++;
-    // The first nanosecond at which now() reads the deadline: no call comes early.
-    const auto dueNs = static_cast<qint64>(std::ceil(double(deadline) * 1e6 / speed_));
-    const auto slot = queue_.emplace(Slot{dueNs, id}, std::move(fn)).first;
-    dueOf_.emplace(id, dueNs);
+    const auto slot = queue_.emplace(Slot{scale_.wallNs(deadline), id}, std::move(fn)).first;
+    dueOf_.emplace(id, deadline);
     if (slot == queue_.begin())
         arm();
     return id;
@@ -35,9 +33,21 @@ void RealClock::cancel(TimerId id) {
     const auto due = dueOf_.find(id);
     if (due == dueOf_.end())
         return;
-    queue_.erase(Slot{due->second, id});
+    queue_.erase(Slot{scale_.wallNs(due->second), id});
     dueOf_.erase(due);
     // The timer may now be set early for what is left; it then simply sets itself again.
+}
+
+void RealClock::setSpeed(double speed) {
+    if (speed == scale_.speed)
+        return;
+    scale_ = scale_.withSpeed(speed, elapsed_.nsecsElapsed());
+    // Every pending call keeps its deadline on the game's clock; only its wall time moves.
+    std::map<Slot, std::function<void()>> moved;
+    for (auto& [slot, call] : queue_)
+        moved.emplace(Slot{scale_.wallNs(dueOf_.at(slot.second)), slot.second}, std::move(call));
+    queue_ = std::move(moved);
+    arm();
 }
 
 void RealClock::callWhatIsDue() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/ClockScale.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -24,7 +25,10 @@ public:
     TimerId callAt(Millis deadline, std::function<void()> fn) override;
     void cancel(TimerId id) override;
 
-    double speed() const { return speed_; }
+    double speed() const { return scale_.speed; }
+    // The pace, changed while the game runs: the time read so far stays, and what is left of
+    // every pending wait runs at the new speed.
+    void setSpeed(double speed);
 
 private:
     // Wall-clock nanoseconds on elapsed_, then the order asked.
@@ -34,10 +38,10 @@ private:
     void arm();
 
     QElapsedTimer elapsed_;
-    double speed_;
+    ClockScale scale_;
     QTimer timer_; // one timer, set for the earliest call
     std::map<Slot, std::function<void()>> queue_;
-    std::unordered_map<TimerId, qint64> dueOf_;
+    std::unordered_map<TimerId, Millis> dueOf_; // each pending call's deadline, game time
     TimerId nextId_ = 1;
 };
 

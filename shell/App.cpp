@@ -10,6 +10,7 @@
 #include "scores/ScoreFile.h"
 #include "shell/CommandLine.h"
 #include "shell/MainWindow.h"
+#include "shell/PaceSetting.h"
 #include "shell/ScreenHost.h"
 #include "shell/SoundEffects.h"
 #include "table/GameScreen.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace quorvane {
@@ -36,11 +38,14 @@ std::unique_ptr<QSettings> programSettings() {
 App::App(AppSetup setup)
     : clock_(std::move(setup.clock)), random_(std::move(setup.random)),
       recorder_(std::move(setup.recorder)) {
+    settings_ = setup.settings ? std::move(setup.settings) : programSettings();
+    pace_ = std::make_unique<PaceSetting>(*settings_, std::move(setup.setClockSpeed),
+                                          setup.speedGiven ? std::optional<double>(setup.speed)
+                                                           : std::nullopt);
     // The recording opens with the seed and speed that make this run what it is, at 0 on
     // the clock that has only just started.
     if (recorder_)
-        recorder_->start(setup.seed, setup.speed);
-    settings_ = setup.settings ? std::move(setup.settings) : programSettings();
+        recorder_->start(setup.seed, pace_->speed());
     quit_ = std::move(setup.quit);
 
     controls_ = std::make_unique<Controls>(recorder_.get());
@@ -58,7 +63,7 @@ App::App(AppSetup setup)
     screens_ = std::make_unique<ScreenHost>(
         *window_, ScreenHost::Parts{*controls_, *sound_, *graphics_, *clock_, *random_, totals_,
                                     playerName_, *questions_, setup.scoreFilePath, setup.links,
-                                    setup.opener, setup.today});
+                                    setup.opener, setup.today, pace_.get()});
 
     MainWindow& frame = *window_;
     ScreenHost& screens = *screens_;
@@ -70,6 +75,14 @@ App::App(AppSetup setup)
     connect(&frame, &MainWindow::supportChosen, &screens, &ScreenHost::showSupport);
     connect(&frame, &MainWindow::aboutChosen, &screens, &ScreenHost::showAbout);
     connect(&frame, &MainWindow::closing, this, &App::close);
+    frame.setHintOffered([&screens] {
+        const GameScreen* table = screens.game();
+        return table && table->hintOffered();
+    });
+    connect(&frame, &MainWindow::hintChosen, this, [&screens] {
+        if (GameScreen* table = screens.game())
+            table->showHint();
+    });
 }
 
 App::~App() = default;
@@ -172,11 +185,14 @@ int runQuorvane(int argc, char** argv) {
     setup.links = Links::fromSettings(*setup.settings);
     setup.quit = [] { QCoreApplication::quit(); };
     setup.speed = options.speed;
+    setup.speedGiven = options.speedGiven;
     setup.seed =
         options.seed.value_or(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     setup.random = std::make_unique<SeededRandom>(setup.seed);
     // The clock starts last, so that the recording's first line stands at 0.
-    setup.clock = std::make_unique<RealClock>(options.speed);
+    auto clock = std::make_unique<RealClock>(options.speed);
+    setup.setClockSpeed = [ticking = clock.get()](double speed) { ticking->setSpeed(speed); };
+    setup.clock = std::move(clock);
     if (recording)
         setup.recorder = std::make_unique<Recorder>(std::move(recording), *setup.clock);
 

@@ -20,6 +20,7 @@ class Clock;
 class Controls;
 class Graphics;
 class MainWindow;
+class PaceSetting;
 class Random;
 class Recorder;
 class ScreenHost;
@@ -32,7 +33,10 @@ struct AppSetup {
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Random> random;
     std::uint64_t seed = 0; // what `random` was seeded with, for the recording
-    double speed = 1.0;
+    double speed = 1.0;     // the command line's --speed, when speedGiven
+    bool speedGiven = false;
+    // Changes the clock's speed as the player's pace asks; empty: a clock that has none.
+    std::function<void(double)> setClockSpeed;
     std::unique_ptr<Recorder> recorder; // null: no recording
     std::unique_ptr<SoundBackend> soundBackend;
     // Where the frame's position is kept; null: programSettings().
@@ -78,6 +82,7 @@ private:
     std::unique_ptr<Random> random_;
     std::unique_ptr<Recorder> recorder_;
     std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<PaceSetting> pace_;
     std::function<void()> quit_;
     std::unique_ptr<Controls> controls_;
     std::unique_ptr<Sound> sound_;

@@ -107,6 +107,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                     .arg(CommandLine::kMaxSpeed)
                     .arg(quoted(text)));
         result.options.speed = value;
+        result.options.speedGiven = true;
     }
     if (parser.isSet(scoreFile)) {
         result.options.scoreFile = parser.value(scoreFile);

@@ -12,6 +12,7 @@ namespace quorvane {
 struct RunOptions {
     std::optional<std::uint64_t> seed; // none: seeded from the clock
     double speed = 1.0;                // how much faster than the wall clock the game runs
+    bool speedGiven = false;           // --speed was given: it rules over the pace setting
     QString scoreFile;                 // empty: the usual place
     QString recordFile;                // empty: no recording
 };

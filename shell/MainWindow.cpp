@@ -128,6 +128,13 @@ void MainWindow::buildMenus() {
         ->setShortcut(QKeySequence(Qt::Key_F1));
     addItem(help, "Support", QStringLiteral("Support"), &MainWindow::supportChosen);
     addItem(help, "mnuAbout", QStringLiteral("About"), &MainWindow::aboutChosen);
+
+    // The hint, offered only while the player chooses what to hold: the table knows when.
+    help->addSeparator();
+    QAction* hint = addItem(help, "mnuHint", QStringLiteral("Hint"), &MainWindow::hintChosen);
+    hint->setEnabled(false);
+    connect(help, &QMenu::aboutToShow, this,
+            [this, hint] { hint->setEnabled(hintOffered_ && hintOffered_()); });
 }
 
 QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption,

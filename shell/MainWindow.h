@@ -7,6 +7,9 @@
 #include <QSize>
 #include <QVariant>
 
+#include <functional>
+#include <utility>
+
 class QAction;
 class QSettings;
 
@@ -74,6 +77,9 @@ public:
     // Finds a menu item by its name ("mnuNewGame"), for the program and for tests.
     QAction* menuItem(const QString& name) const;
 
+    // Help > Hint is enabled only while `offered` says the hint is, as the menu opens.
+    void setHintOffered(std::function<bool()> offered) { hintOffered_ = std::move(offered); }
+
 Q_SIGNALS:
     void newGameChosen();
     void scoresChosen();
@@ -82,6 +88,7 @@ Q_SIGNALS:
     void instructionsChosen();
     void supportChosen();
     void aboutChosen();
+    void hintChosen();
 
     // The frame's size or state changed: every loaded screen goes to its place again.
     void placementChanged();
@@ -105,6 +112,7 @@ private:
     Sound& sound_;
     FramePosition main_;
     bool closed_ = false;
+    std::function<bool()> hintOffered_;
 };
 
 } // namespace quorvane

@@ -5,6 +5,7 @@
 #include "platform/ScreenParts.h"
 #include "platform/Sound.h"
 #include "shell/InfoScreenParts.h"
+#include "shell/PaceOptions.h"
 #include "table/Graphics.h"
 
 #include <QButtonGroup>
@@ -31,7 +32,7 @@ protected:
 } // namespace
 
 OptionsScreen::OptionsScreen(QWidget* parent, Controls& controls, const Graphics& graphics,
-                             Sound& sound)
+                             Sound& sound, PaceSetting* pace)
     : QWidget(parent), controls_(controls), sound_(sound) {
     makeScreen(this, "frmOptions", {632, 406}, kScreenGreen, timesFont(12, Bold | SerifFallback),
                kSystemText);
@@ -68,6 +69,11 @@ OptionsScreen::OptionsScreen(QWidget* parent, Controls& controls, const Graphics
 
     connect(group_, &QButtonGroup::idClicked, this, &OptionsScreen::choose);
     connect(ok_, &QPushButton::clicked, this, &OptionsScreen::okClicked);
+    if (pace) {
+        auto* paceOptions = new PaceOptions(this, controls_, *pace);
+        // Tab goes through the pace before it reaches OK.
+        QWidget::setTabOrder(paceOptions->last(), ok_);
+    }
 }
 
 void OptionsScreen::choose(int index) {

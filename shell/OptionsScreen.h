@@ -11,15 +11,17 @@ namespace quorvane {
 
 class Controls;
 class Graphics;
+class PaceSetting;
 class PictureButton;
 class Sound;
 
-// The options screen `frmOptions`: sounds off or on. The choice takes effect the moment it
-// is made and lasts for this run only.
+// The options screen `frmOptions`: sounds off or on, a choice that takes effect the moment it
+// is made and lasts for this run only; and, given the player's pace setting, the pace.
 class OptionsScreen : public QWidget {
     Q_OBJECT
 public:
-    OptionsScreen(QWidget* parent, Controls& controls, const Graphics& graphics, Sound& sound);
+    OptionsScreen(QWidget* parent, Controls& controls, const Graphics& graphics, Sound& sound,
+                  PaceSetting* pace = nullptr);
 
     void onShown();
 

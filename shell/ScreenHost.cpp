@@ -165,8 +165,8 @@ void ScreenHost::showSupport() {
 
 void ScreenHost::showOptions() {
     showScreen(options_, Spot::Full, [this] {
-        auto* options =
-            new OptionsScreen(frame_.clientArea(), parts_.controls, parts_.graphics, parts_.sound);
+        auto* options = new OptionsScreen(frame_.clientArea(), parts_.controls, parts_.graphics,
+                                          parts_.sound, parts_.pace);
         connect(options, &OptionsScreen::okClicked, this, [this] { unload(options_); });
         return options;
     });

@@ -21,6 +21,7 @@ class Graphics;
 class HelpScreen;
 class MainWindow;
 class OptionsScreen;
+class PaceSetting;
 class Questions;
 class Random;
 class ScoresScreen;
@@ -50,6 +51,7 @@ public:
         Links links;
         LinkOpener opener = &openWithDesktop;
         std::function<QString()> today = {}; // the date beside a new high score
+        PaceSetting* pace = nullptr;         // the options screen's pace; none: not offered
     };
 
     ScreenHost(MainWindow& frame, Parts parts);

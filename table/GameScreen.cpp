@@ -7,6 +7,7 @@
 #include "platform/Sound.h"
 #include "rules/DieFrames.h"
 #include "table/Graphics.h"
+#include "table/HintView.h"
 #include "table/TableAccessibility.h"
 #include "table/TableKeys.h"
 
@@ -129,6 +130,8 @@ GameScreen::GameScreen(QWidget* parent, Controls& controls, Sound& sound, const 
     connectClicks();
     accessibility_ = new TableAccessibility(this, controls_);
     keys_ = new TableKeys(this, controls_);
+    hint_ = new HintView(this, controls_);
+    keys_->setHintKey([this] { askForHint(); });
     load();
 }
 
@@ -311,6 +314,23 @@ bool GameScreen::takesClick(const QWidget* control) {
     return quorvane::takesClick(control);
 }
 
+bool GameScreen::hintOffered() const {
+    return isMatchRunning() && state_.currentPlayer == kMe && state_.rollNo == 2 &&
+           takesClick(cups_[0]) && takesClick(dice_[0]);
+}
+
+bool GameScreen::showHint() {
+    if (!hintOffered())
+        return false;
+    hint_->showFor(state_);
+    return true;
+}
+
+void GameScreen::askForHint() {
+    controls_.click(QStringLiteral("frmMain"), QStringLiteral("mnuHint"), hintOffered());
+    showHint();
+}
+
 void GameScreen::startNewMatch() {
     abandonMatch();
     match_ = playGame(context_);
@@ -374,6 +394,9 @@ void GameScreen::setDieFrame(int die, int frame) {
 }
 
 void GameScreen::setDiceEnabled(bool enabled) {
+    // The hold is decided: the second throw, the end of the turn or of the match.
+    if (!enabled)
+        hint_->clear();
     for (PictureBox* die : dice_)
         controls_.setEnabled(die, enabled);
 }

@@ -18,6 +18,7 @@ namespace quorvane {
 class Clock;
 class Controls;
 class Graphics;
+class HintView;
 class PictureBox;
 class PictureButton;
 class Random;
@@ -51,6 +52,13 @@ public:
     // A click counts only on a control the player can see and that is enabled; a key that
     // stands for a click goes by the same rule.
     static bool takesClick(const QWidget* control);
+
+    // The hint: offered only while the player chooses what to hold, between the first throw
+    // and the second. askForHint() is the key's way and is recorded as the menu item chosen;
+    // showHint() shows it when it is offered and says whether it was.
+    bool hintOffered() const;
+    bool showHint();
+    void askForHint();
 
     MatchState& state() { return state_; }
     const MatchState& state() const { return state_; }
@@ -110,6 +118,7 @@ private:
     // is told of it.
     TableKeys* keys_ = nullptr;
     TableAccessibility* accessibility_ = nullptr;
+    HintView* hint_ = nullptr;
 
     MatchState state_;
     Flag cupClicked_;

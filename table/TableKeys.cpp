@@ -49,6 +49,12 @@ bool TableKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() == Qt::Key_H && askHint_ &&
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        if (!key->isAutoRepeat())
+            askHint_();
+        return true;
+    }
     QWidget* control = meantFor(*key);
     if (!control)
         return false;

@@ -3,6 +3,8 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
+#include <utility>
 
 class QAbstractButton;
 class QKeyEvent;
@@ -21,6 +23,7 @@ class PictureBox;
 //   Space         the dice cup (throw)
 //   1 to 5        die 1 to 5 (hold or release)
 //   N             "Click for Next Round", or "Click for New Game" when that is on show
+//   H             the hint, as Help > Hint (it stands for no control of the table)
 //   Enter/Return  the cup when it waits for a throw, else whichever of the two buttons is
 //                 on show. The match never shows a button while it waits for a throw, so the
 //                 cup coming first only matters if that ever changes.
@@ -39,6 +42,9 @@ public:
 
     void takeFocus();
 
+    // H asks for the hint (Help > Hint); whoever gives it decides whether it is offered.
+    void setHintKey(std::function<void()> ask) { askHint_ = std::move(ask); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -56,6 +62,7 @@ private:
     std::array<PictureBox*, 5> dice_{};
     QAbstractButton* nextRound_ = nullptr;
     QAbstractButton* newGame_ = nullptr;
+    std::function<void()> askHint_;
 };
 
 } // namespace quorvane

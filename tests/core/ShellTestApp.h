@@ -24,7 +24,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -41,6 +43,11 @@ struct ShellOptions {
     std::unique_ptr<SoundBackend> sound; // null: silent
     bool linksFromSettings = false;      // read the links as the real start does
     bool unscriptedAnswer = false;       // the answer once `answers` has run out
+
+    // Told each speed the pace asks of the clock.
+    std::function<void(double)> clockSpeed;
+    // As if --speed had been given.
+    std::optional<double> commandLineSpeed;
 };
 
 // The whole program as it runs, on the test clock: settings and score file in a temporary
@@ -94,6 +101,11 @@ public:
         setup.today = [] { return QStringLiteral("01/02/2024"); };
         setup.quit = [this] { ++quits; };
         setup.pictureScale = 1.0;
+        setup.setClockSpeed = std::move(options.clockSpeed);
+        if (options.commandLineSpeed) {
+            setup.speed = *options.commandLineSpeed;
+            setup.speedGiven = true;
+        }
         app_ = std::make_unique<App>(std::move(setup));
     }
 

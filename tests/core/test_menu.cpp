@@ -79,18 +79,24 @@ TEST_F(MenuTest, TheMenuBarHoldsTheGameAndHelpMenusWithTheirItems) {
           {"mnuScores", "High Scores"},
           {"mnuOptions", "Options"},
           {"mnuExit", "Exit"}}},
-        {"Help", {{"mnuInstr", "Instructions"}, {"Support", "Support"}, {"mnuAbout", "About"}}},
+        // The hint comes last, after a separator, and only while the player holds.
+        {"Help",
+         {{"mnuInstr", "Instructions"},
+          {"Support", "Support"},
+          {"mnuAbout", "About"},
+          {"mnuHint", "Hint"}}},
     };
     for (int m = 0; m < 2; ++m) {
         EXPECT_EQ(menus[m]->text(), expected[m].first);
         EXPECT_EQ(menus[m]->objectName(), m == 0 ? "mnuGame" : "mnuHelp");
-        const QList<QAction*> items = menus[m]->menu()->actions();
+        QList<QAction*> items = menus[m]->menu()->actions();
+        items.removeIf([](const QAction* item) { return item->isSeparator(); });
         ASSERT_EQ(items.size(), qsizetype(expected[m].second.size()));
         for (qsizetype i = 0; i < items.size(); ++i) {
             EXPECT_EQ(items[i]->objectName(), expected[m].second[std::size_t(i)].name);
             EXPECT_EQ(items[i]->text(), expected[m].second[std::size_t(i)].caption)
                 << "no access keys";
-            EXPECT_TRUE(items[i]->isEnabled());
+            EXPECT_EQ(items[i]->isEnabled(), items[i]->objectName() != QLatin1String("mnuHint"));
         }
     }
 }

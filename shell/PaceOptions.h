@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+class QButtonGroup;
+class QRadioButton;
+class QWidget;
+
+namespace quorvane {
+
+class Controls;
+class PaceSetting;
+
+// The "Pace" group of the options screen, in the room between the sound buttons and OK:
+// "Normal", "Brisk" and "Fast", the player's pace chosen at once. Its buttons are
+// "PaceOption(0)" to "PaceOption(2)" under the heading "lblPace".
+class PaceOptions : public QObject {
+public:
+    PaceOptions(QWidget* screen, Controls& controls, PaceSetting& pace);
+
+    // The group's last button, for the screen's tab order.
+    QWidget* last() const;
+
+private:
+    void choose(int index);
+
+    Controls& controls_;
+    PaceSetting& pace_;
+    std::array<QRadioButton*, 3> options_{};
+    QButtonGroup* group_;
+};
+
+} // namespace quorvane

@@ -1,0 +1,71 @@
+#include "shell/PaceSetting.h"
+
+#include <QSettings>
+
+#include <array>
+#include <utility>
+
+namespace quorvane {
+
+namespace {
+
+const QString kSettingsGroup = QStringLiteral("Settings");
+const QString kPaceKey = QStringLiteral("Pace");
+constexpr std::array<Pace, 3> kPaces{Pace::Normal, Pace::Brisk, Pace::Fast};
+
+} // namespace
+
+double paceFactor(Pace pace) {
+    switch (pace) {
+    case Pace::Brisk:
+        return 2.0;
+    case Pace::Fast:
+        return 4.0;
+    case Pace::Normal:
+        break;
+    }
+    return 1.0;
+}
+
+QString paceName(Pace pace) {
+    switch (pace) {
+    case Pace::Brisk:
+        return QStringLiteral("Brisk");
+    case Pace::Fast:
+        return QStringLiteral("Fast");
+    case Pace::Normal:
+        break;
+    }
+    return QStringLiteral("Normal");
+}
+
+PaceSetting::PaceSetting(QSettings& settings, std::function<void(double)> setClockSpeed,
+                         std::optional<double> commandLineSpeed)
+    : settings_(settings), setClockSpeed_(std::move(setClockSpeed)),
+      commandLineSpeed_(commandLineSpeed) {
+    settings_.beginGroup(kSettingsGroup);
+    const QString stored = settings_.value(kPaceKey).toString().trimmed();
+    settings_.endGroup();
+    for (const Pace pace : kPaces) {
+        if (stored.compare(paceName(pace), Qt::CaseInsensitive) == 0)
+            pace_ = pace;
+    }
+    if (setClockSpeed_)
+        setClockSpeed_(speed());
+}
+
+double PaceSetting::speed() const {
+    return commandLineSpeed_.value_or(paceFactor(pace_));
+}
+
+void PaceSetting::choose(Pace pace) {
+    pace_ = pace;
+    settings_.beginGroup(kSettingsGroup);
+    settings_.setValue(kPaceKey, paceName(pace));
+    settings_.endGroup();
+    settings_.sync();
+    if (setClockSpeed_ && !commandLineSpeed_)
+        setClockSpeed_(speed());
+}
+
+} // namespace quorvane

@@ -1,0 +1,132 @@
+#include "table/HintView.h"
+
+#include "match/MatchState.h"
+#include "platform/Controls.h"
+#include "platform/ScreenParts.h"
+#include "rules/Hint.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QStringList>
+#include <QWidget>
+
+#include <cmath>
+#include <optional>
+
+namespace quorvane {
+
+namespace {
+
+// Under Result4 (240, 296, 17 high) and above "Click for Next Round" (top 336): room that
+// nothing else on the table uses.
+constexpr QRect kLinePlace{240, 316, 241, 17};
+const QColor kHintColour(255, 255, 128);
+
+// A frame drawn round a die, inside its picture; clicks go through to the die.
+class HintMark : public QWidget {
+public:
+    explicit HintMark(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        constexpr qreal kPen = 3.0;
+        painter.setPen(QPen(kHintColour, kPen, Qt::DashLine));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(kPen / 2, kPen / 2, -kPen / 2, -kPen / 2),
+                                6, 6);
+    }
+};
+
+QStringList heldNumbers(const std::array<bool, 5>& held) {
+    QStringList numbers;
+    for (int die = 1; die <= 5; ++die) {
+        if (held[die - 1])
+            numbers.push_back(QString::number(die));
+    }
+    return numbers;
+}
+
+} // namespace
+
+QString percentText(double chance) {
+    if (chance > 0.0 && chance < 0.005)
+        return QStringLiteral("<1");
+    if (chance < 1.0 && chance >= 0.995)
+        return QStringLiteral(">99");
+    return QString::number(std::lround(chance * 100.0));
+}
+
+QString hintLine(const std::array<bool, 5>& held, double winChance) {
+    const QStringList numbers = heldNumbers(held);
+    const QString hold = numbers.isEmpty()     ? QStringLiteral("NONE")
+                         : numbers.size() == 5 ? QStringLiteral("ALL")
+                                               : numbers.join(QLatin1Char(' '));
+    return QStringLiteral("HINT: HOLD %1 - WIN %2%").arg(hold, percentText(winChance));
+}
+
+QString spokenHint(const std::array<bool, 5>& held, double winChance) {
+    QStringList numbers = heldNumbers(held);
+    QString hold;
+    if (numbers.isEmpty()) {
+        hold = QStringLiteral("throw all five again");
+    } else if (numbers.size() == 5) {
+        hold = QStringLiteral("hold all five");
+    } else if (numbers.size() == 1) {
+        hold = QStringLiteral("hold die ") + numbers.front();
+    } else {
+        const QString last = numbers.takeLast();
+        hold = QStringLiteral("hold dice %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
+    }
+    return QStringLiteral("Hint: %1. Chance of winning the round: %2 percent.")
+        .arg(hold, percentText(winChance));
+}
+
+HintView::HintView(QWidget* table, Controls& controls)
+    : QObject(table), table_(table), controls_(controls) {}
+
+void HintView::make() {
+    line_ = makeLabel(table_, "HintLine", kLinePlace, timesFont(11.25, Bold),
+                      {.color = kHintColour, .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    for (int die = 1; die <= 5; ++die) {
+        const QWidget* picture =
+            table_->findChild<QWidget*>(indexed("Dice", die), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(picture);
+        auto* mark = new HintMark(table_);
+        mark->setObjectName(indexed("HintMark", die));
+        mark->setGeometry(picture->geometry());
+        controls_.setAccessibleName(mark, QStringLiteral("Hint: hold die %1").arg(die));
+        marks_[die - 1] = mark;
+    }
+}
+
+void HintView::showFor(const MatchState& state) {
+    if (!line_)
+        make();
+    // The computer's hand is known when it opened; otherwise it replies to the player's.
+    const std::optional<HandValue> computer =
+        state.firstPlayer == kPC ? std::optional(state.pc) : std::nullopt;
+    const HoldOdds best = bestHold(state.diceValues(), computer);
+    controls_.setText(line_, hintLine(best.held, best.winChance()));
+    controls_.setVisible(line_, true);
+    for (int die = 1; die <= 5; ++die)
+        controls_.setVisible(marks_[die - 1], best.held[die - 1]);
+    controls_.announce(table_, spokenHint(best.held, best.winChance()));
+}
+
+void HintView::clear() {
+    if (!isShown())
+        return;
+    controls_.setVisible(line_, false);
+    for (QWidget* mark : marks_)
+        controls_.setVisible(mark, false);
+}
+
+bool HintView::isShown() const {
+    return line_ && Controls::isShown(line_);
+}
+
+} // namespace quorvane

@@ -1,0 +1,249 @@
+// The hint on the dice table: offered only while the player chooses what to hold, shown as a
+// line and marks of its own, told to a screen reader, gone at the second throw, and recorded
+// only when it is asked for.
+#include "MatchDriver.h"
+#include "ShellTestApp.h"
+
+#include "rules/Hint.h"
+#include "table/HintView.h"
+
+#include <QMenu>
+
+namespace quorvane {
+namespace {
+
+using test::dieName;
+using test::kCup;
+using test::MatchDriver;
+using test::RecordedLine;
+
+QString markName(int die) {
+    return test::indexedName("HintMark", die);
+}
+
+// The hint's controls are made when it is first shown, after the driver has listed the table's.
+QWidget* hintControl(const MatchDriver& d, const QString& name) {
+    return d.screen->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+bool hintShown(const MatchDriver& d, const QString& name) {
+    const QWidget* control = hintControl(d, name);
+    return control && Controls::isShown(control);
+}
+
+// Asks with the key H, as the player would, and says whether the recording took it.
+bool pressH(MatchDriver& d) {
+    const std::size_t from = d.mark();
+    QTest::keyClick(d.screen, Qt::Key_H);
+    d.clock.settle();
+    for (const RecordedLine& line : d.since(from)) {
+        if (line.ev() == QLatin1String("click") && line.ctl() == QLatin1String("mnuHint"))
+            return line.json.value(QLatin1String("taken")).toBool();
+    }
+    ADD_FAILURE() << "the key was not recorded";
+    return false;
+}
+
+bool anyHintLine(const std::vector<RecordedLine>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](const RecordedLine& line) {
+        return line.ctl().startsWith(QLatin1String("Hint"));
+    });
+}
+
+// The player opens; after the first throw the cup waits for the second.
+void toMyHold(MatchDriver& d, const Dice& first) {
+    ASSERT_TRUE(d.startMatch(kAce, kNine));
+    ASSERT_TRUE(d.runUntilCupClickable());
+    ASSERT_EQ(d.state().firstPlayer, kMe);
+    EXPECT_FALSE(d.screen->hintOffered()) << "before the first throw there is nothing to hold";
+    d.scriptFaces(first);
+    ASSERT_TRUE(d.click(kCup));
+    EXPECT_FALSE(d.screen->hintOffered()) << "not while the dice roll";
+    ASSERT_TRUE(d.runUntilCupClickable());
+}
+
+TEST(TableHint, IsOfferedOnlyBetweenThePlayersFirstAndSecondThrow) {
+    MatchDriver d;
+    EXPECT_FALSE(d.screen->hintOffered()) << "no match";
+    EXPECT_FALSE(pressH(d));
+    ASSERT_TRUE(d.click("NewGame"));
+    ASSERT_TRUE(d.runUntilCupClickable());
+    EXPECT_FALSE(d.screen->hintOffered()) << "the throw-off";
+    EXPECT_FALSE(pressH(d));
+    d.dropScript();
+    d.screen->abandonMatch();
+
+    MatchDriver m;
+    toMyHold(m, {kAce, kAce, kTen, kNine, kJack});
+    EXPECT_TRUE(m.screen->hintOffered());
+    EXPECT_TRUE(pressH(m));
+    EXPECT_TRUE(hintShown(m, "HintLine"));
+
+    m.scriptFaces({0, 0, kKing, kKing, kKing});
+    ASSERT_TRUE(m.click(kCup));
+    EXPECT_FALSE(hintShown(m, "HintLine")) << "gone at the second throw";
+    for (int die = 1; die <= 5; ++die)
+        EXPECT_FALSE(hintShown(m, markName(die)));
+    EXPECT_FALSE(m.screen->hintOffered());
+    EXPECT_FALSE(m.screen->showHint());
+
+    // The computer's turn and the wait for the next round offer nothing either.
+    ASSERT_TRUE(
+        m.playPcTurn({kNine, kTen, kJack, kQueen, kAce}, {kNine, kNine, kNine, kTen, kTen}));
+    EXPECT_FALSE(m.screen->hintOffered());
+    ASSERT_TRUE(m.runUntilNextRound());
+    EXPECT_FALSE(m.screen->hintOffered());
+    EXPECT_FALSE(pressH(m));
+    EXPECT_FALSE(hintShown(m, "HintLine"));
+}
+
+// The computer opened with five Aces: only four Aces and a fifth can still draw, so the hint
+// holds the four and says the round cannot be won.
+TEST(TableHint, MarksTheDiceToHoldAndNamesThemWithTheChanceOfWinning) {
+    MatchDriver d;
+    ASSERT_TRUE(d.startMatch(kNine, kAce));
+    d.scriptFaces({kAce, kAce, kAce, kAce, kAce}); // the computer stands on them
+    ASSERT_TRUE(d.runUntilCupClickable());
+    ASSERT_EQ(d.state().firstPlayer, kPC);
+    d.scriptFaces({kAce, kNine, kAce, kAce, kAce});
+    ASSERT_TRUE(d.click(kCup));
+    ASSERT_TRUE(d.runUntilCupClickable());
+
+    const std::size_t from = d.mark();
+    ASSERT_TRUE(d.screen->showHint());
+    EXPECT_EQ(Controls::textOf(hintControl(d, "HintLine")), "HINT: HOLD 1 3 4 5 - WIN 0%");
+    const std::array<bool, 5> marked{true, false, true, true, true};
+    for (int die = 1; die <= 5; ++die) {
+        EXPECT_EQ(hintShown(d, markName(die)), marked[die - 1]) << die;
+        EXPECT_EQ(hintControl(d, markName(die))->geometry(), d.control(dieName(die))->geometry());
+        EXPECT_FALSE(d.held(die)) << "the player still holds by hand";
+    }
+    // The recording shows the hint as its own controls.
+    std::vector<QString> briefs = d.briefsSince(from);
+    EXPECT_NE(std::find(briefs.begin(), briefs.end(), "HintLine.text=HINT: HOLD 1 3 4 5 - WIN 0%"),
+              briefs.end());
+    EXPECT_NE(std::find(briefs.begin(), briefs.end(), "HintMark(3).visible=true"), briefs.end());
+
+    // The line lies where nothing of the table is, and the marks take no clicks from the dice.
+    const QRect line = hintControl(d, "HintLine")->geometry();
+    for (QWidget* other : d.screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other->objectName().startsWith(QLatin1String("Hint")) || other->objectName().isEmpty())
+            continue;
+        EXPECT_FALSE(line.intersects(other->geometry())) << other->objectName().toStdString();
+    }
+    EXPECT_TRUE(d.click(dieName(2)));
+    EXPECT_TRUE(d.held(2));
+    EXPECT_TRUE(hintShown(d, "HintLine")) << "holding by hand leaves the hint up";
+}
+
+TEST(TableHint, IsToldToAScreenReaderAsNewsOnTheTable) {
+    MatchDriver d;
+    toMyHold(d, {kKing, kKing, kKing, kKing, kKing});
+    bool newsOnTable = false;
+    QObject::connect(d.controls.get(), &Controls::accessibleChanged, d.controls.get(),
+                     [&](QWidget* control, QAccessible::Event change) {
+                         newsOnTable = newsOnTable || (control == d.screen &&
+                                                       change == QAccessible::DescriptionChanged);
+                     });
+    ASSERT_TRUE(pressH(d));
+    const HoldOdds best = bestHold(d.state().diceValues(), std::nullopt);
+    EXPECT_EQ(d.screen->accessibleDescription(), spokenHint(best.held, best.winChance()));
+    EXPECT_TRUE(d.screen->accessibleDescription().startsWith(QLatin1String("Hint: hold")));
+    EXPECT_TRUE(newsOnTable);
+}
+
+TEST(TableHint, GoesAwayWhenANewMatchStarts) {
+    MatchDriver d;
+    toMyHold(d, {kQueen, kQueen, kTen, kNine, kJack});
+    ASSERT_TRUE(d.screen->showHint());
+    d.dropScript();
+    d.screen->startNewMatch();
+    EXPECT_FALSE(hintShown(d, "HintLine"));
+    for (int die = 1; die <= 5; ++die)
+        EXPECT_FALSE(hintShown(d, markName(die)));
+}
+
+TEST(TableHint, AMatchPlayedWithoutHintsRecordsNothingOfThem) {
+    MatchDriver d;
+    ASSERT_TRUE(d.startMatch(kAce, kNine));
+    ASSERT_TRUE(d.playRound({{kAce, kAce, kTen, kNine, kJack},
+                             {true, true, false, false, false},
+                             {0, 0, kKing, kKing, kKing},
+                             {kNine, kTen, kJack, kQueen, kAce},
+                             {kNine, kNine, kNine, kTen, kTen}}));
+    EXPECT_FALSE(anyHintLine(d.lines()));
+    EXPECT_EQ(d.screen->findChild<QWidget*>(QStringLiteral("HintLine")), nullptr);
+}
+
+TEST(TableHint, WordsForTheLineAndTheScreenReader) {
+    const std::array<bool, 5> none{};
+    const std::array<bool, 5> all{true, true, true, true, true};
+    const std::array<bool, 5> two{false, true, false, false, true};
+    const std::array<bool, 5> one{false, false, true, false, false};
+    EXPECT_EQ(hintLine(none, 0.0834), "HINT: HOLD NONE - WIN 8%");
+    EXPECT_EQ(hintLine(all, 1.0), "HINT: HOLD ALL - WIN 100%");
+    EXPECT_EQ(hintLine(two, 0.004), "HINT: HOLD 2 5 - WIN <1%");
+    EXPECT_EQ(hintLine(one, 0.9996), "HINT: HOLD 3 - WIN >99%");
+    EXPECT_EQ(spokenHint(two, 0.5),
+              "Hint: hold dice 2 and 5. Chance of winning the round: 50 percent.");
+    EXPECT_EQ(spokenHint(one, 0.0), "Hint: hold die 3. Chance of winning the round: 0 percent.");
+    EXPECT_EQ(spokenHint(none, 0.25),
+              "Hint: throw all five again. Chance of winning the round: 25 percent.");
+    EXPECT_EQ(spokenHint({true, true, true, false, false}, 0.9),
+              "Hint: hold dice 1, 2 and 3. Chance of winning the round: 90 percent.");
+}
+
+// ---- The menu ----
+
+// Plays on with the program's own chance until the player holds after a first throw.
+bool toTheHoldDecision(testing::ShellTestApp& shell) {
+    GameScreen* table = shell.screens().openGame();
+    if (!table)
+        return false;
+    table->startNewMatch();
+    for (int step = 0; step < 2000 && !table->hintOffered(); ++step) {
+        auto* cup = table->findChild<QWidget*>(kCup);
+        if (GameScreen::takesClick(cup))
+            QTest::mouseClick(cup, Qt::LeftButton, {}, cup->rect().center());
+        auto* next = table->findChild<QWidget*>(QStringLiteral("NextRound"));
+        if (GameScreen::takesClick(next))
+            QTest::mouseClick(next, Qt::LeftButton, {}, next->rect().center());
+        shell.clock().step(60'000);
+        shell.settle();
+    }
+    return table->hintOffered();
+}
+
+bool hintItemEnabledWhenTheMenuOpens(testing::ShellTestApp& shell) {
+    QMenu* help = shell.frame().menuItem(QStringLiteral("mnuHelp"))->menu();
+    help->popup(QPoint(0, 0));
+    const bool enabled = shell.frame().menuItem(QStringLiteral("mnuHint"))->isEnabled();
+    help->hide();
+    return enabled;
+}
+
+TEST(TableHint, HelpHintIsEnabledOnlyWhileTheHoldIsChosen) {
+    testing::ShellTestApp shell;
+    QAction* item = shell.frame().menuItem(QStringLiteral("mnuHint"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Hint"));
+    EXPECT_FALSE(hintItemEnabledWhenTheMenuOpens(shell)) << "no table";
+
+    ASSERT_TRUE(toTheHoldDecision(shell));
+    EXPECT_TRUE(hintItemEnabledWhenTheMenuOpens(shell));
+    shell.choose(QStringLiteral("mnuHint"));
+    EXPECT_TRUE(
+        Controls::isShown(shell.control(QStringLiteral("frmGame"), QStringLiteral("HintLine"))));
+    EXPECT_EQ(
+        testing::countLines(shell.lines(), {{"ev", "click"}, {"ctl", "mnuHint"}, {"taken", true}}),
+        1);
+
+    auto* cup = shell.control(QStringLiteral("frmGame"), kCup);
+    QTest::mouseClick(cup, Qt::LeftButton, {}, cup->rect().center());
+    shell.settle();
+    EXPECT_FALSE(
+        Controls::isShown(shell.control(QStringLiteral("frmGame"), QStringLiteral("HintLine"))));
+    EXPECT_FALSE(hintItemEnabledWhenTheMenuOpens(shell));
+}
+
+} // namespace
+} // namespace quorvane
