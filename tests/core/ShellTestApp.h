@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Random.h"
+#include "platform/RealClock.h"
 #include "platform/Recorder.h"
 #include "platform/Sound.h"
 #include "platform/TestClock.h"
@@ -41,6 +42,9 @@ struct ShellOptions {
     std::unique_ptr<SoundBackend> sound; // null: silent
     bool linksFromSettings = false;      // read the links as the real start does
     bool unscriptedAnswer = false;       // the answer once `answers` has run out
+    bool realClock = false;              // the real clock, on the wall clock (clock() unusable)
+    double realClockSpeed = 1.0;         // --speed for the real clock
+    bool realQuestionBox = false;        // the real question box, answered by the test
 };
 
 // The whole program as it runs, on the test clock: settings and score file in a temporary
@@ -62,8 +66,14 @@ public:
                 settings.setValue(key, value);
         }
         AppSetup setup;
-        auto clock = std::make_unique<TestClock>();
-        clock_ = clock.get();
+        std::unique_ptr<Clock> clock;
+        if (options.realClock) {
+            clock = std::make_unique<RealClock>(options.realClockSpeed);
+        } else {
+            auto testClock = std::make_unique<TestClock>();
+            clock_ = testClock.get();
+            clock = std::move(testClock);
+        }
         auto buffer = std::make_unique<QBuffer>();
         buffer->open(QIODevice::WriteOnly);
         buffer_ = buffer.get();
@@ -76,14 +86,16 @@ public:
         setup.settings = std::make_unique<QSettings>(settingsPath_, QSettings::IniFormat);
         if (options.linksFromSettings)
             setup.links = Links::fromSettings(*setup.settings);
-        setup.answerer = [this, unscripted = options.unscriptedAnswer](const QString& text) {
-            asked.push_back(text);
-            if (answers.empty())
-                return unscripted;
-            const bool yes = answers.front();
-            answers.pop_front();
-            return yes;
-        };
+        if (!options.realQuestionBox) {
+            setup.answerer = [this, unscripted = options.unscriptedAnswer](const QString& text) {
+                asked.push_back(text);
+                if (answers.empty())
+                    return unscripted;
+                const bool yes = answers.front();
+                answers.pop_front();
+                return yes;
+            };
+        }
         scorePath_ = options.scorePath.isEmpty() ? dir_.filePath(QStringLiteral("Quorvane.sco"))
                                                  : options.scorePath;
         setup.scoreFilePath = scorePath_;
@@ -122,7 +134,8 @@ public:
 
     // Runs what the clicks and waits have made due, and lets deleteLater() happen.
     void settle() {
-        clock_->settle();
+        if (clock_)
+            clock_->settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
