@@ -12,9 +12,11 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QWindow>
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace quorvane {
 
@@ -50,12 +52,18 @@ QRect workAreaNow() {
     return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), QSize(640, 480));
 }
 
-QList<QRect> screensNow() {
-    QList<QRect> screens;
+QList<QRect> workAreasNow() {
+    QList<QRect> workAreas;
     for (const QScreen* screen : QGuiApplication::screens())
-        screens.append(screen->geometry());
-    return screens;
+        workAreas.append(screen->availableGeometry());
+    return workAreas;
 }
+
+// Long enough for a window manager to report a maximise's new state after its new size.
+constexpr int kSettleMs = 150;
+// Asked again this many times without a word from the window system, a resize is given up
+// (a screen smaller than the frame, say) until the next move or resize.
+constexpr int kMostAsksUnanswered = 100;
 
 } // namespace
 
@@ -71,16 +79,18 @@ FramePosition centredPosition(const QRect& workArea) {
 }
 
 FramePosition startPosition(const QVariant& storedLeft, const QVariant& storedTop,
-                            const QRect& workArea, const QList<QRect>& screens) {
+                            const QRect& workArea, const QList<QRect>& workAreas) {
     const FramePosition centred = centredPosition(workArea);
     const FramePosition stored{storedTwips(storedLeft).value_or(centred.left),
                                storedTwips(storedTop).value_or(centred.top)};
-    if (screens.isEmpty())
+    if (workAreas.isEmpty())
         return stored;
     const QRect frame(stored.pixels(),
                       QSize(kFrameWidthTwips / kTwipsPerPixel, kFrameHeightTwips / kTwipsPerPixel));
-    for (const QRect& screen : screens) {
-        if (screen.intersects(frame))
+    const QRect titleBar(frame.topLeft(), QSize(frame.width(), kTitleBarAllowance));
+    const auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
+    for (const QRect& onScreen : workAreas) {
+        if (onScreen.contains(titleBar) && 2 * area(onScreen & frame) >= area(frame))
             return stored;
     }
     return centred;
@@ -102,10 +112,16 @@ MainWindow::MainWindow(QSettings& settings, Controls& controls, Sound& sound, QW
 
     settings_.beginGroup(kSettingsGroup);
     main_ = startPosition(settings_.value(kLeftKey), settings_.value(kTopKey), workAreaNow(),
-                          screensNow());
+                          workAreasNow());
     settings_.endGroup();
     move(main_.pixels());
     resize(normalSize());
+    normalPos_ = main_.pixels();
+    reportedSize_ = normalSize();
+
+    settled_.setSingleShot(true);
+    settled_.setInterval(kSettleMs);
+    connect(&settled_, &QTimer::timeout, this, &MainWindow::keepNormalFrame);
 }
 
 void MainWindow::buildMenus() {
@@ -163,22 +179,54 @@ void MainWindow::showFrame() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    // The spring-back asks the window itself, which reports only what the window system
+    // answers; so the last size reported here is the size the frame really has, or one
+    // the program set on the widget.
+    reportedSize_ = event->size();
+    if (event->spontaneous())
+        askedAgain_ = 0;
     frameChanged();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (!closed_)
+        settled_.start();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        if (!isNormal(windowState()))
+            leftNormal_ = true;
         frameChanged();
+    }
 }
 
 void MainWindow::frameChanged() {
-    if (closed_ || (windowState() & Qt::WindowMinimized))
+    if (closed_)
         return;
+    settled_.start();
+    if (!(windowState() & Qt::WindowMinimized))
+        Q_EMIT placementChanged();
+}
+
+void MainWindow::keepNormalFrame() {
+    if (closed_ || !isNormal(windowState()))
+        return;
+    // Restored from a maximise: back where it stood, whatever the window manager thought.
+    if (std::exchange(leftNormal_, false) && pos() != normalPos_)
+        move(normalPos_);
     // The frame has one size; dragging its border only makes it spring back.
-    if (isNormal(windowState()) && size() != normalSize())
-        resize(normalSize());
-    Q_EMIT placementChanged();
+    if (reportedSize_ != normalSize()) {
+        // Through the window itself: the widget would take the size as done and ask nothing
+        // of a window manager that ignored the last request.
+        windowHandle()->resize(normalSize());
+        if (++askedAgain_ < kMostAsksUnanswered)
+            settled_.start();
+        return;
+    }
+    normalPos_ = pos();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -194,7 +242,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::savePosition() {
-    const QPoint at = pos();
+    // Just back from a maximise, or mid-drag, the frame may stand where the window manager
+    // put it for a moment; the place it last settled at is the player's.
+    const bool settled = !leftNormal_ && reportedSize_ == normalSize();
+    const QPoint at = settled ? pos() : normalPos_;
     settings_.beginGroup(kSettingsGroup);
     settings_.setValue(kLeftKey, QString::number(at.x() * kTwipsPerPixel));
     settings_.setValue(kTopKey, QString::number(at.y() * kTwipsPerPixel));
