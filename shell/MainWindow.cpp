@@ -214,11 +214,14 @@ void MainWindow::frameChanged() {
 void MainWindow::keepNormalFrame() {
     if (closed_ || !isNormal(windowState()))
         return;
-    // Restored from a maximise: back where it stood, whatever the window manager thought.
-    if (std::exchange(leftNormal_, false) && pos() != normalPos_)
+    // Restored from a maximise, or springing back from a drag of its border: back where it
+    // stood, whatever the window manager made of it meanwhile.
+    const bool putBack = std::exchange(leftNormal_, false) || springing_;
+    if (putBack && pos() != normalPos_)
         move(normalPos_);
     // The frame has one size; dragging its border only makes it spring back.
     if (reportedSize_ != normalSize()) {
+        springing_ = true;
         // Through the window itself: the widget would take the size as done and ask nothing
         // of a window manager that ignored the last request.
         windowHandle()->resize(normalSize());
@@ -226,6 +229,7 @@ void MainWindow::keepNormalFrame() {
             settled_.start();
         return;
     }
+    springing_ = false;
     normalPos_ = pos();
 }
 

@@ -126,6 +126,7 @@ private:
     QSize reportedSize_;      // the size last reported to the widget, not one only asked for
     QPoint normalPos_;        // where the frame last stood, settled, in its normal state
     bool leftNormal_ = false; // maximised or minimised since then
+    bool springing_ = false;  // springing back from a drag of the border
 };
 
 } // namespace quorvane
