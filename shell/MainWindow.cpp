@@ -61,6 +61,10 @@ QList<QRect> workAreasNow() {
 
 // Long enough for a window manager to report a maximise's new state after its new size.
 constexpr int kSettleMs = 150;
+// A border drag is let alone until it has paused this long. A window manager that does
+// resize the frame in the middle of a drag puts it back at the drag's size when the drag
+// ends, and may shift it by its decorations as it does.
+constexpr int kDragPauseMs = 600;
 // Asked again this many times without a word from the window system, a resize is given up
 // (a screen smaller than the frame, say) until the next move or resize.
 constexpr int kMostAsksUnanswered = 100;
@@ -120,7 +124,6 @@ MainWindow::MainWindow(QSettings& settings, Controls& controls, Sound& sound, QW
     reportedSize_ = normalSize();
 
     settled_.setSingleShot(true);
-    settled_.setInterval(kSettleMs);
     connect(&settled_, &QTimer::timeout, this, &MainWindow::keepNormalFrame);
 }
 
@@ -190,8 +193,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    if (!closed_)
-        settled_.start();
+    if (!closed_ && !settled_.isActive())
+        settled_.start(kSettleMs);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -206,7 +209,8 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::frameChanged() {
     if (closed_)
         return;
-    settled_.start();
+    const bool dragged = isNormal(windowState()) && reportedSize_ != normalSize();
+    settled_.start(dragged && askedAgain_ == 0 ? kDragPauseMs : kSettleMs);
     if (!(windowState() & Qt::WindowMinimized))
         Q_EMIT placementChanged();
 }
@@ -226,7 +230,7 @@ void MainWindow::keepNormalFrame() {
         // of a window manager that ignored the last request.
         windowHandle()->resize(normalSize());
         if (++askedAgain_ < kMostAsksUnanswered)
-            settled_.start();
+            settled_.start(kSettleMs);
         return;
     }
     springing_ = false;
@@ -248,7 +252,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::savePosition() {
     // Just back from a maximise, or mid-drag, the frame may stand where the window manager
     // put it for a moment; the place it last settled at is the player's.
-    const bool settled = !leftNormal_ && reportedSize_ == normalSize();
+    const bool settled = !leftNormal_ && !springing_ && reportedSize_ == normalSize();
     const QPoint at = settled ? pos() : normalPos_;
     settings_.beginGroup(kSettingsGroup);
     settings_.setValue(kLeftKey, QString::number(at.x() * kTwipsPerPixel));
