@@ -66,7 +66,7 @@ constexpr int kSettleMs = 150;
 // ends, and may shift it by its decorations as it does.
 constexpr int kDragPauseMs = 600;
 // Asked again this many times without a word from the window system, a resize is given up
-// (a screen smaller than the frame, say) until the next move or resize.
+// (a screen smaller than the frame, say) until the window system reports a change again.
 constexpr int kMostAsksUnanswered = 100;
 
 } // namespace
@@ -228,7 +228,8 @@ void MainWindow::keepNormalFrame() {
         springing_ = true;
         // Through the window itself: the widget would take the size as done and ask nothing
         // of a window manager that ignored the last request.
-        windowHandle()->resize(normalSize());
+        if (QWindow* window = windowHandle())
+            window->resize(normalSize());
         if (++askedAgain_ < kMostAsksUnanswered)
             settled_.start(kSettleMs);
         return;
