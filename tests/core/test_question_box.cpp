@@ -44,15 +44,15 @@ TEST(ClockHold, TheRealClockRunsNothingWhileHeldThenTheOverdueCallsInDeadlineOrd
     EXPECT_TRUE(ran.empty()) << "a call ran while the clock was held";
 
     // A call asked during the hold for later than the hold lasts keeps its own time.
-    bool laterRan = false;
-    clock.callAt(clock.now() + 40, [&laterRan] { laterRan = true; });
-    const Millis releasedAt = clock.now();
+    const Millis laterDue = clock.now() + 40;
+    std::optional<Millis> laterSeenAt;
+    clock.callAt(laterDue, [&clock, &laterSeenAt] { laterSeenAt = clock.now(); });
     hold.reset();
     runUntil([&ran] { return ran.size() == 3; });
     EXPECT_EQ(ran, (std::vector<int>{5, 15, 30}));
-    EXPECT_FALSE(laterRan && clock.now() < releasedAt + 40);
-    runUntil([&laterRan] { return laterRan; });
-    EXPECT_TRUE(laterRan);
+    runUntil([&laterSeenAt] { return laterSeenAt.has_value(); });
+    ASSERT_TRUE(laterSeenAt.has_value());
+    EXPECT_GE(*laterSeenAt, laterDue) << "the hold's end must not bring a later call forward";
 }
 
 TEST(ClockHold, TheTestClockHeldOnlyMovesTheTimeAndNestedHoldsEndWithTheLast) {
