@@ -33,6 +33,34 @@ public:
 
     // `co_await clock.sleep(ms)`: a timed wait. Destroying the waiting coroutine cancels it.
     [[nodiscard]] SleepAwaiter sleep(Millis ms);
+
+    // While a hold lasts no call runs, however due: a question box turns the event loop
+    // itself, and the match must not play on behind it. When the last hold ends, what fell
+    // due meanwhile runs as soon as the event loop turns, in deadline order, each overdue
+    // wait ending at once. Time itself runs on.
+    class Hold {
+    public:
+        explicit Hold(Clock& clock) : clock_(&clock) { ++clock.holds_; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold() {
+            if (--clock_->holds_ == 0)
+                clock_->released();
+        }
+
+    private:
+        Clock* clock_;
+    };
+
+    [[nodiscard]] Hold hold() { return Hold(*this); }
+    bool isHeld() const { return holds_ > 0; }
+
+protected:
+    // The last hold has ended: what is due may run again.
+    virtual void released() {}
+
+private:
+    int holds_ = 0;
 };
 
 class SleepAwaiter {

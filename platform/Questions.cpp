@@ -1,14 +1,20 @@
 #include "platform/Questions.h"
 
+#include "platform/Clock.h"
 #include "platform/Recorder.h"
 #include "platform/Version.h"
 
 #include <QMessageBox>
 #include <QPointer>
 
+#include <optional>
+
 namespace quorvane {
 
 bool Questions::ask(const QString& text) {
+    std::optional<Clock::Hold> hold;
+    if (clock_)
+        hold.emplace(*clock_);
     if (recorder_)
         recorder_->questionShown(text);
     const bool yes = answerer_ && answerer_(text);

@@ -53,11 +53,13 @@ void RealClock::setSpeed(double speed) {
 void RealClock::callWhatIsDue() {
     // Only calls asked before this turn: a call that asks for another one due at once lets
     // the event loop turn (and paint, and take clicks) before that one runs.
+    if (isHeld())
+        return; // set again when the hold ends
     const TimerId askedBefore = nextId_;
     const qint64 nowNs = elapsed_.nsecsElapsed();
     for (auto first = queue_.begin(); first != queue_.end() && first->first.first <= nowNs;
          first = queue_.begin()) {
-        if (first->first.second >= askedBefore)
+        if (first->first.second >= askedBefore || isHeld())
             break;
         auto call = std::move(first->second);
         dueOf_.erase(first->first.second);
@@ -68,7 +70,7 @@ void RealClock::callWhatIsDue() {
 }
 
 void RealClock::arm() {
-    if (queue_.empty()) {
+    if (queue_.empty() || isHeld()) {
         timer_.stop();
         return;
     }

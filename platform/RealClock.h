@@ -15,7 +15,9 @@ namespace quorvane {
 
 // The clock of a real game: Qt's precise timers, with time running `speed` times faster
 // than the wall clock (--speed). While nothing is due the program sleeps in the event loop.
-// Calls come in the order of their deadlines, those due together in the order asked.
+// Calls come in the order of their deadlines, those due together in the order asked. While
+// the clock is held its timer is stopped, so not even a question box's own event loop can
+// run a call.
 class RealClock final : public QObject, public Clock {
 public:
     explicit RealClock(double speed = 1.0, QObject* parent = nullptr);
@@ -31,6 +33,8 @@ public:
     void setSpeed(double speed);
 
 private:
+    void released() override { arm(); }
+
     // Wall-clock nanoseconds on elapsed_, then the order asked.
     using Slot = std::pair<qint64, TimerId>;
 

@@ -23,17 +23,18 @@ void TestClock::cancel(TimerId id) {
 
 void TestClock::advance(Millis ms) {
     const Millis target = now_ + std::max<Millis>(ms, 0);
-    while (!calls_.empty() && calls_.begin()->first.first <= target) {
+    while (!isHeld() && !calls_.empty() && calls_.begin()->first.first <= target) {
         auto node = calls_.extract(calls_.begin());
         deadlines_.erase(node.key().second);
-        now_ = node.key().first;
+        // A call held back past its deadline runs late, at the time it is let go.
+        now_ = std::max(now_, node.key().first);
         node.mapped()();
     }
-    now_ = target;
+    now_ = std::max(now_, target);
 }
 
 bool TestClock::step(Millis limit) {
-    if (calls_.empty() || calls_.begin()->first.first > now_ + limit)
+    if (isHeld() || calls_.empty() || calls_.begin()->first.first > now_ + limit)
         return false;
     advance(calls_.begin()->first.first - now_);
     return true;
@@ -41,7 +42,7 @@ bool TestClock::step(Millis limit) {
 
 bool TestClock::runUntilIdle(Millis limit) {
     const Millis end = now_ + limit;
-    while (!calls_.empty() && calls_.begin()->first.first <= end)
+    while (!isHeld() && !calls_.empty() && calls_.begin()->first.first <= end)
         advance(calls_.begin()->first.first - now_);
     return calls_.empty();
 }

@@ -9,7 +9,8 @@ namespace quorvane {
 
 // Virtual time for tests: nothing happens until the test advances the clock, and then
 // everything that falls due runs in deadline order (calls due at the same time in the
-// order they were asked for), with now() reading exactly each call's deadline.
+// order they were asked for), with now() reading exactly each call's deadline. While the
+// clock is held, advancing only moves the time; what fell due runs at the next advance.
 class TestClock final : public Clock {
 public:
     Millis now() const override { return now_; }

@@ -9,6 +9,8 @@ packages=(
     fonts-liberation2
     libgtest-dev libbenchmark-dev
     desktop-file-utils appstream dpkg-dev file
+    # the desktop tier: a virtual screen, two window managers, and the tools that drive them
+    xvfb openbox xfwm4 xdotool wmctrl x11-utils imagemagick python3
 )
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

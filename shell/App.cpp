@@ -53,7 +53,7 @@ App::App(AppSetup setup)
                                                           ? std::move(setup.soundBackend)
                                                           : std::make_unique<SilentSoundBackend>());
     sound_->setOn(true); // every run starts with sounds on, whatever the last one chose
-    questions_ = std::make_unique<Questions>(recorder_.get(), setup.answerer);
+    questions_ = std::make_unique<Questions>(recorder_.get(), setup.answerer, clock_.get());
     graphics_ = std::make_unique<Graphics>(setup.pictureScale);
 
     window_ = std::make_unique<MainWindow>(*settings_, *controls_, *sound_);

@@ -12,9 +12,11 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QWindow>
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace quorvane {
 
@@ -50,12 +52,22 @@ QRect workAreaNow() {
     return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), QSize(640, 480));
 }
 
-QList<QRect> screensNow() {
-    QList<QRect> screens;
+QList<QRect> workAreasNow() {
+    QList<QRect> workAreas;
     for (const QScreen* screen : QGuiApplication::screens())
-        screens.append(screen->geometry());
-    return screens;
+        workAreas.append(screen->availableGeometry());
+    return workAreas;
 }
+
+// Long enough for a window manager to report a maximise's new state after its new size.
+constexpr int kSettleMs = 150;
+// A border drag is let alone until it has paused this long. A window manager that does
+// resize the frame in the middle of a drag puts it back at the drag's size when the drag
+// ends, and may shift it by its decorations as it does.
+constexpr int kDragPauseMs = 600;
+// Asked again this many times without a word from the window system, a resize is given up
+// (a screen smaller than the frame, say) until the window system reports a change again.
+constexpr int kMostAsksUnanswered = 100;
 
 } // namespace
 
@@ -71,16 +83,18 @@ FramePosition centredPosition(const QRect& workArea) {
 }
 
 FramePosition startPosition(const QVariant& storedLeft, const QVariant& storedTop,
-                            const QRect& workArea, const QList<QRect>& screens) {
+                            const QRect& workArea, const QList<QRect>& workAreas) {
     const FramePosition centred = centredPosition(workArea);
     const FramePosition stored{storedTwips(storedLeft).value_or(centred.left),
                                storedTwips(storedTop).value_or(centred.top)};
-    if (screens.isEmpty())
+    if (workAreas.isEmpty())
         return stored;
     const QRect frame(stored.pixels(),
                       QSize(kFrameWidthTwips / kTwipsPerPixel, kFrameHeightTwips / kTwipsPerPixel));
-    for (const QRect& screen : screens) {
-        if (screen.intersects(frame))
+    const QRect titleBar(frame.topLeft(), QSize(frame.width(), kTitleBarAllowance));
+    const auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
+    for (const QRect& onScreen : workAreas) {
+        if (onScreen.contains(titleBar) && 2 * area(onScreen & frame) >= area(frame))
             return stored;
     }
     return centred;
@@ -102,10 +116,15 @@ MainWindow::MainWindow(QSettings& settings, Controls& controls, Sound& sound, QW
 
     settings_.beginGroup(kSettingsGroup);
     main_ = startPosition(settings_.value(kLeftKey), settings_.value(kTopKey), workAreaNow(),
-                          screensNow());
+                          workAreasNow());
     settings_.endGroup();
     move(main_.pixels());
     resize(normalSize());
+    normalPos_ = main_.pixels();
+    reportedSize_ = normalSize();
+
+    settled_.setSingleShot(true);
+    connect(&settled_, &QTimer::timeout, this, &MainWindow::keepNormalFrame);
 }
 
 void MainWindow::buildMenus() {
@@ -170,22 +189,60 @@ void MainWindow::showFrame() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    // The spring-back asks the window itself, which reports only what the window system
+    // answers; so the last size reported here is the size the frame really has, or one
+    // the program set on the widget.
+    reportedSize_ = event->size();
+    if (event->spontaneous())
+        askedAgain_ = 0;
     frameChanged();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (!closed_ && !settled_.isActive())
+        settled_.start(kSettleMs);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        if (!isNormal(windowState()))
+            leftNormal_ = true;
         frameChanged();
+    }
 }
 
 void MainWindow::frameChanged() {
-    if (closed_ || (windowState() & Qt::WindowMinimized))
+    if (closed_)
         return;
+    const bool dragged = isNormal(windowState()) && reportedSize_ != normalSize();
+    settled_.start(dragged && askedAgain_ == 0 ? kDragPauseMs : kSettleMs);
+    if (!(windowState() & Qt::WindowMinimized))
+        Q_EMIT placementChanged();
+}
+
+void MainWindow::keepNormalFrame() {
+    if (closed_ || !isNormal(windowState()))
+        return;
+    // Restored from a maximise, or springing back from a drag of its border: back where it
+    // stood, whatever the window manager made of it meanwhile.
+    const bool putBack = std::exchange(leftNormal_, false) || springing_;
+    if (putBack && pos() != normalPos_)
+        move(normalPos_);
     // The frame has one size; dragging its border only makes it spring back.
-    if (isNormal(windowState()) && size() != normalSize())
-        resize(normalSize());
-    Q_EMIT placementChanged();
+    if (reportedSize_ != normalSize()) {
+        springing_ = true;
+        // Through the window itself: the widget would take the size as done and ask nothing
+        // of a window manager that ignored the last request.
+        if (QWindow* window = windowHandle())
+            window->resize(normalSize());
+        if (++askedAgain_ < kMostAsksUnanswered)
+            settled_.start(kSettleMs);
+        return;
+    }
+    springing_ = false;
+    normalPos_ = pos();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -201,7 +258,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::savePosition() {
-    const QPoint at = pos();
+    // Just back from a maximise, or mid-drag, the frame may stand where the window manager
+    // put it for a moment; the place it last settled at is the player's.
+    const bool settled = !leftNormal_ && !springing_ && reportedSize_ == normalSize();
+    const QPoint at = settled ? pos() : normalPos_;
     settings_.beginGroup(kSettingsGroup);
     settings_.setValue(kLeftKey, QString::number(at.x() * kTwipsPerPixel));
     settings_.setValue(kTopKey, QString::number(at.y() * kTwipsPerPixel));

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 #include <QVariant>
 
 #include <functional>
@@ -41,15 +42,27 @@ struct FramePosition {
 // all in twips.
 FramePosition centredPosition(const QRect& workArea);
 
+// How much of the frame's top is its title bar, at the least, before the frame is up and
+// the window manager says how tall its title bar really is.
+inline constexpr int kTitleBarAllowance = 30;
+
 // Where the frame opens: the stored left and top (invalid variants when missing) when they
-// are numbers and put the frame at least partly on one of the screens (a monitor may have
-// been unplugged since); otherwise what is missing or wrong comes from the centred default.
+// are numbers and leave the whole title bar and at least half the frame on the work area of
+// one screen, so that the player can always take hold of it (a monitor may have been
+// unplugged since, or the desktop made smaller); otherwise the centred default, and what is
+// missing or not a number comes from it too.
 FramePosition startPosition(const QVariant& storedLeft, const QVariant& storedTop,
-                            const QRect& workArea, const QList<QRect>& screens);
+                            const QRect& workArea, const QList<QRect>& workAreas);
 
 // The frame window `frmMain`: caption, icon, the green client area that holds the screens,
 // the menu bar, its remembered place and its fixed size. Menu choices are recorded here and
 // handed on as signals; what they do is the program's affair.
+//
+// The fixed size is kept by springing back, not by size hints: a window manager refuses to
+// maximise a window whose hints fix its size, and a maximised frame is part of the game. The
+// spring-back waits until the window manager has settled (a maximise may report the new
+// size before the new state), and keeps asking while the size the window system reports is
+// wrong, since a window manager ignores a program's resize while the player drags a border.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -97,6 +110,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -105,6 +119,7 @@ private:
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      void (MainWindow::*chosen)());
     void frameChanged();
+    void keepNormalFrame();
     void savePosition();
 
     QSettings& settings_;
@@ -113,6 +128,13 @@ private:
     FramePosition main_;
     bool closed_ = false;
     std::function<bool()> hintOffered_;
+
+    QTimer settled_;          // runs out once the window manager has been quiet a moment
+    int askedAgain_ = 0;      // resizes asked for since the window system last spoke
+    QSize reportedSize_;      // the size last reported to the widget, not one only asked for
+    QPoint normalPos_;        // where the frame last stood, settled, in its normal state
+    bool leftNormal_ = false; // maximised or minimised since then
+    bool springing_ = false;  // springing back from a drag of the border
 };
 
 } // namespace quorvane

@@ -96,6 +96,8 @@ void ScreenHost::showGame() {
 }
 
 GameScreen* ScreenHost::openGame() {
+    if (shutDown_)
+        return nullptr;
     if (!game_)
         showGame();
     return game_;

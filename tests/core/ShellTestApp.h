@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Random.h"
+#include "platform/RealClock.h"
 #include "platform/Recorder.h"
 #include "platform/Sound.h"
 #include "platform/TestClock.h"
@@ -48,6 +49,9 @@ struct ShellOptions {
     std::function<void(double)> clockSpeed;
     // As if --speed had been given.
     std::optional<double> commandLineSpeed;
+    bool realClock = false;              // the real clock, on the wall clock (clock() unusable)
+    double realClockSpeed = 1.0;         // --speed for the real clock
+    bool realQuestionBox = false;        // the real question box, answered by the test
 };
 
 // The whole program as it runs, on the test clock: settings and score file in a temporary
@@ -69,8 +73,14 @@ public:
                 settings.setValue(key, value);
         }
         AppSetup setup;
-        auto clock = std::make_unique<TestClock>();
-        clock_ = clock.get();
+        std::unique_ptr<Clock> clock;
+        if (options.realClock) {
+            clock = std::make_unique<RealClock>(options.realClockSpeed);
+        } else {
+            auto testClock = std::make_unique<TestClock>();
+            clock_ = testClock.get();
+            clock = std::move(testClock);
+        }
         auto buffer = std::make_unique<QBuffer>();
         buffer->open(QIODevice::WriteOnly);
         buffer_ = buffer.get();
@@ -83,14 +93,16 @@ public:
         setup.settings = std::make_unique<QSettings>(settingsPath_, QSettings::IniFormat);
         if (options.linksFromSettings)
             setup.links = Links::fromSettings(*setup.settings);
-        setup.answerer = [this, unscripted = options.unscriptedAnswer](const QString& text) {
-            asked.push_back(text);
-            if (answers.empty())
-                return unscripted;
-            const bool yes = answers.front();
-            answers.pop_front();
-            return yes;
-        };
+        if (!options.realQuestionBox) {
+            setup.answerer = [this, unscripted = options.unscriptedAnswer](const QString& text) {
+                asked.push_back(text);
+                if (answers.empty())
+                    return unscripted;
+                const bool yes = answers.front();
+                answers.pop_front();
+                return yes;
+            };
+        }
         scorePath_ = options.scorePath.isEmpty() ? dir_.filePath(QStringLiteral("Quorvane.sco"))
                                                  : options.scorePath;
         setup.scoreFilePath = scorePath_;
@@ -134,7 +146,8 @@ public:
 
     // Runs what the clicks and waits have made due, and lets deleteLater() happen.
     void settle() {
-        clock_->settle();
+        if (clock_)
+            clock_->settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }

@@ -42,7 +42,7 @@ TEST(FramePositionTest, DefaultCentresTheOldFrameSizeOnTheWorkAreaInTwips) {
 
 TEST(FramePositionTest, StoredNumbersAreUsedAndAnythingElseFallsBackToTheCentre) {
     const QRect work(0, 0, 1920, 1040);
-    const QList<QRect> screens{{0, 0, 1920, 1080}};
+    const QList<QRect> screens{work}; // the work areas of the screens
     const FramePosition centred = centredPosition(work);
     struct Case {
         const char* why;
@@ -60,7 +60,12 @@ TEST(FramePositionTest, StoredNumbersAreUsedAndAnythingElseFallsBackToTheCentre)
         {"top is half a number", "1500", "12x", {1500, centred.top}},
         {"both garbage", "left", "top", centred},
         {"absurdly large", "1e300", "0", {centred.left, 0}},
-        {"partly off the left edge is still reachable", "-6000", "0", {-6000, 0}},
+        {"in the work area's far corner", "19200", "8820", {19200, 8820}},
+        {"title bar cut by the left edge", "-15", "0", centred},
+        {"title bar cut by the right edge", "19215", "0", centred},
+        {"title bar above the top edge", "0", "-15", centred},
+        {"only a 10 x 10 corner on the screen", "-9450", "-6615", centred},
+        {"title bar on, most of the frame below the work area", "0", "13500", centred},
         {"wholly off to the left (monitor gone)", "-9700", "0", centred},
         {"wholly below every screen", "0", "20000", centred},
         {"beyond the right edge", "28800", "0", centred},
@@ -68,9 +73,15 @@ TEST(FramePositionTest, StoredNumbersAreUsedAndAnythingElseFallsBackToTheCentre)
     for (const Case& c : cases) {
         EXPECT_EQ(startPosition(c.left, c.top, work, screens), c.expected) << c.why;
     }
-    // A second monitor to the right keeps a frame that stands on it.
-    const QList<QRect> twoScreens{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+    // A second monitor to the right keeps a frame that stands on it, but not one whose title
+    // bar straddles the two: the whole title bar must be on one screen's work area.
+    const QList<QRect> twoScreens{{0, 0, 1920, 1040}, {1920, 0, 1280, 984}};
     EXPECT_EQ(startPosition("30000", "1500", work, twoScreens), (FramePosition{30000, 1500}));
+    EXPECT_EQ(startPosition("27000", "1500", work, twoScreens), centred);
+    // A task bar along the top: a title bar under it cannot be taken hold of.
+    const QList<QRect> underAPanel{{0, 40, 1920, 1040}};
+    EXPECT_EQ(startPosition("1500", "300", work, underAPanel), centred);
+    EXPECT_EQ(startPosition("1500", "600", work, underAPanel), (FramePosition{1500, 600}));
 }
 
 TEST(FrameTest, FirstRunOpensCentredWithCaptionAndRecordsItsClientArea) {
@@ -137,8 +148,9 @@ TEST(FrameTest, ResizingTheNormalFrameSpringsBack) {
     EXPECT_EQ(normal, frame.normalSize());
     for (const QSize dragged : {QSize(900, 700), QSize(300, 200), QSize(632, 300)}) {
         frame.resize(dragged);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(frame.size(), normal) << dragged.width() << "x" << dragged.height();
+        // It springs back once the window system has settled, not in the middle of a change.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frame.size() == normal; }, 5000))
+            << dragged.width() << "x" << dragged.height();
         EXPECT_EQ(frame.clientArea()->size(), QSize(632, 406));
     }
 }

@@ -1,0 +1,396 @@
+#!/usr/bin/env python3
+"""The real program's frame under a real window manager on a virtual screen.
+
+Starts its own Xvfb (on a free display), the window manager named on the command line and
+the program, and drives them as a player would, with xdotool and wmctrl:
+  - the frame's class matches the desktop entry;
+  - the first run opens the frame centred on the work area, at its one size;
+  - a drag of the frame's bottom-right corner leaves it at that size, where it stood;
+  - Maximise fills the work area and puts the screens where the client area stood at
+    start-up; Restore brings back the position and size from before;
+  - closing in the normal state saves the position, which the next start uses;
+    closing maximised saves nothing.
+Every wait is bounded; only the processes started here are ended.
+
+Usage: frame_on_window_manager.py PROGRAM WINDOW_MANAGER DESKTOP_FILE
+Exits 77 (skipped) when there is no Xvfb at all.
+"""
+
+import configparser
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+CLIENT = (632, 406)  # one full-size screen
+GREEN = (0, 192, 0)  # the frame's client area
+BUTTON = (40, 325)  # on the title screen, inside its first button
+TWIPS = 15
+FRAME_TWIPS = (9600, 6775)
+
+WINDOW_MANAGERS = {
+    "openbox": ["openbox", "--sm-disable"],
+    "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
+}
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def wait_for(what, probe, timeout=10.0, interval=0.05):
+    """Polls probe() until it returns something true; fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+class Desktop:
+    """Xvfb, a window manager and the programs started on them; ends only what it started."""
+
+    def __init__(self, wm, home):
+        self.home = home
+        self.children = []
+        self.env = dict(os.environ)
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY", "SESSION_MANAGER"):
+            self.env.pop(name, None)
+        runtime = os.path.join(home, "run")
+        os.makedirs(runtime, mode=0o700)
+        self.env.update(
+            HOME=home,
+            XDG_CONFIG_HOME=os.path.join(home, "config"),
+            XDG_DATA_HOME=os.path.join(home, "data"),
+            XDG_CACHE_HOME=os.path.join(home, "cache"),
+            XDG_RUNTIME_DIR=runtime,
+            QT_QPA_PLATFORM="xcb",
+        )
+        self.display = self._start_xvfb()
+        self.env["DISPLAY"] = self.display
+        self.start(WINDOW_MANAGERS[wm], "wm.log")
+        wait_for(
+            wm + " to manage the screen",
+            lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
+        )
+        wait_for("the work area", lambda: self.work_area() is not None)
+
+    def _start_xvfb(self):
+        read_end, write_end = os.pipe()
+        try:
+            self.start(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                 "-nolisten", "tcp", "-noreset"],
+                "xvfb.log",
+                pass_fds=(write_end,),
+            )
+            os.close(write_end)
+            write_end = -1
+            number = b""
+            deadline = time.monotonic() + 15
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                ready, _, _ = select.select([read_end], [], [], max(left, 0))
+                check(ready, "Xvfb never named its display")
+                chunk = os.read(read_end, 16)
+                check(chunk, "Xvfb ended before naming its display")
+                number += chunk
+            return ":" + number.decode().strip()
+        finally:
+            os.close(read_end)
+            if write_end >= 0:
+                os.close(write_end)
+
+    def start(self, argv, log, env=None, pass_fds=()):
+        with open(os.path.join(self.home, log), "ab") as out:
+            child = subprocess.Popen(
+                argv, stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT,
+                env=env or self.env, pass_fds=pass_fds, start_new_session=True,
+            )
+        self.children.append(child)
+        return child
+
+    def stop(self):
+        for child in reversed(self.children):
+            if child.poll() is None:
+                child.terminate()
+                try:
+                    child.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    child.kill()
+                    child.wait(timeout=5)
+
+    def x(self, *argv, timeout=10):
+        """Runs an X tool on this display; its output, or "" when it failed."""
+        done = subprocess.run(
+            argv, env=self.env, stdin=subprocess.DEVNULL, capture_output=True, text=True,
+            timeout=timeout,
+        )
+        return done.stdout if done.returncode == 0 else ""
+
+    def ok(self, *argv, timeout=10):
+        return subprocess.run(argv, env=self.env, stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=timeout).returncode == 0
+
+    def work_area(self):
+        numbers = self.x("xprop", "-root", "_NET_WORKAREA").split("=")[-1].split(",")
+        try:
+            x, y, w, h = (int(n) for n in numbers[:4])
+        except ValueError:
+            return None
+        return (x, y, w, h)
+
+    def pixel(self, x, y):
+        """The colour at (x, y) of the whole screen, as (r, g, b)."""
+        text = self.x("import", "-window", "root", "-crop", "1x1+%d+%d" % (x, y),
+                      "-depth", "8", "txt:-")
+        # "0,0: (0,192,0)  #00C000  srgb(0,192,0)"
+        inner = text.splitlines()[-1].split("(")[1].split(")")[0]
+        return tuple(int(float(v)) for v in inner.split(",")[:3])
+
+
+class Frame:
+    """The program's frame window, seen from outside."""
+
+    def __init__(self, desktop, process):
+        self.d = desktop
+        self.process = process
+        ids = wait_for(
+            "the frame to appear",
+            lambda: self._alive() and self.d.x("xdotool", "search", "--onlyvisible",
+                                               "--name", "^Quorvane$"),
+            timeout=60,
+        )
+        self.id = ids.split()[0]
+        wait_for("the window manager's frame", lambda: self.extents() is not None)
+
+    def _alive(self):
+        check(self.process.poll() is None, "the program ended early")
+        return True
+
+    def extents(self):
+        text = self.d.x("xprop", "-id", self.id, "_NET_FRAME_EXTENTS")
+        if "=" not in text:
+            return None
+        return tuple(int(n) for n in text.split("=")[1].split(","))  # left, right, top, bottom
+
+    def client(self):
+        """The program's own window: x, y, width, height on the screen."""
+        info = {}
+        for line in self.d.x("xwininfo", "-id", self.id).splitlines():
+            key, _, value = line.strip().partition(":")
+            info[key] = value.strip()
+        return (int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
+                int(info["Width"]), int(info["Height"]))
+
+    def outer(self):
+        """The frame with the window manager's decorations: x, y, width, height."""
+        left, right, top, bottom = self.extents()
+        x, y, w, h = self.client()
+        return (x - left, y - top, w + left + right, h + top + bottom)
+
+    def size(self):
+        return self.client()[2:]
+
+    def state(self):
+        return self.d.x("xprop", "-id", self.id, "_NET_WM_STATE")
+
+    def maximised(self):
+        state = self.state()
+        return "MAXIMIZED_HORZ" in state and "MAXIMIZED_VERT" in state
+
+    def settled(self, what, wanted, timeout=5.0):
+        """Waits until wanted() holds, then makes sure it still holds a moment later (the
+        frame springs back after a short wait, and must not spring anywhere else)."""
+        wait_for(what, wanted, timeout)
+        time.sleep(0.5)
+        check(wanted(), what + ", and stays so")
+
+    def wmctrl(self, *argv):
+        check(self.d.ok("wmctrl", "-i", "-r", self.id, *argv), "wmctrl %s failed" % " ".join(argv))
+
+    def close(self):
+        """The window's own close command; the program must end by itself."""
+        check(self.d.ok("wmctrl", "-i", "-c", self.id), "wmctrl could not close the frame")
+        try:
+            status = self.process.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end when its frame was closed")
+        check(status == 0, "the program ended with status %d" % status)
+
+
+def read_recording(path):
+    import json
+    with open(path, encoding="utf-8") as f:
+        return [json.loads(line) for line in f if line.strip()]
+
+
+def stored_position(home):
+    settings = configparser.ConfigParser()
+    settings.read(os.path.join(home, "config", "Quorvane", "Quorvane.conf"))
+    if not settings.has_section("Settings"):
+        return None
+    return (settings.get("Settings", "MainLeft", fallback=None),
+            settings.get("Settings", "MainTop", fallback=None))
+
+
+def floor_div(a, b):
+    return a // b  # Python's // rounds down, negative numbers too, as Int() does
+
+
+def start_program(desktop, program, run):
+    record = os.path.join(desktop.home, "run%d.jsonl" % run)
+    process = desktop.start(
+        [program, "--record", record, "--score-file",
+         os.path.join(desktop.home, "Quorvane.sco"), "--seed", "1"],
+        "program%d.log" % run,
+    )
+    return Frame(desktop, process), record
+
+
+def drag_corner(desktop, frame):
+    """Presses on the frame's bottom-right corner, drags it 100 px out and holds still a
+    moment before letting go, as a player would. Returns whether the window manager
+    resized the frame during the drag (it may also honour the spring-back while the
+    pointer is held)."""
+    x, y, w, h = frame.outer()
+    corner = (x + w - 2, y + h - 2)
+    desktop.x("xdotool", "mousemove", str(corner[0]), str(corner[1]))
+    time.sleep(0.2)
+    desktop.x("xdotool", "mousedown", "1")
+    grew = False
+    try:
+        for step in range(1, 6):
+            desktop.x("xdotool", "mousemove", str(corner[0] + 20 * step),
+                      str(corner[1] + 20 * step))
+            grew = grew or frame.size()[0] > CLIENT[0]
+            time.sleep(0.04)
+        time.sleep(0.4)
+    finally:
+        desktop.x("xdotool", "mouseup", "1")
+    return grew
+
+
+def run(program, wm, desktop_file):
+    if not shutil.which("Xvfb"):
+        print("SKIP: no Xvfb")
+        return SKIP
+    with tempfile.TemporaryDirectory(prefix="quorvane-desktop-") as home:
+        desktop = Desktop(wm, home)
+        try:
+            first_run(desktop, program, desktop_file)
+            second_run(desktop, program)
+        except Failure as failure:
+            for log in sorted(os.listdir(home)):
+                if log.endswith(".log"):
+                    with open(os.path.join(home, log), errors="replace") as f:
+                        tail = f.read()[-2000:]
+                    print("--- %s ---\n%s" % (log, tail))
+            print("FAIL (%s): %s" % (wm, failure))
+            return 1
+        finally:
+            desktop.stop()
+    print("PASS (%s)" % wm)
+    return 0
+
+
+def first_run(desktop, program, desktop_file):
+    frame, record = start_program(desktop, program, 1)
+
+    # The window is known by the class its desktop entry names.
+    wm_class = desktop.x("xprop", "-id", frame.id, "WM_CLASS").split("=")[-1]
+    names = [n.strip().strip('"') for n in wm_class.split(",")]
+    entry = configparser.ConfigParser(interpolation=None)
+    entry.read(desktop_file)
+    wanted = entry.get("Desktop Entry", "StartupWMClass")
+    check(wanted in names, "WM_CLASS %s does not name %s" % (names, wanted))
+    file_name = desktop.x("xprop", "-id", frame.id, "_KDE_NET_WM_DESKTOP_FILE")
+    if "=" in file_name:
+        stem = os.path.splitext(os.path.basename(desktop_file))[0]
+        check(stem in file_name, "desktop file name %s is not %s" % (file_name, stem))
+
+    # First run: centred on the work area, at its one size.
+    wx, wy, ww, wh = desktop.work_area()
+    lines = wait_for("the frame's line in the recording", lambda: [
+        l for l in read_recording(record) if l.get("name") == "frmMain"])
+    menu_height = lines[0]["client_y"]
+    normal = (CLIENT[0], CLIENT[1] + menu_height)
+    centred = (wx + floor_div(floor_div(ww * TWIPS - FRAME_TWIPS[0], 2), TWIPS),
+               wy + floor_div(floor_div(wh * TWIPS - FRAME_TWIPS[1], 2), TWIPS))
+    frame.settled("the frame at its size", lambda: frame.size() == normal)
+    check(frame.outer()[:2] == centred,
+          "first run opened at %s, not centred at %s" % (frame.outer()[:2], centred))
+    main_left, main_top = lines[0]["x"], lines[0]["y"]
+
+    # A drag of the bottom-right corner: the frame springs back, where it stood.
+    before = frame.outer()[:2]
+    for attempt in range(3):
+        grew = drag_corner(desktop, frame)
+        frame.settled("the frame back at its size after the drag", lambda: frame.size() == normal)
+        if grew:
+            break
+    check(grew, "the drag never took hold of the frame's corner")
+    check(frame.outer()[:2] == before,
+          "the drag moved the frame from %s to %s" % (before, frame.outer()[:2]))
+
+    # Moved by the player, then maximised: the work area, filled.
+    frame.wmctrl("-e", "0,200,150,-1,-1")
+    frame.settled("the frame moved", lambda: frame.outer()[:2] != before and frame.size() == normal)
+    moved = frame.outer()
+    frame.wmctrl("-b", "add,maximized_vert,maximized_horz")
+    frame.settled("the frame maximised over the work area",
+                  lambda: frame.maximised() and frame.outer() == (wx, wy, ww, wh))
+
+    # The screens stand where the client area stood at start-up: the title screen's first
+    # button, wood, has moved from the client area's corner by (MainLeft, MainTop).
+    cx, cy, _, _ = frame.client()
+    area = (cx, cy + menu_height)  # the client area's top-left on the screen
+    on_button = (area[0] + main_left + BUTTON[0], area[1] + main_top + BUTTON[1])
+    check(desktop.pixel(area[0] + BUTTON[0], area[1] + BUTTON[1]) == GREEN,
+          "a screen still stands at the corner of the maximised frame's client area")
+    check(desktop.pixel(*on_button) != GREEN,
+          "no screen at (MainLeft, MainTop) = (%d, %d) of the maximised frame"
+          % (main_left, main_top))
+
+    # Restored: the position and size from before.
+    frame.wmctrl("-b", "remove,maximized_vert,maximized_horz")
+    frame.settled("the frame restored where it stood",
+                  lambda: not frame.maximised() and frame.outer() == moved)
+    frame.close()
+    stored = stored_position(desktop.home)
+    check(stored == (str(moved[0] * TWIPS), str(moved[1] * TWIPS)),
+          "closed at %s, stored %s" % (moved[:2], stored))
+    return moved
+
+
+def second_run(desktop, program):
+    stored = stored_position(desktop.home)
+    frame, _ = start_program(desktop, program, 2)
+    at = (int(stored[0]) // TWIPS, int(stored[1]) // TWIPS)
+    frame.settled("the frame where it was closed", lambda: frame.outer()[:2] == at)
+    frame.wmctrl("-b", "add,maximized_vert,maximized_horz")
+    frame.settled("the frame maximised", frame.maximised)
+    frame.close()
+    check(stored_position(desktop.home) == stored,
+          "closing maximised changed the stored position to %s" % (stored_position(desktop.home),))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4 or sys.argv[2] not in WINDOW_MANAGERS:
+        print(__doc__)
+        sys.exit(2)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))  # ctest's timeout: clean up first
+    sys.exit(run(*sys.argv[1:]))
