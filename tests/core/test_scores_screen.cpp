@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -386,13 +387,17 @@ TEST_F(ScoresScreenTest, ThePlayerTypesANameForANewHighScore) {
     EXPECT_FALSE(update_.done());
     EXPECT_TRUE(nameEntryShown());
 
-    // The file format cannot hold a double quote, and a name is at most 20 characters.
+    // The file format cannot hold a double quote, and a name is no wider than its column.
     QTest::keyClicks(nameBox(), QStringLiteral("A\"nn"));
     EXPECT_EQ(nameBox()->text(), QStringLiteral("Ann"));
     QTest::keyClicks(nameBox(), QStringLiteral(" of the Green Gables and more"));
-    EXPECT_EQ(nameBox()->text(), QStringLiteral("Ann of the Green Gab"));
-    EXPECT_EQ(lastSet(QStringLiteral("NameBox"), QStringLiteral("text")),
-              QJsonValue(QStringLiteral("Ann of the Green Gab")))
+    const QString typed = nameBox()->text();
+    EXPECT_TRUE(typed.startsWith(QStringLiteral("Ann of the Gre"))) << typed.toStdString();
+    EXPECT_LT(typed.size(), QStringLiteral("Ann of the Green Gables and more").size());
+    const QLabel* column = control(QStringLiteral("NameList(0)"));
+    EXPECT_LE(QFontMetrics(column->font()).horizontalAdvance(typed), column->width())
+        << "the name is shown whole in the table";
+    EXPECT_EQ(lastSet(QStringLiteral("NameBox"), QStringLiteral("text")), QJsonValue(typed))
         << "typing is recorded";
 
     typeName(QStringLiteral("Ann"));
