@@ -186,7 +186,11 @@ QString scoreFilePath(const QString& overridePath) {
     // Beside the program only in a folder that is the player's alone: in /tmp or a shared
     // folder anyone could plant a link named Quorvane.sco and have the next save overwrite
     // whatever it points at.
-    const QString programDir = QCoreApplication::applicationDirPath();
+    // Asked before the application exists (the command line is checked first), the program's
+    // folder is where the running program lies.
+    const QString programDir = QCoreApplication::instance()
+                                   ? QCoreApplication::applicationDirPath()
+                                   : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     if (!programDir.isEmpty() && QFileInfo(programDir).isWritable() &&
         !isInstalledCopy(programDir) && !sharedFolder(programDir)) {
         const QString beside = QDir(programDir).filePath(scoreFileName());
