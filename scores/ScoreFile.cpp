@@ -32,8 +32,10 @@ namespace {
 // A real score file is a few hundred bytes; anything past this is not one of ours.
 constexpr qint64 kMaxScoreFileBytes = 1 << 20;
 // A save takes milliseconds; a copy of the game that holds the lock longer has hung.
-constexpr int kLockWaitMs = 3000;
-constexpr int kStaleLockMs = 10000;
+// A lock older than kStaleLockMs is taken over, whoever holds it: that also frees the empty
+// lock file of a copy killed as it was making it.
+constexpr int kLockWaitMs = 4000;
+constexpr int kStaleLockMs = 2000;
 // QTemporaryFile-style suffix: a dot and six letters or digits.
 constexpr int kTemporarySuffix = 6;
 
@@ -159,6 +161,20 @@ QString replaceFile(const QString& target, std::string_view text) {
     return {};
 }
 
+// Why nothing can be written beside `target` (a full disk, a size limit, a read-only
+// folder), found by writing one byte there; empty when that works.
+QString writeProblemBeside(const QString& target) {
+    QByteArray pattern = native(target) + ".XXXXXX";
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0)
+        return systemError(errno);
+    Descriptor file(fd);
+    const bool written = writeAll(file.get(), "x");
+    const int error = errno;
+    ::unlink(pattern.constData());
+    return written ? QString() : systemError(error);
+}
+
 // True when the folder may be written by users other than its owner, or is not the player's.
 bool sharedFolder(const QString& folder) {
     const auto info = statOf(folder, true);
@@ -183,14 +199,17 @@ static bool isInstalledCopy(const QString& programDir) {
 QString scoreFilePath(const QString& overridePath) {
     if (!overridePath.isEmpty())
         return overridePath;
+    // Asked before the application exists (the command line is checked first), the program's
+    // folder is where the running program lies.
+    return defaultScoreFilePath(QCoreApplication::instance()
+                                    ? QCoreApplication::applicationDirPath()
+                                    : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
+}
+
+QString defaultScoreFilePath(const QString& programDir) {
     // Beside the program only in a folder that is the player's alone: in /tmp or a shared
     // folder anyone could plant a link named Quorvane.sco and have the next save overwrite
     // whatever it points at.
-    // Asked before the application exists (the command line is checked first), the program's
-    // folder is where the running program lies.
-    const QString programDir = QCoreApplication::instance()
-                                   ? QCoreApplication::applicationDirPath()
-                                   : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     if (!programDir.isEmpty() && QFileInfo(programDir).isWritable() &&
         !isInstalledCopy(programDir) && !sharedFolder(programDir)) {
         const QString beside = QDir(programDir).filePath(scoreFileName());
@@ -307,9 +326,12 @@ ScoreFileWrite updateScoreFile(const QString& path, const ScoreTable& fallback,
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(kStaleLockMs);
     if (!lock.tryLock(kLockWaitMs)) {
-        const QString reason = lock.error() == QLockFile::LockFailedError
-                                   ? QStringLiteral("another copy of the game is saving its scores")
-                                   : QStringLiteral("cannot make the lock file beside it");
+        QString reason = QStringLiteral("another copy of the game is saving its scores");
+        if (lock.error() != QLockFile::LockFailedError) {
+            reason = writeProblemBeside(resolvedPath(path));
+            if (reason.isEmpty())
+                reason = QStringLiteral("cannot make the lock file beside it");
+        }
         return failed(applied(fallback), reason);
     }
     const ScoreFileRead now = loadScoreFile(path);
@@ -326,13 +348,17 @@ int removeStaleTemporaries(const QString& path, int minimumAgeSeconds) {
     const QString prefix = score.fileName() + QLatin1Char('.');
     const std::time_t now = std::time(nullptr);
     int removed = 0;
-    for (const QString& name : folder.entryList({prefix + QStringLiteral("??????")},
+    // A lock being taken over is renamed to ".rmlock" first; a kill then leaves that too.
+    const QString rmlock = prefix + QStringLiteral("lock.rmlock");
+    for (const QString& name : folder.entryList({prefix + QLatin1Char('*')},
                                                 QDir::Files | QDir::Hidden | QDir::System)) {
         const QString suffix = name.mid(prefix.size());
-        if (suffix.size() != kTemporarySuffix ||
-            !std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
+        const bool temporary =
+            suffix.size() == kTemporarySuffix &&
+            std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
                 return c.isDigit() || (c.unicode() < 128 && c.isLetter());
-            }))
+            });
+        if (!temporary && !name.startsWith(rmlock))
             continue;
         const QString full = folder.filePath(name);
         const auto info = statOf(full, false);

@@ -13,6 +13,8 @@ namespace quorvane {
 // no one else (a portable copy, the build tree), else in the user's application-data folder.
 // A "Quorvane.sco" beside the program that is a link someone else planted is never used.
 QString scoreFilePath(const QString& overridePath = {});
+// The same choice for a program that lies in `programDir`.
+QString defaultScoreFilePath(const QString& programDir);
 
 // Why the game must not read or write `path`, or empty when it may: the path is a FIFO, a
 // socket, a device or a folder, or a link that the player does not own (or that leads to a
@@ -59,7 +61,8 @@ ScoreFileWrite updateScoreFile(const QString& path, const ScoreTable& fallback,
                                const std::function<void(ScoreTable&)>& change);
 
 // Removes what a save killed between writing and renaming left behind: the game's own
-// temporaries beside `path` ("Quorvane.sco.XXXXXX") older than `minimumAgeSeconds`.
+// temporaries beside `path` ("Quorvane.sco.XXXXXX", and a lock being taken over,
+// "Quorvane.sco.lock.rmlock...") older than `minimumAgeSeconds`.
 // Returns how many went.
 int removeStaleTemporaries(const QString& path, int minimumAgeSeconds = 300);
 
