@@ -782,7 +782,7 @@ TEST(WholeProgramSafety, ARecordingThatCannotBeWrittenStopsAndTheGameGoesOn) {
         // The reader is there before the game opens the pipe.
         int reader = -1;
         if (target == fifo) {
-            reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+            reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
             ASSERT_GE(reader, 0);
         }
         QProcess game;
