@@ -183,6 +183,34 @@ bool sharedFolder(const QString& folder) {
     return (info->st_mode & (S_IWGRP | S_IWOTH)) != 0 || info->st_uid != ::geteuid();
 }
 
+int removeLeftovers(const QString& path, int minimumAgeSeconds, bool temporaries) {
+    const QFileInfo score(resolvedPath(path));
+    const QDir folder = score.absoluteDir();
+    const QString prefix = score.fileName() + QLatin1Char('.');
+    const std::time_t now = std::time(nullptr);
+    int removed = 0;
+    // A lock being taken over is renamed to ".rmlock" first; a kill then leaves that too.
+    const QString rmlock = prefix + QStringLiteral("lock.rmlock");
+    for (const QString& name :
+         folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString suffix = name.mid(prefix.size());
+        const bool temporary = suffix.size() == kTemporarySuffix &&
+                               std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
+                                   return c.isDigit() || (c.unicode() < 128 && c.isLetter());
+                               });
+        if (!(temporary && temporaries) && !name.startsWith(rmlock))
+            continue;
+        const QString full = folder.filePath(name);
+        const auto info = statOf(full, false);
+        if (!info || !S_ISREG(info->st_mode) || info->st_uid != ::geteuid() ||
+            now - info->st_mtime < minimumAgeSeconds)
+            continue;
+        if (::unlink(native(full).constData()) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
 } // namespace
 
 // An installed program shares its folder with every user of the machine (and root can
@@ -325,7 +353,13 @@ ScoreFileWrite updateScoreFile(const QString& path, const ScoreTable& fallback,
         return failed(applied(fallback), QStringLiteral("cannot create the folder %1").arg(folder));
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(kStaleLockMs);
-    if (!lock.tryLock(kLockWaitMs)) {
+    // A copy killed while taking over a stale lock leaves its own lock on that (".rmlock"),
+    // which Qt would wait half a minute for; at our age limit it is ours to remove.
+    const bool locked =
+        lock.tryLock(kLockWaitMs) ||
+        (lock.error() == QLockFile::LockFailedError &&
+         removeLeftovers(path, kStaleLockMs / 1000, false) > 0 && lock.tryLock(kLockWaitMs));
+    if (!locked) {
         QString reason = QStringLiteral("another copy of the game is saving its scores");
         if (lock.error() != QLockFile::LockFailedError) {
             reason = writeProblemBeside(resolvedPath(path));
@@ -343,32 +377,7 @@ ScoreFileWrite updateScoreFile(const QString& path, const ScoreTable& fallback,
 }
 
 int removeStaleTemporaries(const QString& path, int minimumAgeSeconds) {
-    const QFileInfo score(resolvedPath(path));
-    const QDir folder = score.absoluteDir();
-    const QString prefix = score.fileName() + QLatin1Char('.');
-    const std::time_t now = std::time(nullptr);
-    int removed = 0;
-    // A lock being taken over is renamed to ".rmlock" first; a kill then leaves that too.
-    const QString rmlock = prefix + QStringLiteral("lock.rmlock");
-    for (const QString& name : folder.entryList({prefix + QLatin1Char('*')},
-                                                QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString suffix = name.mid(prefix.size());
-        const bool temporary =
-            suffix.size() == kTemporarySuffix &&
-            std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
-                return c.isDigit() || (c.unicode() < 128 && c.isLetter());
-            });
-        if (!temporary && !name.startsWith(rmlock))
-            continue;
-        const QString full = folder.filePath(name);
-        const auto info = statOf(full, false);
-        if (!info || !S_ISREG(info->st_mode) || info->st_uid != ::geteuid() ||
-            now - info->st_mtime < minimumAgeSeconds)
-            continue;
-        if (::unlink(native(full).constData()) == 0)
-            ++removed;
-    }
-    return removed;
+    return removeLeftovers(path, minimumAgeSeconds, true);
 }
 
 } // namespace quorvane
