@@ -504,7 +504,8 @@ TEST_F(ScoresSafe, AFileThatCannotBeReadIsNeverOverwritten) {
                 ::_exit(9);
         });
         child.start(QCoreApplication::applicationFilePath(), {});
-        ASSERT_TRUE(child.waitForStarted(10000));
+        if (!child.waitForStarted(10000))
+            GTEST_SKIP() << "the test program cannot be run as another user from where it lies";
         ASSERT_TRUE(child.waitForFinished(60000));
         if (child.exitCode() == 9 || child.exitCode() == 127)
             GTEST_SKIP() << "cannot run the test program as another user here";
