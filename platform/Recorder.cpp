@@ -14,21 +14,40 @@ QByteArray jsonString(const QString& text) {
     QByteArray out;
     out.reserve(text.size() + 2);
     out += '"';
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
+    // Characters that need no escape go out in runs, so that a character beyond the Basic
+    // Multilingual Plane (a surrogate pair) is encoded whole.
+    qsizetype run = 0;
+    auto flush = [&](qsizetype end) { out += QStringView(text).sliced(run, end - run).toUtf8(); };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        QByteArray escape;
         switch (u) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            escape = "\\\"";
+            break;
+        case '\\':
+            escape = "\\\\";
+            break;
+        case '\n':
+            escape = "\\n";
+            break;
+        case '\r':
+            escape = "\\r";
+            break;
+        case '\t':
+            escape = "\\t";
+            break;
         default:
             if (u < 0x20)
-                out += QByteArray("\\u") + QByteArray::number(u, 16).rightJustified(4, '0');
-            else
-                out += QString(c).toUtf8();
+                escape = QByteArray("\\u") + QByteArray::number(u, 16).rightJustified(4, '0');
         }
+        if (escape.isEmpty())
+            continue;
+        flush(i);
+        out += escape;
+        run = i + 1;
     }
+    flush(text.size());
     out += '"';
     return out;
 }
@@ -71,8 +90,7 @@ Recorder::Recorder(std::unique_ptr<QIODevice> out, const Clock& clock)
 
 Recorder::~Recorder() = default;
 
-std::unique_ptr<Recorder> Recorder::open(const QString& path, const Clock& clock,
-                                         QString* error) {
+std::unique_ptr<Recorder> Recorder::open(const QString& path, const Clock& clock, QString* error) {
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (error)
@@ -83,9 +101,19 @@ std::unique_ptr<Recorder> Recorder::open(const QString& path, const Clock& clock
 }
 
 void Recorder::write(const Line& line) {
-    out_->write(line.finish());
-    if (auto* file = qobject_cast<QFile*>(out_.get()))
-        file->flush();
+    if (stopped_)
+        return;
+    const QByteArray bytes = line.finish();
+    auto* file = qobject_cast<QFile*>(out_.get());
+    const bool written = out_->write(bytes) == bytes.size() && (!file || file->flush());
+    if (written)
+        return;
+    // A closed pipe, a full disk: the game goes on without its recording, and says so once.
+    stopped_ = true;
+    qWarning("%s: the recording stopped: cannot write to %s: %s", kAppName,
+             qUtf8Printable(file ? file->fileName() : QStringLiteral("the recording")),
+             qUtf8Printable(out_->errorString()));
+    out_->close();
 }
 
 void Recorder::start(quint64 seed, double speed) {
@@ -144,6 +172,10 @@ void Recorder::scoreFile(const QString& path, bool ok, const QString& text) {
     write(Line(clock_.now(), "scorefile").add("path", path).add("ok", ok).add("text", text));
 }
 
-void Recorder::end() { write(Line(clock_.now(), "end")); }
+void Recorder::end() {
+    write(Line(clock_.now(), "end"));
+    // The recording ends with its end line, whatever is still asked or answered after it.
+    stopped_ = true;
+}
 
 } // namespace quorvane

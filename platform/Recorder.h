@@ -14,7 +14,8 @@ class QIODevice;
 namespace quorvane {
 
 // Writes what the player sees and hears as JSON Lines (--record FILE), one object per
-// line, flushed at once, stamped with the game's own clock.
+// line, flushed at once, stamped with the game's own clock. A device that fails (a closed
+// pipe, a full disk) stops the recording with one warning; the game goes on.
 class Recorder {
 public:
     using Value = std::variant<QString, bool, qint64>;
@@ -25,8 +26,7 @@ public:
     Recorder& operator=(const Recorder&) = delete;
 
     // Opens FILE for writing; on failure returns null and says why in `error`.
-    static std::unique_ptr<Recorder> open(const QString& path, const Clock& clock,
-                                          QString* error);
+    static std::unique_ptr<Recorder> open(const QString& path, const Clock& clock, QString* error);
 
     void start(quint64 seed, double speed);
     void screenShown(const QString& screen, QPoint pos,
@@ -47,6 +47,7 @@ private:
 
     std::unique_ptr<QIODevice> out_;
     const Clock& clock_;
+    bool stopped_ = false; // ended, or its device failed
 };
 
 } // namespace quorvane

@@ -80,16 +80,27 @@ bool pcEntersAfterUser(const ScoreTable& table, std::string_view my, std::string
     return scoreValue(pc) < scoreValue(my) && qualifies(table, pc);
 }
 
-RowHighlight applyResult(ScoreTable& table, std::string_view my, std::string_view pc,
-                         const std::string& userName, const std::string& date) {
-    RowHighlight highlight;
+void applyBeforeName(ScoreTable& table, RowHighlight& highlight, std::string_view my,
+                     std::string_view pc, const std::string& date) {
     countWin(table, my, pc);
     if (pcEntersBeforeUser(table, my, pc))
         insertRow(table, highlight, std::string(kComputerName), std::string(pc), date);
-    if (userEnters(table, my))
-        insertRow(table, highlight, userName, std::string(my), date);
+}
+
+void applyAfterName(ScoreTable& table, RowHighlight& highlight, std::string_view my,
+                    std::string_view pc, const std::optional<std::string>& userName,
+                    const std::string& date) {
+    if (userName && userEnters(table, my))
+        insertRow(table, highlight, *userName, std::string(my), date);
     if (pcEntersAfterUser(table, my, pc))
         insertRow(table, highlight, std::string(kComputerName), std::string(pc), date);
+}
+
+RowHighlight applyResult(ScoreTable& table, std::string_view my, std::string_view pc,
+                         const std::optional<std::string>& userName, const std::string& date) {
+    RowHighlight highlight;
+    applyBeforeName(table, highlight, my, pc, date);
+    applyAfterName(table, highlight, my, pc, userName, date);
     return highlight;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,9 +73,19 @@ bool pcEntersAfterUser(const ScoreTable& table, std::string_view my, std::string
 // The computer's entries carry this name.
 inline constexpr std::string_view kComputerName = "PC";
 
-// The whole update in one go, with `userName` standing for the name the user would type.
+// The update in two halves, as the screen shows it: what is settled before the player is asked
+// for a name (the win counted, the computer's winning total entered), then the rest (the
+// player's total under `userName`, then the computer's losing total). Without a
+// `userName` the player was not asked for one, and the player's total is not entered.
+void applyBeforeName(ScoreTable& table, RowHighlight& highlight, std::string_view my,
+                     std::string_view pc, const std::string& date);
+void applyAfterName(ScoreTable& table, RowHighlight& highlight, std::string_view my,
+                    std::string_view pc, const std::optional<std::string>& userName,
+                    const std::string& date);
+
+// The whole update in one go, with `userName` standing for the name the user typed.
 // Returns the rows written, for the highlight.
 RowHighlight applyResult(ScoreTable& table, std::string_view my, std::string_view pc,
-                         const std::string& userName, const std::string& date);
+                         const std::optional<std::string>& userName, const std::string& date);
 
 } // namespace quorvane

@@ -4,28 +4,66 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace quorvane {
 
 // Where the score file lives: `overridePath` when one was given (--score-file); otherwise
-// "Quorvane.sco" beside the program when the program's folder is writable (a portable copy, the
-// build tree), else in the user's application-data folder.
+// "Quorvane.sco" beside the program when the program's folder is writable by the player and by
+// no one else (a portable copy, the build tree), else in the user's application-data folder.
+// A "Quorvane.sco" beside the program that is a link someone else planted is never used.
 QString scoreFilePath(const QString& overridePath = {});
+// The same choice for a program that lies in `programDir`.
+QString defaultScoreFilePath(const QString& programDir);
 
-// The table in the file; a missing or unreadable file is a cleared table, and a damaged one
-// gives what could be read of it.
+// Why the game must not read or write `path`, or empty when it may: the path is a FIFO, a
+// socket, a device or a folder, or a link that the player does not own (or that leads to a
+// file the player does not own). Looks without opening, so it never blocks.
+QString scorePathProblem(const QString& path);
+
+// What was read: `error` is empty when the table is the file's (a missing file is a cleared
+// table, and a damaged one gives what could be read of it); otherwise it says why the file,
+// which is there, could not be read, and the table is cleared.
+struct ScoreFileRead {
+    ScoreTable table;
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
+ScoreFileRead loadScoreFile(const QString& path);
+
+// The table alone, whatever became of the reading.
 ScoreTable readScoreFile(const QString& path);
 
-// What became of a write, for the recording: `text` is the whole file as written (or as it
-// would have been, when `ok` is false).
+// What became of a write, for the recording and the player: `text` is the whole file as
+// written (or as it would have been, when `ok` is false), `table` the table it holds, and
+// `error` why it failed.
 struct ScoreFileWrite {
     QString path;
     bool ok = false;
     QString text;
+    QString error;
+    ScoreTable table;
 };
 
-// Replaces the whole file with the table, in UTF-8. The new file takes the old one's place in
-// one step, so a crash, a full disk or a read-only folder leaves the previous file whole; a
-// failure is warned about on stderr and nothing else.
+// Replaces the whole file with the table, in UTF-8. The text goes to a temporary file beside
+// the old one, every write and the flush to disk are checked, and only a complete file is
+// renamed over the old one: a crash, a full disk or a read-only folder leaves the previous file
+// byte for byte. A failure is warned about in one line on stderr.
 ScoreFileWrite writeScoreFile(const QString& path, const ScoreTable& table);
+
+// A change made against the file as it stands: under a lock beside the file (so that a second
+// copy of the game saving at the same moment waits its turn, and a lock left by a killed copy
+// is taken over), the file is read afresh, `change` is applied to it and the result written.
+// When the file cannot be read (or locked), `change` is applied to `fallback` so the player can
+// still see the result, and nothing is written.
+ScoreFileWrite updateScoreFile(const QString& path, const ScoreTable& fallback,
+                               const std::function<void(ScoreTable&)>& change);
+
+// Removes what a save killed between writing and renaming left behind: the game's own
+// temporaries beside `path` ("Quorvane.sco.XXXXXX", and a lock being taken over,
+// "Quorvane.sco.lock.rmlock...") older than `minimumAgeSeconds`.
+// Returns how many went.
+int removeStaleTemporaries(const QString& path, int minimumAgeSeconds = 300);
 
 } // namespace quorvane

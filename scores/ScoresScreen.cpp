@@ -7,18 +7,19 @@
 #include "platform/Questions.h"
 #include "platform/Recorder.h"
 #include "platform/ScreenParts.h"
+#include "scores/NameValidator.h"
 #include "scores/ScoreFile.h"
 #include "table/Graphics.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMetaObject>
 #include <QPointer>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
+#include <optional>
 #include <string>
 
 namespace quorvane {
@@ -32,6 +33,13 @@ const QColor kBlue(0, 0, 255);
 constexpr int kRowTop = 64;
 constexpr int kRowHeight = 16;
 constexpr int kNameLength = 20;
+constexpr int kNameColumnWidth = 121;
+
+const QColor kWhite(255, 255, 255);
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 
 QString qText(const std::string& text) {
     return QString::fromStdString(text);
@@ -91,9 +99,16 @@ ScoresScreen::ScoresScreen(QWidget* parent, Controls& controls, const Graphics& 
     // The rows start empty (as built), the name entry hidden.
     showNameEntry(false);
 
-    table_ = readScoreFile(scoreFilePath_);
+    const ScoreFileRead read = loadScoreFile(scoreFilePath_);
+    table_ = fileTable_ = read.table;
     showCounters();
     showAllRows();
+    // Said on the screen only: stderr hears of it when a save is refused for it.
+    if (!read.ok()) {
+        showFileProblem(QStringLiteral("The scores could not be read: %1. New scores will not "
+                                       "be saved.")
+                            .arg(read.error));
+    }
 
     const QPixmap& wood = graphics.picture(kWoodPicture);
     for (PictureButton* button : {clearScores_, returnButton_, okButton_})
@@ -104,88 +119,95 @@ ScoresScreen::~ScoresScreen() = default;
 
 void ScoresScreen::buildControls() {
     makeScreen(this, "frmScores", {632, 406}, kGreen, timesFont(12, Bold), kSystemText);
+    buildHeadings();
+    buildTable();
+    buildNameEntry();
+    buildButtons();
+    buildFileMessage();
+    describeControls();
+}
 
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
-    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+// Their colours are set through Controls afterwards, so the recording sees them. Names come
+// from the score file and the player's typing: shown as typed, never read as markup.
+QLabel* ScoresScreen::addLabel(const QString& name, const QRect& geometry, const QFont& font,
+                               Qt::Alignment alignment) {
+    return makeLabel(this, name, geometry, font, {.alignment = alignment, .format = Qt::PlainText});
+}
 
-    // Their colours are set through Controls afterwards, so the recording sees them. Names come
-    // from the score file and the player's typing: shown as typed, never read as markup.
-    auto label = [this](const QString& name, const QRect& geometry, const QFont& font,
-                        Qt::Alignment alignment) {
-        return makeLabel(this, name, geometry, font,
-                         {.alignment = alignment, .format = Qt::PlainText});
-    };
-
+void ScoresScreen::buildHeadings() {
     const Heading headings[] = {
         {QStringLiteral("Label1(0)"),
          QStringLiteral("Games Won :"),
          {48, 0, 161, 33},
          timesFont(20.25, Bold | Italic),
          kYellow,
-         left},
+         kLeft},
         {QStringLiteral("Label2(0)"),
          QStringLiteral("Players :"),
          {240, 5, 81, 25},
          timesFont(15.75, Bold | Italic),
          kBlue,
-         left},
+         kLeft},
         {QStringLiteral("Label3"),
          QStringLiteral("PC :"),
          {448, 5, 49, 25},
          timesFont(15.75, Bold | Italic),
          kBlue,
-         left},
+         kLeft},
         {QStringLiteral("Label1(1)"),
          QStringLiteral("High Scores :"),
          {48, 32, 161, 33},
          timesFont(20.25, Bold | Italic),
          kYellow,
-         left},
+         kLeft},
         {QStringLiteral("Label2(1)"),
          QStringLiteral("Name"),
          {240, 32, 81, 25},
          timesFont(15.75, Bold | Italic | Underline),
          kBlue,
-         centred},
+         kCentred},
         {QStringLiteral("Label2(2)"),
          QStringLiteral("Date"),
          {368, 32, 81, 25},
          timesFont(15.75, Bold | Italic | Underline),
          kBlue,
-         centred},
+         kCentred},
         {QStringLiteral("Label2(3)"),
          QStringLiteral("Score"),
          {480, 32, 81, 25},
          timesFont(15.75, Bold | Italic | Underline),
          kBlue,
-         centred},
+         kCentred},
     };
     for (const Heading& heading : headings) {
-        QLabel* made = label(heading.name, heading.geometry, heading.font, heading.alignment);
+        QLabel* made = addLabel(heading.name, heading.geometry, heading.font, heading.alignment);
         controls_.setText(made, heading.text);
         controls_.setColor(made, heading.color);
     }
+}
 
+void ScoresScreen::buildTable() {
     meGamesWon_ =
-        label(QStringLiteral("MeGamesWon"), {344, 5, 57, 33}, timesFont(15.75, Bold), right);
+        addLabel(QStringLiteral("MeGamesWon"), {344, 5, 57, 33}, timesFont(15.75, Bold), kRight);
     pcGamesWon_ =
-        label(QStringLiteral("PCGamesWon"), {520, 5, 65, 33}, timesFont(15.75, Bold), right);
+        addLabel(QStringLiteral("PCGamesWon"), {520, 5, 65, 33}, timesFont(15.75, Bold), kRight);
     controls_.setText(meGamesWon_, QStringLiteral("0"));
     controls_.setText(pcGamesWon_, QStringLiteral("0"));
 
     for (int i = 0; i < kScoreRows; ++i) {
         const int top = kRowTop + kRowHeight * i;
-        names_[i] =
-            label(indexed("NameList", i), {224, top, 121, 17}, timesFont(11.25, Bold), centred);
+        names_[i] = addLabel(indexed("NameList", i), {224, top, kNameColumnWidth, 17},
+                             timesFont(11.25, Bold), kCentred);
         dates_[i] =
-            label(indexed("DateList", i), {368, top, 81, 17}, timesFont(11.25, Bold), centred);
+            addLabel(indexed("DateList", i), {368, top, 81, 17}, timesFont(11.25, Bold), kCentred);
         scores_[i] =
-            label(indexed("ScoreList", i), {496, top, 57, 17}, timesFont(11.25, Bold), centred);
+            addLabel(indexed("ScoreList", i), {496, top, 57, 17}, timesFont(11.25, Bold), kCentred);
     }
+}
 
+void ScoresScreen::buildNameEntry() {
     nameLabel_ =
-        label(QStringLiteral("NameLabel"), {8, 336, 440, 17}, timesFont(11.25, Bold), left);
+        addLabel(QStringLiteral("NameLabel"), {8, 336, 440, 17}, timesFont(11.25, Bold), kLeft);
     controls_.setColor(nameLabel_, kYellow);
 
     nameBox_ = new QLineEdit(this);
@@ -193,12 +215,14 @@ void ScoresScreen::buildControls() {
     nameBox_->setGeometry(456, 334, 120, 25);
     nameBox_->setFont(timesFont(11.25, Bold));
     nameBox_->setAlignment(Qt::AlignCenter);
-    // The score file has no way to write a double quote inside a name, so none is taken.
-    nameBox_->setMaxLength(kNameLength);
-    nameBox_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]*")), nameBox_));
+    // The box takes only what the Name column shows whole, and no double quote (the score file
+    // has no way to write one inside a name); what it refuses it refuses with a beep.
+    nameBox_->setValidator(new NameValidator(nameBox_, names_[0]->font(), kNameColumnWidth,
+                                             kNameLength, [] { QApplication::beep(); }));
     controls_.watchTyping(nameBox_);
+}
 
+void ScoresScreen::buildButtons() {
     // The captions keep the desktop's button text colour.
     auto button = [this](const QString& name, const QString& text, const QRect& geometry,
                          const QFont& font) {
@@ -214,14 +238,6 @@ void ScoresScreen::buildControls() {
     returnButton_ = button(QStringLiteral("ReturnButton"), QStringLiteral("Return"),
                            {381, 368, 120, 30}, timesFont(14.25, Bold));
 
-    controls_.setAccessibleName(this, QStringLiteral("High scores"));
-    controls_.setAccessibleName(nameBox_, QStringLiteral("Your name"));
-    controls_.setAccessibleDescription(okButton_,
-                                       QStringLiteral("Enters your name in the high scores"));
-    controls_.setAccessibleDescription(
-        clearScores_, QStringLiteral("Empties the high-score table, once you have said yes"));
-    controls_.setAccessibleDescription(returnButton_, QStringLiteral("Leaves the high scores"));
-
     connect(okButton_, &QPushButton::clicked, this, [this] { okClicked(); });
     // Enter in the name box is a click on OK: recorded as one, and taken or refused as one.
     connect(nameBox_, &QLineEdit::returnPressed, this, [this] {
@@ -234,6 +250,26 @@ void ScoresScreen::buildControls() {
     connect(returnButton_, &QPushButton::clicked, this, [this] { Q_EMIT returnClicked(); });
 }
 
+// Left of the table, where nothing else stands: a save or a reading that failed is said here,
+// without stopping the game.
+void ScoresScreen::buildFileMessage() {
+    fileMessage_ = addLabel(QStringLiteral("ScoreFileMessage"), {8, 72, 208, 248},
+                            timesFont(11.25, Bold), kLeft);
+    fileMessage_->setWordWrap(true);
+    controls_.setColor(fileMessage_, kWhite);
+    controls_.setVisible(fileMessage_, false);
+}
+
+void ScoresScreen::describeControls() {
+    controls_.setAccessibleName(this, QStringLiteral("High scores"));
+    controls_.setAccessibleName(nameBox_, QStringLiteral("Your name"));
+    controls_.setAccessibleDescription(okButton_,
+                                       QStringLiteral("Enters your name in the high scores"));
+    controls_.setAccessibleDescription(
+        clearScores_, QStringLiteral("Empties the high-score table, once you have said yes"));
+    controls_.setAccessibleDescription(returnButton_, QStringLiteral("Leaves the high scores"));
+}
+
 Task<> ScoresScreen::applyWaitingResult() {
     if (totals_.waiting())
         co_await updateScores();
@@ -241,33 +277,42 @@ Task<> ScoresScreen::applyWaitingResult() {
 }
 
 // The winner's total is considered first; the loser's is then compared with the table as the
-// winner's entry left it. The player is offered the table even after losing the match.
+// winner's entry left it. The player is offered the table even after losing the match. What
+// is shown before the name is typed is the table as read; what is saved is the same result
+// applied to the file as it stands when saving, which another copy of the game may have
+// changed meanwhile.
 Task<> ScoresScreen::updateScores() {
     PendingUpdate pending(this);
-    const QString my = totals_.my;
-    const QString pc = totals_.pc;
-    const std::string myText = my.toStdString();
-    const std::string pcText = pc.toStdString();
+    const std::string my = totals_.my.toStdString();
+    const std::string pc = totals_.pc.toStdString();
+    const std::string date = today_().toStdString();
+    clearedDuringUpdate_ = false;
 
-    countWin(table_, myText, pcText);
+    applyBeforeName(table_, highlight_, my, pc, date);
     showCounters();
+    showAllRows();
 
-    if (pcEntersBeforeUser(table_, myText, pcText))
-        enter(qText(std::string(kComputerName)), pc);
-
-    if (userEnters(table_, myText)) {
-        const QString name = co_await askForName(my);
-        playerName_ = name;
-        enter(name, my);
+    std::optional<std::string> name;
+    if (userEnters(table_, my)) {
+        const QString typed = co_await askForName(totals_.my);
+        playerName_ = typed;
+        name = typed.toStdString();
     }
-
-    if (pcEntersAfterUser(table_, myText, pcText))
-        enter(qText(std::string(kComputerName)), pc);
 
     totals_.my.clear();
     totals_.pc.clear();
     pending.finish();
-    writeFile();
+    // Clear Scores during the name entry took the counted win and the computer's first entry
+    // away with everything else; only the rest of the result goes into the cleared table.
+    const bool whole = !clearedDuringUpdate_;
+    save([&](ScoreTable& table) {
+        if (whole) {
+            highlight_ = applyResult(table, my, pc, name, date);
+        } else {
+            highlight_ = RowHighlight{};
+            applyAfterName(table, highlight_, my, pc, name, date);
+        }
+    });
 }
 
 Task<QString> ScoresScreen::askForName(const QString& total) {
@@ -300,15 +345,6 @@ void ScoresScreen::abandonUpdate() {
         this, [this] { Q_EMIT returnClicked(); }, Qt::QueuedConnection);
 }
 
-void ScoresScreen::enter(const QString& name, const QString& score) {
-    const int place = insertRow(table_, highlight_, name.toStdString(), score.toStdString(),
-                                today_().toStdString());
-    if (place < 0)
-        return;
-    for (int row = kLastScoreRow; row >= place; --row)
-        showRow(row);
-}
-
 void ScoresScreen::okClicked() {
     if (nameEntered_ && !nameBox_->text().isEmpty())
         nameEntered_->set();
@@ -317,19 +353,34 @@ void ScoresScreen::okClicked() {
 void ScoresScreen::clearScores() {
     if (!questions_.ask(QStringLiteral("Are you sure you want to clear all the scores ?")))
         return;
-    table_ = clearedTable();
-    // The cleared entries take their highlight with them.
-    highlight_ = RowHighlight{};
-    showAllRows();
-    showCounters();
-    writeFile();
+    clearedDuringUpdate_ = true;
+    save([this](ScoreTable& table) {
+        table = clearedTable();
+        // The cleared entries take their highlight with them.
+        highlight_ = RowHighlight{};
+    });
 }
 
-void ScoresScreen::writeFile() {
-    // A failed write is warned about by the writer; the table on screen stays as it is.
-    const ScoreFileWrite written = writeScoreFile(scoreFilePath_, table_);
+void ScoresScreen::save(const std::function<void(ScoreTable&)>& change) {
+    const ScoreFileWrite written = updateScoreFile(scoreFilePath_, fileTable_, change);
+    // The table on screen is the result, saved or not; the file's is what was saved.
+    table_ = written.table;
+    if (written.ok)
+        fileTable_ = written.table;
+    showCounters();
+    showAllRows();
     if (Recorder* recorder = controls_.recorder())
         recorder->scoreFile(written.path, written.ok, written.text);
+    if (written.ok)
+        controls_.setVisible(fileMessage_, false);
+    else
+        showFileProblem(QStringLiteral("The scores could not be saved: %1.").arg(written.error));
+}
+
+void ScoresScreen::showFileProblem(const QString& message) {
+    controls_.setText(fileMessage_, message);
+    controls_.setVisible(fileMessage_, true);
+    controls_.announce(fileMessage_, message);
 }
 
 void ScoresScreen::showCounters() {

@@ -56,14 +56,24 @@ private:
     class PendingUpdate;
 
     void buildControls();
+    void buildHeadings();
+    void buildTable();
+    void buildNameEntry();
+    void buildButtons();
+    void buildFileMessage();
+    void describeControls();
+    QLabel* addLabel(const QString& name, const QRect& geometry, const QFont& font,
+                     Qt::Alignment alignment);
+
     Task<> updateScores();
     Task<QString> askForName(const QString& total);
     void abandonUpdate();
 
-    void enter(const QString& name, const QString& score);
     void clearScores();
     void okClicked();
-    void writeFile();
+    // Applies `change` to the file as it stands now and saves, then shows the result.
+    void save(const std::function<void(ScoreTable&)>& change);
+    void showFileProblem(const QString& message);
 
     void showCounters();
     void showRow(int row);
@@ -78,8 +88,10 @@ private:
     QString scoreFilePath_;
     std::function<QString()> today_;
 
-    ScoreTable table_;
+    ScoreTable table_;     // as shown
+    ScoreTable fileTable_; // as last read or saved
     RowHighlight highlight_;
+    bool clearedDuringUpdate_ = false;
     std::array<bool, kScoreRows> rowIsYellow_{};
     Flag* nameEntered_ = nullptr; // set while the name entry waits; OK sets it
 
@@ -93,6 +105,7 @@ private:
     PictureButton* okButton_ = nullptr;
     PictureButton* clearScores_ = nullptr;
     PictureButton* returnButton_ = nullptr;
+    QLabel* fileMessage_ = nullptr;
 };
 
 } // namespace quorvane

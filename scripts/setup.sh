@@ -11,6 +11,8 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     # the desktop tier: a virtual screen, two window managers, and the tools that drive them
     xvfb openbox xfwm4 xdotool wmctrl x11-utils imagemagick python3
+    # the fuzzers' compiler
+    clang
 )
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

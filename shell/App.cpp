@@ -24,6 +24,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -130,6 +131,11 @@ void App::exitChosen() {
 
 void App::close() {
     screens_->shutDown();
+    // The frame has put its position in the settings; a store that cannot take it says so.
+    settings_->sync();
+    if (settings_->status() != QSettings::NoError)
+        qWarning("%s: cannot save the settings to %s", kAppName,
+                 qUtf8Printable(settings_->fileName()));
     if (recorder_)
         recorder_->end();
     if (quit_)
@@ -146,15 +152,25 @@ void printLine(std::FILE* to, const QString& text) {
 } // namespace
 
 int runQuorvane(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine commandLine = parseCommandLine(arguments);
+    // Qt's own options are left to QApplication; ours are checked whole before anything else
+    // happens, so that --help, --version and a mistake need no display and truncate nothing.
+    const CommandLine commandLine = readCommandLine(argc, argv);
     if (commandLine.action != CommandLine::Action::Run) {
         printLine(commandLine.printsToStderr() ? stderr : stdout, commandLine.text);
         return commandLine.exitStatus();
     }
     const RunOptions& options = commandLine.options;
+    // No organisation name: the program's data then lives in ~/.local/share/Quorvane, and
+    // its settings are opened by name (programSettings()).
+    QCoreApplication::setApplicationName(QString::fromLatin1(kAppName));
+    const QString scorePath = scoreFilePath(options.scoreFile);
+    if (!options.recordFile.isEmpty() && sameFile(options.recordFile, scorePath)) {
+        printLine(stderr, recordOverScoresError(options.recordFile));
+        return CommandLine::kUsageError;
+    }
+    // A reader of the recording that goes away (`quorvane --record /dev/stdout | head`) must
+    // not take the game with it: the write fails instead, and the recording stops.
+    std::signal(SIGPIPE, SIG_IGN);
     // The recording file is opened before the window system is even asked for, so that a
     // mistyped path never opens a window.
     std::unique_ptr<QFile> recording;
@@ -165,11 +181,13 @@ int runQuorvane(int argc, char** argv) {
             return CommandLine::kUsageError;
         }
     }
+    // What a save killed between its last two steps left behind.
+    removeStaleTemporaries(scorePath);
 
     QApplication application(argc, argv);
-    // No organisation name: the program's data then lives in ~/.local/share/Quorvane, and
-    // its settings are opened by name (programSettings()).
     QApplication::setApplicationName(QString::fromLatin1(kAppName));
+    // The window is the desktop entry's, for the task bar's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.velmora.Quorvane"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     // The frame's close ends the program itself, once it has tidied up.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -180,7 +198,7 @@ int runQuorvane(int argc, char** argv) {
     for (const QScreen* screen : QGuiApplication::screens())
         setup.pictureScale = std::max(setup.pictureScale, screen->devicePixelRatio());
     setup.soundBackend = QSoundEffectBackend::makeSystemSoundBackend();
-    setup.scoreFilePath = scoreFilePath(options.scoreFile);
+    setup.scoreFilePath = scorePath;
     setup.settings = programSettings();
     setup.links = Links::fromSettings(*setup.settings);
     setup.quit = [] { QCoreApplication::quit(); };
@@ -197,10 +215,12 @@ int runQuorvane(int argc, char** argv) {
         setup.recorder = std::make_unique<Recorder>(std::move(recording), *setup.clock);
 
     auto app = std::make_unique<App>(std::move(setup));
-    app->start();
     // Asked to stop from outside (a logout, `kill`, Ctrl+C in the terminal), the program
     // ends as when its window is closed: position saved, match abandoned, recording ended.
+    // Caught before the title shows, so a signal sent once it is up is never missed; it is
+    // acted on in the event loop.
     auto stopSignals = std::make_unique<StopSignals>([&app] { app->window().close(); });
+    app->start();
     const int status = QApplication::exec();
     stopSignals.reset();
     // "doorshut" gets a moment to be heard before the program is gone.

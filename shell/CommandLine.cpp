@@ -4,6 +4,11 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <cmath>
 #include <limits>
@@ -101,11 +106,12 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         const QString text = parser.value(speed);
         bool ok = false;
         const double value = text.toDouble(&ok);
-        if (!ok || !std::isfinite(value) || value <= 0.0 || value > CommandLine::kMaxSpeed)
-            return failure(
-                QStringLiteral("--speed needs a number greater than 0 and at most %1, not %2")
-                    .arg(CommandLine::kMaxSpeed)
-                    .arg(quoted(text)));
+        if (!ok || !std::isfinite(value) || value < CommandLine::kMinSpeed ||
+            value > CommandLine::kMaxSpeed)
+            return failure(QStringLiteral("--speed needs a number from %1 to %2, not %3")
+                               .arg(CommandLine::kMinSpeed)
+                               .arg(CommandLine::kMaxSpeed)
+                               .arg(quoted(text)));
         result.options.speed = value;
         result.options.speedGiven = true;
     }
@@ -146,7 +152,7 @@ QString helpText() {
                "                     same seed and the same clicks give the same game. Without it\n"
                "                     the dice start from the clock and every game differs.\n"
                "  --speed F          Run the game F times as fast as normal: 2 is twice as fast,\n"
-               "                     0.5 half as fast. F must be greater than 0 and at most 1000.\n"
+               "                     0.5 half as fast. F is from 0.01 to 1000.\n"
                "  --score-file PATH  Keep the high scores in the file PATH instead of "
                "Quorvane.sco\n"
                "                     beside the program (or in your own data folder when the\n"
@@ -156,9 +162,81 @@ QString helpText() {
                "  -h, --help         Show this help and stop.\n"
                "  -v, --version      Show the version and stop.\n"
                "\n"
+               "Qt's own options (-platform NAME, -style NAME, -reverse...) are taken too.\n"
                "A mistake on the command line is reported in one line and ends the program with\n"
                "status 2 before any window opens.")
         .arg(QString::fromLatin1(kVersion));
+}
+
+QStringList withoutQtOptions(const QStringList& arguments) {
+    // QGuiApplication's and QApplication's options, with a value and without.
+    static const QStringList withValue{
+        QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
+        QStringLiteral("qwindowtitle"),    QStringLiteral("title"),
+        QStringLiteral("qwindowicon"),     QStringLiteral("icon"),
+        QStringLiteral("session"),         QStringLiteral("style"),
+        QStringLiteral("stylesheet"),      QStringLiteral("display"),
+        QStringLiteral("qmljsdebugger")};
+    static const QStringList alone{QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                   QStringLiteral("nograb"), QStringLiteral("dograb"),
+                                   QStringLiteral("testability")};
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("--")) {
+            kept.append(argument);
+            continue;
+        }
+        const QString name = bareName(argument);
+        if (alone.contains(name) && !argument.contains(QLatin1Char('=')))
+            continue;
+        if (withValue.contains(name)) {
+            if (!argument.contains(QLatin1Char('=')) && i + 1 < arguments.size())
+                ++i; // its value
+            continue;
+        }
+        kept.append(argument);
+    }
+    return kept;
+}
+
+CommandLine readCommandLine(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString decoded = QFile::decodeName(bytes);
+        if (i > 0 && QFile::encodeName(decoded) != bytes)
+            return failure(QStringLiteral("the argument ") + quoted(decoded) +
+                           QStringLiteral(" is not text in this system's encoding, so no file "
+                                          "can be found by it; rename the file"));
+        arguments.append(decoded);
+    }
+    return parseCommandLine(withoutQtOptions(arguments));
+}
+
+bool sameFile(const QString& recordFile, const QString& scoreFile) {
+    struct stat record {};
+    struct stat score {};
+    if (::stat(QFile::encodeName(recordFile).constData(), &record) == 0 &&
+        ::stat(QFile::encodeName(scoreFile).constData(), &score) == 0)
+        return record.st_dev == score.st_dev && record.st_ino == score.st_ino;
+    // One of them is not there yet: compare where the names lead, links followed.
+    auto leadsTo = [](const QString& path) {
+        QFileInfo info(path);
+        for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
+            info = QFileInfo(info.symLinkTarget());
+        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        return QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) +
+                               QLatin1Char('/') + info.fileName());
+    };
+    return leadsTo(recordFile) == leadsTo(scoreFile);
+}
+
+QString recordOverScoresError(const QString& path) {
+    return kProgram + QStringLiteral(": --record names the score file ") + quoted(path) +
+           QStringLiteral("; the recording would wipe the high scores");
 }
 
 QString recordFileError(const QString& path, const QString& reason) {

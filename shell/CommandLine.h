@@ -30,9 +30,28 @@ struct CommandLine {
     bool printsToStderr() const { return action == Action::Fail; }
 
     static constexpr int kUsageError = 2;
-    // --speed beyond this would turn a whole match into a blink that no one could follow.
+    // --speed beyond this would turn a whole match into a blink that no one could follow;
+    // below the least, the first pause of a match would outlast the player.
+    static constexpr double kMinSpeed = 0.01;
     static constexpr double kMaxSpeed = 1000.0;
 };
+
+// The arguments of the program's own, without the options Qt reads for itself (-platform NAME,
+// -style NAME, -reverse...), which QApplication takes out once it is made. Read before the
+// window system is asked for, so that --help and a mistake need no display.
+QStringList withoutQtOptions(const QStringList& arguments);
+
+// The whole command line from main(): each argument decoded as file names are, our options
+// read without Qt's. An argument whose bytes are no text in the system's encoding (a path with
+// a stray Latin-1 byte under UTF-8) is refused: decoded, it would name a different file.
+CommandLine readCommandLine(int argc, const char* const* argv);
+
+// True when writing the recording to `recordFile` would write over `scoreFile`: the same path,
+// or a link to it, or a second name (hard link) of the same file.
+bool sameFile(const QString& recordFile, const QString& scoreFile);
+
+// The one line on stderr when the recording would land on the score file.
+QString recordOverScoresError(const QString& path);
 
 // Reads `arguments` (the first is the program's own name). Pure: prints nothing, exits
 // nothing, so every case can be checked in a test.

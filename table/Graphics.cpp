@@ -68,9 +68,10 @@ const std::vector<std::pair<QString, Drawing>>& drawings() {
         for (int face = kNine; face <= kAce; ++face)
             made.emplace_back(weeDieName(face),
                               [face](qreal dpr) { return art::smallDieImage(face, dpr); });
-        for (const auto& [name, pose] : kCups)
-            made.emplace_back(QString::fromLatin1(name),
-                              [pose](qreal dpr) { return art::cupImage(pose, dpr); });
+        // Named members, not a structured binding: clang before 16 cannot capture one.
+        for (const auto& cup : kCups)
+            made.emplace_back(QString::fromLatin1(cup.first),
+                              [pose = cup.second](qreal dpr) { return art::cupImage(pose, dpr); });
         made.emplace_back(QStringLiteral("Wood"), &art::woodImage);
         made.emplace_back(QStringLiteral("Logo"), &art::logoImage);
         made.emplace_back(QStringLiteral("Icon"),

@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+// A second process some tests start from this same program (see test_scores_safe.cpp);
+// returns -1 when this run is not one.
+int runTestChild();
+
 // Every Qt test runs headless, with settings and data kept away from the user's own.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    if (const int status = runTestChild(); status >= 0)
+        return status;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -22,6 +23,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <memory>
 #include <optional>
@@ -386,13 +389,17 @@ TEST_F(ScoresScreenTest, ThePlayerTypesANameForANewHighScore) {
     EXPECT_FALSE(update_.done());
     EXPECT_TRUE(nameEntryShown());
 
-    // The file format cannot hold a double quote, and a name is at most 20 characters.
+    // The file format cannot hold a double quote, and a name is no wider than its column.
     QTest::keyClicks(nameBox(), QStringLiteral("A\"nn"));
     EXPECT_EQ(nameBox()->text(), QStringLiteral("Ann"));
     QTest::keyClicks(nameBox(), QStringLiteral(" of the Green Gables and more"));
-    EXPECT_EQ(nameBox()->text(), QStringLiteral("Ann of the Green Gab"));
-    EXPECT_EQ(lastSet(QStringLiteral("NameBox"), QStringLiteral("text")),
-              QJsonValue(QStringLiteral("Ann of the Green Gab")))
+    const QString typed = nameBox()->text();
+    EXPECT_TRUE(typed.startsWith(QStringLiteral("Ann of the Gre"))) << typed.toStdString();
+    EXPECT_LT(typed.size(), QStringLiteral("Ann of the Green Gables and more").size());
+    const QLabel* column = control(QStringLiteral("NameList(0)"));
+    EXPECT_LE(QFontMetrics(column->font()).horizontalAdvance(typed), column->width())
+        << "the name is shown whole in the table";
+    EXPECT_EQ(lastSet(QStringLiteral("NameBox"), QStringLiteral("text")), QJsonValue(typed))
         << "typing is recorded";
 
     typeName(QStringLiteral("Ann"));
@@ -682,6 +689,36 @@ TEST_F(ScoresScreenTest, AFailedWriteLeavesTheTableOnScreen) {
     const auto writes = recorded(QStringLiteral("scorefile"));
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_FALSE(writes[0][QStringLiteral("ok")].toBool());
+}
+
+// What the screen says of a file it cannot use goes through the recording like every other
+// change, and goes once the file can be saved again.
+TEST_F(ScoresScreenTest, AFileProblemIsSaidOnTheScreenAndRecorded) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
+    totals_ = {QStringLiteral("12"), QStringLiteral("30")};
+    open();
+    const auto* message = control(QStringLiteral("ScoreFileMessage"));
+    EXPECT_TRUE(Controls::isShown(message));
+    EXPECT_EQ(message->text(), QStringLiteral("The scores could not be read: it is a pipe, not a "
+                                              "file. New scores will not be saved."));
+    typeName(QStringLiteral("Al"));
+    ASSERT_TRUE(update_.done());
+    EXPECT_EQ(entries(), (std::vector<std::string>{"PC 30", "Al 12"})) << "the result is shown";
+    const QString saveFailed =
+        QStringLiteral("The scores could not be saved: it is a pipe, not a file.");
+    EXPECT_EQ(message->text(), saveFailed);
+    EXPECT_EQ(lastSet(QStringLiteral("ScoreFileMessage"), QStringLiteral("text")),
+              QJsonValue(saveFailed));
+    EXPECT_EQ(lastSet(QStringLiteral("ScoreFileMessage"), QStringLiteral("visible")),
+              QJsonValue(true));
+
+    // The pipe gone, Clear Scores saves, and the message goes.
+    ASSERT_TRUE(QFile::remove(path_));
+    click(QStringLiteral("ClearScores"));
+    EXPECT_EQ(fileBytes(), clearedFileBytes());
+    EXPECT_FALSE(Controls::isShown(message));
+    EXPECT_EQ(lastSet(QStringLiteral("ScoreFileMessage"), QStringLiteral("visible")),
+              QJsonValue(false));
 }
 
 } // namespace
