@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev
     fonts-liberation2
     libgtest-dev libbenchmark-dev
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file binutils
     # the desktop tier: a virtual screen, two window managers, and the tools that drive them
     xvfb openbox xfwm4 xdotool wmctrl x11-utils imagemagick python3
     # the fuzzers' compiler

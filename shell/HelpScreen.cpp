@@ -8,6 +8,7 @@
 #include "table/Graphics.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextBrowser>
 
 namespace quorvane {
@@ -19,6 +20,17 @@ QString HelpScreen::instructionsHtml(const Links& links) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString html = QString::fromUtf8(file.readAll());
+    // An address this copy does not offer takes its section with it: the heading paragraph
+    // and the paragraph that holds the link.
+    const auto dropSection = [&html](QLatin1String placeholder) {
+        static const QString section =
+            QStringLiteral(R"(<p[^>]*>[^<]*</p>\s*<p[^>]*>[^\n]*%1[^\n]*</p>\s*)");
+        html.remove(QRegularExpression(section.arg(QRegularExpression::escape(placeholder))));
+    };
+    if (!links.offersMail())
+        dropSection(QLatin1String("{{MAIL_HREF}}"));
+    if (!links.offersWebSite())
+        dropSection(QLatin1String("{{WEB_HREF}}"));
     // The addresses come from settings: never let them be read as markup.
     const auto escaped = [](const QString& text) { return text.toHtmlEscaped(); };
     html.replace(QLatin1String("{{MAIL_HREF}}"),

@@ -39,8 +39,8 @@ bool Links::isWebAddress(const QString& text) {
            !url.host().isEmpty() && url.userInfo().isEmpty();
 }
 
-Links Links::fromSettings(const QSettings& settings) {
-    Links links;
+Links Links::fromSettings(const QSettings& settings, const Links& fallback) {
+    Links links = fallback;
     const QString group = QStringLiteral("Links/");
     const QString mail = settings.value(group + QLatin1String("SupportMail")).toString().trimmed();
     const QString web = settings.value(group + QLatin1String("WebSite")).toString().trimmed();
@@ -52,6 +52,8 @@ Links Links::fromSettings(const QSettings& settings) {
 }
 
 QUrl Links::mailUrl() const {
+    if (!offersMail())
+        return {};
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(supportMail);
@@ -59,6 +61,8 @@ QUrl Links::mailUrl() const {
 }
 
 QUrl Links::webUrl() const {
+    if (!offersWebSite())
+        return {};
     return QUrl(webSite, QUrl::StrictMode);
 }
 

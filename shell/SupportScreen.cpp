@@ -92,6 +92,18 @@ SupportScreen::SupportScreen(QWidget* parent, Controls& controls, const Graphics
     controls_.setText(ok_, QStringLiteral("Return"));
     putWoodOn(controls_, ok_, graphics.picture(kWoodPicture));
 
+    // A copy built without an address says nothing about it, rather than point at nothing.
+    if (!links_.offersMail()) {
+        controls_.setVisible(label3, false);
+        controls_.setVisible(label4, false);
+    }
+    if (!links_.offersWebSite()) {
+        controls_.setVisible(label5, false);
+        controls_.setVisible(label6, false);
+    }
+    if (!links_.offersMail() && !links_.offersWebSite())
+        controls_.setVisible(label2, false);
+
     connect(ok_, &QPushButton::clicked, this, &SupportScreen::returnClicked);
 }
 

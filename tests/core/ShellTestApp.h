@@ -43,6 +43,7 @@ struct ShellOptions {
     QString scorePath;                   // empty: Quorvane.sco in that folder
     std::unique_ptr<SoundBackend> sound; // null: silent
     bool linksFromSettings = false;      // read the links as the real start does
+    Links publisherLinks;                // what they fall back to (this build's, unless set)
     bool unscriptedAnswer = false;       // the answer once `answers` has run out
 
     // Told each speed the pace asks of the clock.
@@ -92,7 +93,7 @@ public:
             options.sound ? std::move(options.sound) : std::make_unique<SilentSoundBackend>();
         setup.settings = std::make_unique<QSettings>(settingsPath_, QSettings::IniFormat);
         if (options.linksFromSettings)
-            setup.links = Links::fromSettings(*setup.settings);
+            setup.links = Links::fromSettings(*setup.settings, options.publisherLinks);
         if (!options.realQuestionBox) {
             setup.answerer = [this, unscripted = options.unscriptedAnswer](const QString& text) {
                 asked.push_back(text);

@@ -72,9 +72,14 @@ private:
     QtMessageHandler previous_ = nullptr;
 };
 
+// A build whose publisher offers both links, so that there is something to fall back to.
+const Links kPublisherLinks{QStringLiteral("support@velmora.example.org"),
+                            QStringLiteral("https://velmora.example.org/")};
+
 // The program wired as runQuorvane wires it (links read from the same settings, every
 // question answered yes), but on the test clock, with the settings and score file wherever
 // the test puts them. It is up, title screen shown, once made.
+
 ShellTestApp::Options hostileOptions(const QString& settingsPath, const QString& scorePath,
                                      std::unique_ptr<SoundBackend> sound) {
     ShellTestApp::Options options;
@@ -83,6 +88,7 @@ ShellTestApp::Options hostileOptions(const QString& settingsPath, const QString&
     options.scorePath = scorePath;
     options.sound = std::move(sound);
     options.linksFromSettings = true;
+    options.publisherLinks = kPublisherLinks;
     options.unscriptedAnswer = true;
     return options;
 }
@@ -378,9 +384,7 @@ TEST(HostileStart, GarbageSettingsOpenTheFrameCentredAndOnlyMailOrWebLinksAreOpe
         ASSERT_FALSE(shell.opened.empty());
         for (const QUrl& url : shell.opened) {
             SCOPED_TRACE(url.toString().toStdString());
-            EXPECT_TRUE(url == QUrl(QStringLiteral("mailto:") +
-                                    QString::fromLatin1(Links::kDefaultSupportMail)) ||
-                        url == QUrl(QString::fromLatin1(Links::kDefaultWebSite)));
+            EXPECT_TRUE(url == kPublisherLinks.mailUrl() || url == kPublisherLinks.webUrl());
         }
 
         // And closing writes a sane position over the garbage.

@@ -36,8 +36,12 @@
 namespace quorvane {
 namespace {
 
-const QString kDefaultMail = QStringLiteral("support@quorvane.example.com");
-const QString kDefaultWeb = QStringLiteral("https://quorvane.example.com/");
+// The publisher's addresses this build was given (none, unless set when configuring).
+const QString kDefaultMail = QString::fromLatin1(Links::kDefaultSupportMail);
+const QString kDefaultWeb = QString::fromLatin1(Links::kDefaultWebSite);
+// A publisher that offers both.
+const Links kMakerLinks{QStringLiteral("support@velmora.example.org"),
+                        QStringLiteral("https://velmora.example.org/")};
 
 // One piece of text or one picture of the instructions, with the block it stands in.
 struct Piece {
@@ -184,7 +188,7 @@ protected:
 };
 
 TEST_F(InstructionsTest, HoldsTheTitleAndTheSectionsInOrderInTheirColours) {
-    open(Links{});
+    open(kMakerLinks);
     const auto blocks = blocksOf(document());
     ASSERT_FALSE(blocks.empty());
     const QTextBlock title = blocks.front();
@@ -304,9 +308,37 @@ TEST_F(InstructionsTest, AddressesAreNeverReadAsMarkup) {
     EXPECT_EQ(anchors[1].text, QStringLiteral("https://x.example/<b>bold</b>\">"));
 }
 
+TEST_F(InstructionsTest, LeavesOutTheSectionOfAnAddressThisCopyDoesNotOffer) {
+    struct Case {
+        Links links;
+        bool support;
+        bool web;
+    };
+    const Case cases[] = {
+        {{kMakerLinks.supportMail, QString()}, true, false},
+        {{QString(), kMakerLinks.webSite}, false, true},
+        {{QString(), QString()}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.links.supportMail.toStdString() + " / " + c.links.webSite.toStdString());
+        open(c.links);
+        EXPECT_EQ(blockReading(QStringLiteral("Support")) >= 0, c.support);
+        EXPECT_EQ(blockReading(QStringLiteral("WebSite")) >= 0, c.web);
+        const QString text = document().toPlainText();
+        EXPECT_EQ(text.contains(QLatin1String("Email us at")), c.support);
+        EXPECT_EQ(text.contains(QLatin1String("Visit us at")), c.web);
+        EXPECT_FALSE(text.contains(QLatin1String("{{")));
+        EXPECT_EQ(anchorsOf(document()).size(), std::size_t(c.support) + std::size_t(c.web));
+        // Everything before the addresses stays, to the last line of the last section.
+        EXPECT_GT(blockReading(QStringLiteral("End of the Game")), 0);
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("The computer\u2019s total can earn a place too.")));
+    }
+}
+
 TEST_F(InstructionsTest, LinksOpenThroughTheOpenerAndNothingElseIsOpened) {
     std::vector<QUrl> opened;
-    open(Links{}, [&](const QUrl& url) {
+    open(kMakerLinks, [&](const QUrl& url) {
         opened.push_back(url);
         return true;
     });
@@ -315,8 +347,8 @@ TEST_F(InstructionsTest, LinksOpenThroughTheOpenerAndNothingElseIsOpened) {
     Q_EMIT browser_->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
     Q_EMIT browser_->anchorClicked(QUrl(QStringLiteral("javascript:alert(1)")));
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0], QUrl(QStringLiteral("mailto:") + kDefaultMail));
-    EXPECT_EQ(opened[1], QUrl(kDefaultWeb));
+    EXPECT_EQ(opened[0], QUrl(QStringLiteral("mailto:") + kMakerLinks.supportMail));
+    EXPECT_EQ(opened[1], QUrl(kMakerLinks.webSite));
     EXPECT_FALSE(browser_->openLinks()) << "the view itself must never follow a link";
 }
 
@@ -357,8 +389,29 @@ TEST_F(LinksTest, MissingSettingsGiveTheDefaults) {
     const Links links = read({}, {});
     EXPECT_EQ(links.supportMail, kDefaultMail);
     EXPECT_EQ(links.webSite, kDefaultWeb);
-    EXPECT_EQ(links.mailUrl(), QUrl(QStringLiteral("mailto:support@quorvane.example.com")));
-    EXPECT_EQ(links.webUrl(), QUrl(kDefaultWeb));
+    EXPECT_EQ(links.mailUrl(),
+              kDefaultMail.isEmpty() ? QUrl() : QUrl(QStringLiteral("mailto:") + kDefaultMail));
+    EXPECT_EQ(links.webUrl(), kDefaultWeb.isEmpty() ? QUrl() : QUrl(kDefaultWeb));
+    for (const char* address : {Links::kDefaultSupportMail, Links::kDefaultWebSite})
+        EXPECT_FALSE(QString::fromLatin1(address).contains(QLatin1String("example.")))
+            << "a placeholder address would ship as if it were real: " << address;
+}
+
+TEST_F(LinksTest, EachKeyFallsBackOnItsOwnToThePublishersAddress) {
+    QSettings settings(dir_.filePath(QStringLiteral("links.ini")), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Links/SupportMail"),
+                      QStringLiteral("desk@velmora.example.net"));
+    settings.setValue(QStringLiteral("Links/WebSite"), QStringLiteral("file:///etc/passwd"));
+    const Links links = Links::fromSettings(settings, kMakerLinks);
+    EXPECT_EQ(links.supportMail, QStringLiteral("desk@velmora.example.net"));
+    EXPECT_EQ(links.webSite, kMakerLinks.webSite);
+
+    const Links none{QString(), QString()};
+    const Links stillNone = Links::fromSettings(settings, none);
+    EXPECT_EQ(stillNone.supportMail, QStringLiteral("desk@velmora.example.net"));
+    EXPECT_FALSE(stillNone.offersWebSite());
+    EXPECT_EQ(stillNone.webUrl(), QUrl()) << "nothing to open";
+    EXPECT_EQ(none.mailUrl(), QUrl()) << "not a bare mailto:";
 }
 
 TEST_F(LinksTest, TakesPlainMailAndWebAddresses) {
@@ -448,17 +501,63 @@ TEST_F(SupportTest, ShowsTheAddressesAndOpensThemWhenClicked) {
 }
 
 TEST_F(SupportTest, ALinkThatCannotBeOpenedIsReportedAndTheScreenGoesOn) {
-    open(Links{}, false);
+    open(kMakerLinks, false);
     QTest::mouseClick(control<QLabel>(screen_.get(), "Label4"), Qt::LeftButton);
     ASSERT_EQ(opened_.size(), 1u);
     auto* box = screen_->findChild<QMessageBox*>(QStringLiteral("msgLinkNotOpened"));
     ASSERT_NE(box, nullptr) << "the player is told";
-    EXPECT_TRUE(box->text().contains(kDefaultMail));
+    EXPECT_TRUE(box->text().contains(kMakerLinks.supportMail));
     box->accept();
 
     QSignalSpy returned(screen_.get(), &SupportScreen::returnClicked);
     QTest::mouseClick(control<PictureButton>(screen_.get(), "cmdOK"), Qt::LeftButton);
     EXPECT_EQ(returned.count(), 1);
+}
+
+TEST_F(SupportTest, SaysNothingOfAnAddressThisCopyDoesNotOffer) {
+    struct Case {
+        Links links;
+        bool mail;
+        bool web;
+    };
+    const Case cases[] = {
+        {{kMakerLinks.supportMail, QString()}, true, false},
+        {{QString(), kMakerLinks.webSite}, false, true},
+        {{QString(), QString()}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.links.supportMail.toStdString() + " / " + c.links.webSite.toStdString());
+        opened_.clear();
+        open(c.links, true);
+        const auto shown = [&](const char* name) {
+            return control<QLabel>(screen_.get(), name)->isVisible();
+        };
+        EXPECT_TRUE(shown("Label1"));
+        EXPECT_EQ(shown("Label2"), c.mail || c.web) << "no questions to ask where nobody answers";
+        EXPECT_EQ(shown("Label3"), c.mail);
+        EXPECT_EQ(shown("Label4"), c.mail);
+        EXPECT_EQ(shown("Label5"), c.web);
+        EXPECT_EQ(shown("Label6"), c.web);
+        EXPECT_TRUE(control<PictureButton>(screen_.get(), "cmdOK")->isVisible());
+        if (!c.mail) {
+            EXPECT_EQ(lastSet("frmSupport", "Label4", "visible"), QJsonValue(false));
+        }
+        if (!c.web) {
+            EXPECT_EQ(lastSet("frmSupport", "Label6", "visible"), QJsonValue(false));
+        }
+
+        for (const char* link : {"Label4", "Label6"}) {
+            auto* label = control<QLabel>(screen_.get(), link);
+            if (label->isVisible())
+                QTest::mouseClick(label, Qt::LeftButton);
+        }
+        std::vector<QUrl> expected;
+        if (c.mail)
+            expected.push_back(c.links.mailUrl());
+        if (c.web)
+            expected.push_back(c.links.webUrl());
+        EXPECT_EQ(opened_, expected);
+    }
 }
 
 // ---- default and cancel buttons ---------------------------------------------------------
