@@ -485,12 +485,8 @@ void paintSmallCardFace(QPainter& painter, int face) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const Suit suit = suitOfFace(face);
-    if (face == kAce) {
-        fillSuit(painter, suit, QPointF(50, 50), 78);
-    } else {
-        painter.fillPath(largeRank(face), inkOfSuit(suit));
-        fillSuit(painter, suit, QPointF(50, 77), 34);
-    }
+    painter.fillPath(largeRank(face), inkOfSuit(suit));
+    fillSuit(painter, suit, QPointF(50, 77), 34);
     painter.restore();
 }
 
