@@ -9,6 +9,7 @@ packages=(
     fonts-liberation2
     libgtest-dev libbenchmark-dev
     desktop-file-utils appstream dpkg-dev file
+    python3
 )
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
