@@ -181,10 +181,12 @@ int runQuorvane(int argc, char** argv) {
         setup.recorder = std::make_unique<Recorder>(std::move(recording), *setup.clock);
 
     auto app = std::make_unique<App>(std::move(setup));
-    app->start();
     // Asked to stop from outside (a logout, `kill`, Ctrl+C in the terminal), the program
     // ends as when its window is closed: position saved, match abandoned, recording ended.
+    // Listened for before the window shows, so that a stop asked for as soon as it is up
+    // ends the program that way too (handled once the event loop runs).
     auto stopSignals = std::make_unique<StopSignals>([&app] { app->window().close(); });
+    app->start();
     const int status = QApplication::exec();
     stopSignals.reset();
     // "doorshut" gets a moment to be heard before the program is gone.
