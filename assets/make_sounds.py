@@ -16,6 +16,7 @@ import cmath
 import math
 import os
 import random
+import re
 import sys
 import wave
 
@@ -501,15 +502,25 @@ def make_title(rng):
     return reverb(out, size=1.2, feedback=0.8, wet=0.3)
 
 
+def cup_shake_seconds():
+    """How long the cup shakes on the table: lifted, swung left and right, tipped over.
+    Read from the game's own timings, so that the rattle lasts exactly as long."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "..", "match", "Durations.h"), encoding="utf-8") as header:
+        ms = {name: int(value)
+              for name, value in re.findall(r"\b(kCup\w+) = (\d+);", header.read())}
+    return (ms["kCupLifted"] + 2 * ms["kCupSwings"] * ms["kCupSwing"] + ms["kCupTipped"]) / 1000
+
+
 def make_shakedice(rng):
-    """Five dice rattled in a leather cup: a knock of dice on the wall at every turn
-    of the shake, with loose clicks of dice on dice in between."""
-    duration = 1.95
+    """Five dice rattled in a leather cup for the whole shake: a knock of dice on the
+    wall at every turn of the shake, with loose clicks of dice on dice in between."""
+    duration = cup_shake_seconds()
     out = silence(duration)
     t = 0.02
     stroke = 0
     while t < duration - 0.12:
-        swell = min(1.0, 0.55 + t * 0.9) * (1.0 if t < 1.6 else 0.8)
+        swell = min(1.0, 0.55 + t * 0.9) * (1.0 if t < duration - 0.35 else 0.8)
         # the dice hit the cup wall together, a few milliseconds apart
         for _ in range(rng.randint(3, 5)):
             mix(out, clack(rng, swell * rng.uniform(0.5, 1.0), 0.8, 4200, body=1.2),

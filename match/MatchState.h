@@ -9,20 +9,20 @@
 
 namespace quorvane {
 
-inline const QString kMe = QStringLiteral("ME");
-inline const QString kPC = QStringLiteral("PC");
+// The two sides of a match, the player ("ME") and the computer ("PC"), and no one yet: who
+// opens is undecided until the throw-off is won, and no turn is played before.
+enum class Player { Undecided, Me, PC };
 
 // The values a match shares between its controller, turns, throws and round resolution.
 // Owned by the dice table, carried from one match to the next, never saved.
 struct MatchState {
-    DiceStates dice{};                  // frame and face of each die on the table
-    std::array<int, 5> tumbleSteps{};   // frames each die runs in the current throw
-    QString firstPlayer;                // "ME" or "PC"; empty while the throw-off is undecided
-    int rollNo = 1;                     // which throw of the current turn
-    QString currentPlayer;              // whose turn is being played
-    Hand lastHand{};                    // the hand valued last: points, groups, show order
-    HandValue me{};                     // the player's hand this round (0 until thrown)
-    HandValue pc{};                     // the computer's hand this round
+    DiceStates dice{};                        // frame and face of each die on the table
+    Player firstPlayer = Player::Undecided;   // who won the throw-off and opens every round
+    int rollNo = 1;                           // which throw of the current turn
+    Player currentPlayer = Player::Undecided; // whose turn is being played
+    Hand lastHand{};                          // the hand valued last: points, groups, show order
+    HandValue me{};                           // the player's hand this round (0 until thrown)
+    HandValue pc{};                           // the computer's hand this round
     int roundNo = 0;
 
     int diceValue(int die) const { return dice[die - 1].value; }

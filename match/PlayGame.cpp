@@ -1,5 +1,6 @@
 #include "match/Durations.h"
 #include "match/Match.h"
+#include "match/TableText.h"
 
 #include "rules/Round.h"
 
@@ -7,7 +8,6 @@ namespace quorvane {
 
 namespace {
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 std::string str(const QString& s) { return s.toStdString(); }
 
 void hideResults(TableControls& t) {
@@ -55,8 +55,7 @@ Task<> endOfRound(MatchContext& m) {
     t.setResultText(4, text(texts.result4));
     t.setResultVisible(3, true);
     t.setResultVisible(4, true);
-    for (int line = 2; line <= 4; ++line)
-        t.setMessage(line, QString());
+    clearMessages(t, 2);
     if (round >= 20)
         co_return;
     m.nextRoundClicked.clear();
@@ -79,8 +78,7 @@ Task<> playGame(MatchContext& m) {
     }
     m.totals.my = t.userScore(0);
     m.totals.pc = t.pcScore(0);
-    for (int line = 1; line <= 4; ++line)
-        t.setMessage(line, QString());
+    clearMessages(t, 1);
     t.setNewGameVisible(false);
     for (int line = 1; line <= 4; ++line)
         t.setResultVisible(line, false);
@@ -95,14 +93,14 @@ Task<> playGame(MatchContext& m) {
         hideResults(t);
         s.me = {};
         s.pc = {};
-        if (s.firstPlayer == kMe) {
+        if (s.firstPlayer == Player::Me) {
             co_await myTurn(m);
             co_await m.clock.sleep(durations::kAfterOpeningMyTurn);
         }
         co_await pcTurn(m);
-        co_await m.clock.sleep(s.firstPlayer == kPC ? durations::kAfterComputerOpened
-                                                   : durations::kAfterComputerReplied);
-        if (s.firstPlayer == kPC)
+        co_await m.clock.sleep(s.firstPlayer == Player::PC ? durations::kAfterComputerOpened
+                                                           : durations::kAfterComputerReplied);
+        if (s.firstPlayer == Player::PC)
             co_await myTurn(m);
         co_await endOfRound(m);
     }
@@ -113,8 +111,7 @@ Task<> playGame(MatchContext& m) {
     const MatchOutcome outcome = matchOutcome(str(m.totals.my), str(m.totals.pc));
     t.setMessage(1, text(matchLine(outcome)));
     t.playSound(text(matchSound(outcome)));
-    for (int line = 2; line <= 4; ++line)
-        t.setMessage(line, QString());
+    clearMessages(t, 2);
     co_await m.clock.sleep(durations::kMatchResult);
     if (m.showScores)
         co_await m.showScores();

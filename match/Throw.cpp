@@ -45,7 +45,6 @@ Task<> throwDice(MatchContext& m) {
     for (int die = 1; die <= 5; ++die)
         held[die - 1] = t.isHeld(die);
     const ThrowPlan plan = planThrow(s.dice, held, m.random);
-    s.tumbleSteps = plan.tumbleSteps;
     // Each thrown die disappears into the cup on its fresh random rest frame.
     for (int die = 1; die <= 5; ++die) {
         if (plan.tumbleSteps[die - 1] == 0)

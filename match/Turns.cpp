@@ -1,5 +1,6 @@
 #include "match/Durations.h"
 #include "match/Match.h"
+#include "match/TableText.h"
 #include "match/Throw.h"
 
 #include "rules/Faces.h"
@@ -9,13 +10,6 @@ namespace quorvane {
 
 namespace {
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-void clearTurnLines(TableControls& t) {
-    for (int line = 2; line <= 4; ++line)
-        t.setMessage(line, QString());
-}
-
 void hideHeldMarkers(TableControls& t) {
     for (int die = 1; die <= 5; ++die)
         t.setHeld(die, false);
@@ -24,7 +18,7 @@ void hideHeldMarkers(TableControls& t) {
 // Values the dice on the table for the player whose turn it is.
 void calcScore(MatchState& s) {
     s.lastHand = quorvane::calcScore(s.diceValues());
-    if (s.currentPlayer == kMe)
+    if (s.currentPlayer == Player::Me)
         s.me = valueOf(s.lastHand);
     else
         s.pc = valueOf(s.lastHand);
@@ -46,8 +40,8 @@ Task<> throwOnCupClick(MatchContext& m) {
 
 void showResults(MatchContext& m) {
     const MatchState& s = m.state;
-    const QString caption = (s.currentPlayer == kMe ? QStringLiteral("YOU THREW ")
-                                                    : QStringLiteral("PC THREW ")) +
+    const QString caption = (s.currentPlayer == Player::Me ? QStringLiteral("YOU THREW ")
+                                                           : QStringLiteral("PC THREW ")) +
                             text(handName(s.lastHand.points));
     // The opener's hand always goes on the upper row.
     const int row = s.currentPlayer == s.firstPlayer ? 1 : 2;
@@ -65,10 +59,10 @@ Task<> whoGoesFirst(MatchContext& m) {
     MatchState& s = m.state;
     for (const int die : {2, 4, 5})
         t.setDieVisible(die, false);
-    s.firstPlayer.clear();
-    while (s.firstPlayer.isEmpty()) {
+    s.firstPlayer = Player::Undecided;
+    while (s.firstPlayer == Player::Undecided) {
         t.setMessage(1, QStringLiteral("LET'S SEE WHO GOES FIRST"));
-        clearTurnLines(t);
+        clearMessages(t, 2);
         t.setInstructionTop(2, 56);
         t.setInstructionVisible(2, true);
         co_await throwOnCupClick(m);
@@ -83,15 +77,15 @@ Task<> whoGoesFirst(MatchContext& m) {
         const int its = s.diceValue(3);
         t.setMessage(3, QStringLiteral("PC ROLLED ") + text(faceArticle(its)) + text(faceName(its)));
         if (its > mine) {
-            s.firstPlayer = kPC;
+            s.firstPlayer = Player::PC;
             t.setMessage(4, QStringLiteral("PC WILL GO FIRST"));
         } else if (mine > its) {
-            s.firstPlayer = kMe;
+            s.firstPlayer = Player::Me;
             t.setMessage(4, QStringLiteral("YOU MAY GO FIRST"));
         } else {
             t.setMessage(4, QStringLiteral("THE SAME - LET'S TRY AGAIN"));
             co_await m.clock.sleep(durations::kThrowOffTie);
-            clearTurnLines(t);
+            clearMessages(t, 2);
         }
     }
     co_await m.clock.sleep(durations::kThrowOffVerdict);
@@ -102,7 +96,7 @@ Task<> whoGoesFirst(MatchContext& m) {
 Task<> myTurn(MatchContext& m) {
     TableControls& t = m.table;
     MatchState& s = m.state;
-    s.currentPlayer = kMe;
+    s.currentPlayer = Player::Me;
     t.setMessage(2, QStringLiteral("*****    YOUR  TURN    *****"));
     t.setMessage(3, QString());
     t.setMessage(4, QString());
@@ -126,14 +120,14 @@ Task<> myTurn(MatchContext& m) {
         t.playSound(QStringLiteral("drum"));
     if (s.lastHand.points == 1)
         t.playSound(QStringLiteral("giddylaugh"));
-    clearTurnLines(t);
+    clearMessages(t, 2);
     co_await m.clock.sleep(durations::kAfterMyTurn);
 }
 
 Task<> pcTurn(MatchContext& m) {
     TableControls& t = m.table;
     MatchState& s = m.state;
-    s.currentPlayer = kPC;
+    s.currentPlayer = Player::PC;
     t.setMessage(2, QStringLiteral("*****    PC's  TURN    *****"));
     t.setMessage(3, QStringLiteral("FIRST DICE ROLL"));
     t.setMessage(4, QString());
@@ -145,7 +139,7 @@ Task<> pcTurn(MatchContext& m) {
     co_await m.clock.sleep(durations::kComputerThinks);
 
     const HoldDecision decision =
-        computerHolds(s.firstPlayer == kMe, s.me, s.pc, s.diceValues());
+        computerHolds(s.firstPlayer == Player::Me, s.me, s.pc, s.diceValues());
     bool holdsAny = false;
     for (int die = 1; die <= 5; ++die) {
         if (decision.held[die - 1])
@@ -169,7 +163,7 @@ Task<> pcTurn(MatchContext& m) {
     if (s.lastHand.points == 1)
         t.playSound(QStringLiteral("manwah"));
     showResults(m);
-    clearTurnLines(t);
+    clearMessages(t, 2);
 }
 
 } // namespace quorvane

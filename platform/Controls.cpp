@@ -206,8 +206,20 @@ bool Controls::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType())
         return false;
     auto* control = static_cast<QWidget*>(watched);
-    const bool mouseClick = event->type() == QEvent::MouseButtonRelease &&
+    const bool leftButton = (event->type() == QEvent::MouseButtonRelease ||
+                             event->type() == QEvent::MouseButtonDblClick) &&
                             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    // A picture takes a double-click as one click (PictureBox), and so does the recording.
+    if (leftButton && event->type() == QEvent::MouseButtonDblClick) {
+        if (qobject_cast<PictureBox*>(control))
+            doubleClicked_ = control;
+        return false;
+    }
+    bool mouseClick = leftButton;
+    if (mouseClick && doubleClicked_) {
+        mouseClick = doubleClicked_ != control;
+        doubleClicked_ = nullptr;
+    }
     // A focused button that Space holds down clicks when the key comes up; the key events
     // that it does not take pass on to its screen, which is no button.
     const bool keyedClick =

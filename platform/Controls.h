@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -87,6 +88,8 @@ private:
     void record(QWidget* control, const char* prop, qint64 value);
 
     Recorder* recorder_;
+    // The picture whose second press came as a double-click: its release is no click.
+    QPointer<QWidget> doubleClicked_;
 };
 
 } // namespace quorvane

@@ -47,6 +47,12 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Not a press: QWidget would make it one, and a die would be held and let go at once.
+    pressed_ = false;
+    event->accept();
+}
+
 PictureButton::PictureButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);

@@ -7,7 +7,8 @@
 namespace quorvane {
 
 // An image control: shows one stored picture (shared, never copied) and reports clicks.
-// Disabled, it takes no clicks, like every control of the game.
+// Disabled, it takes no clicks, like every control of the game. A double-click is one click:
+// its second press, which arrives as a double-click, clicks nothing.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +24,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QPixmap picture_;

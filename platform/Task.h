@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cassert>
 #include <coroutine>
 #include <exception>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace quorvane {
@@ -11,23 +13,69 @@ namespace quorvane {
 // suspended Task destroys its whole chain of awaited Tasks, and with them every pending
 // wait (each awaiter cancels its timer or flag registration in its destructor). That is
 // how a match is abandoned: nothing of it can run afterwards, because it no longer exists.
+// Only a suspended Task may be destroyed: destroying one while it, or a Task it awaits, is
+// running would pull its frame from under the code that runs in it. Debug builds assert it.
 template <typename T = void> class Task;
 
 namespace detail {
 
 struct PromiseBase {
     std::coroutine_handle<> continuation = std::noop_coroutine();
+    // Whether this frame runs now, and the Task it awaits, if any: together they tell whether
+    // any frame of the chain from here down is running.
+    bool running = false;
+    PromiseBase* awaiting = nullptr;
+
+    bool chainRunning() const {
+        for (const PromiseBase* p = this; p; p = p->awaiting)
+            if (p->running)
+                return true;
+        return false;
+    }
+
+    struct InitialAwaiter {
+        PromiseBase& promise;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<>) const noexcept {}
+        void await_resume() const noexcept { promise.running = true; }
+    };
 
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
         template <typename Promise>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> done) noexcept {
+            done.promise().running = false;
             return done.promise().continuation;
         }
         void await_resume() const noexcept {}
     };
 
-    std::suspend_always initial_suspend() const noexcept { return {}; }
+    // Every co_await in a Task passes through here, so the frame knows when it runs.
+    template <typename Inner> struct Tracked {
+        PromiseBase& promise;
+        Inner inner;
+        bool await_ready() { return inner.await_ready(); }
+        template <typename Promise> auto await_suspend(std::coroutine_handle<Promise> waiter) {
+            promise.running = false;
+            return inner.await_suspend(waiter);
+        }
+        decltype(auto) await_resume() {
+            promise.running = true;
+            promise.awaiting = nullptr;
+            return inner.await_resume();
+        }
+    };
+
+    template <typename Awaitable> auto await_transform(Awaitable&& awaitable) noexcept {
+        if constexpr (requires { std::forward<Awaitable>(awaitable).operator co_await(); }) {
+            using Inner = decltype(std::forward<Awaitable>(awaitable).operator co_await());
+            return Tracked<Inner>{*this, std::forward<Awaitable>(awaitable).operator co_await()};
+        } else {
+            return Tracked<Awaitable&>{*this, awaitable};
+        }
+    }
+
+    InitialAwaiter initial_suspend() noexcept { return {*this}; }
     FinalAwaiter final_suspend() const noexcept { return {}; }
     // The game never throws across a co_await; an exception here is a bug.
     void unhandled_exception() const noexcept { std::terminate(); }
@@ -69,8 +117,10 @@ public:
 
     // Destroys the coroutine wherever it is suspended (cancellation).
     void reset() {
-        if (handle_)
-            std::exchange(handle_, {}).destroy();
+        if (!handle_)
+            return;
+        assert(!handle_.promise().chainRunning() && "a Task destroyed while it runs");
+        std::exchange(handle_, {}).destroy();
     }
 
     // Starts a root task that nobody awaits; it runs until its first suspension.
@@ -79,21 +129,21 @@ public:
             handle_.resume();
     }
 
-    bool valid() const { return bool(handle_); }
     bool done() const { return handle_ && handle_.done(); }
 
-    auto operator co_await() && noexcept {
-        struct Awaiter {
-            Handle handle;
-            bool await_ready() const noexcept { return !handle || handle.done(); }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<> waiter) noexcept {
-                handle.promise().continuation = waiter;
-                return handle;
-            }
-            T await_resume() { return handle.promise().take(); }
-        };
-        return Awaiter{handle_};
-    }
+    struct Awaiter {
+        Handle handle;
+        bool await_ready() const noexcept { return !handle || handle.done(); }
+        template <typename Promise>
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> waiter) noexcept {
+            if constexpr (std::is_base_of_v<detail::PromiseBase, Promise>)
+                waiter.promise().awaiting = &handle.promise();
+            handle.promise().continuation = waiter;
+            return handle;
+        }
+        T await_resume() { return handle.promise().take(); }
+    };
+    Awaiter operator co_await() && noexcept { return Awaiter{handle_}; }
 
 private:
     Handle handle_;

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds the game, then starts the real program (offscreen) in surroundings that are against
 # it, one after another: a home it cannot write to, no audio device, a score file that is a
-# folder, settings edited into garbage. Each run gets 5 seconds at --speed 20 and is then
-# stopped with SIGTERM; it passes when it was still running by then, its recording holds the
-# start line and the frame's screen line, and whatever it found already saved is unchanged.
+# folder, settings edited into garbage. Each run at --speed 20 is watched until its recording
+# shows its first screen (the program's own sign that it is up; up to a minute on a loaded
+# machine) and is then stopped with SIGTERM; it passes when it was still running by then, its
+# recording holds the start line and the frame's screen line, it ends on the signal as when
+# its window is closed (the recording's end line), and whatever it found already saved is
+# unchanged.
 #
 # Usage: scripts/hostile-start.sh [BUILD_DIR]      (default: build-hostile in the sources)
 #        HOSTILE_NO_BUILD=1 scripts/hostile-start.sh BUILD_DIR   uses what is built there
@@ -38,8 +41,13 @@ fi
 results=()
 failures=0
 
+# Tenths of a second to wait for the first screen, and for the end after SIGTERM.
+up_bound=600
+end_bound=300
+
 # run CASE_NAME HOME_DIR RUNNER... -- PROGRAM_ARGUMENTS...
-# Leaves $out/CASE.{rec,err} and sets $rc.
+# Leaves $out/CASE.{rec,err} and sets $rc, $alive (running when its first screen showed) and
+# $ended (stopped by SIGTERM within the bound).
 run() {
     local name="$1" home="$2"
     shift 2
@@ -55,7 +63,7 @@ run() {
     chmod 666 "$rec" "$err"
     # A clean environment, so nothing of the caller's desktop (a sound server, a display)
     # slips in. No sound server is reachable: this is the machine without an audio device.
-    "${runner[@]}" timeout -s TERM 5 env -i \
+    "${runner[@]}" env -i \
         PATH=/usr/bin:/bin \
         LANG=C.UTF-8 \
         HOME="$home" \
@@ -64,7 +72,29 @@ run() {
         XDG_CACHE_HOME="$home/.cache" \
         QT_QPA_PLATFORM=offscreen \
         PULSE_SERVER=unix:/nonexistent/pulse \
-        "$program" --speed 20 --record "$rec" "$@" >/dev/null 2>"$err"
+        "$program" --speed 20 --record "$rec" "$@" >/dev/null 2>"$err" &
+    local pid=$! tenths=0
+    alive=no
+    while [ "$tenths" -lt "$up_bound" ] && kill -0 "$pid" 2>/dev/null; do
+        if grep -q '"ev":"screen"' "$rec"; then
+            alive=yes
+            break
+        fi
+        sleep 0.1
+        tenths=$((tenths + 1))
+    done
+    kill -TERM "$pid" 2>/dev/null
+    tenths=0
+    while [ "$tenths" -lt "$end_bound" ] && kill -0 "$pid" 2>/dev/null; do
+        sleep 0.1
+        tenths=$((tenths + 1))
+    done
+    ended=yes
+    if kill -0 "$pid" 2>/dev/null; then
+        ended=no
+        kill -KILL "$pid" 2>/dev/null
+    fi
+    wait "$pid"
     rc=$?
 }
 
@@ -78,12 +108,13 @@ frame_at() {
 check() {
     local name="$1" wanted="${2:-}" extra="${3:-}"
     local rec="$out/$name.rec" err="$out/$name.err"
-    local running=no start=no frame=no at verdict=PASS why=""
-    [ "$rc" -eq 124 ] && running=yes
+    local running="$alive" start=no frame=no at verdict=PASS why=""
     grep -q '"ev":"start"' "$rec" && start=yes
     grep -q '"ev":"screen","name":"frmMain","state":"shown"' "$rec" && frame=yes
     at="$(frame_at "$rec")"
-    [ "$running" = yes ] || why+="exited rc=$rc; "
+    [ "$running" = yes ] || why+="not running at its first screen, rc=$rc; "
+    [ "$ended" = yes ] || why+="did not end on SIGTERM; "
+    grep -q '"ev":"end"' "$rec" || why+="no end line; "
     [ "$start" = yes ] || why+="no start line; "
     [ "$frame" = yes ] || why+="no frame line; "
     [ -z "$wanted" ] || [ "$at" = "$wanted" ] || why+="frame at $at, wanted $wanted; "

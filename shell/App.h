@@ -67,6 +67,7 @@ public:
     Controls& controls() const { return *controls_; }
     Sound& sound() const { return *sound_; }
     Questions& questions() const { return *questions_; }
+    const Graphics& graphics() const { return *graphics_; }
     MatchTotals& totals() { return totals_; }
 
     static QString newGameQuestion();

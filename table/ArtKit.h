@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPainterPath>
 #include <QRectF>
@@ -8,6 +9,27 @@
 
 // Small drawing helpers shared by the makers of the game's pictures.
 namespace quorvane::art {
+
+// The colours the pictures share, so that a card's ink, a die's ivory and the gold of the
+// cup look the same on every picture that shows them.
+inline constexpr QColor kInk(28, 26, 30);
+inline constexpr QColor kRed(204, 24, 36);
+inline constexpr QColor kBlue(28, 68, 168);
+inline constexpr QColor kGold(240, 186, 38);
+inline constexpr QColor kDarkGold(186, 128, 20);
+inline constexpr QColor kSkin(252, 224, 190);
+inline constexpr QColor kSilver(218, 220, 230);
+inline constexpr QColor kCardIvory(250, 246, 234); // the line inside the ace's spade
+// A die's ivory as the light shows it, and a flat die's from its lit top to its shaded foot.
+inline constexpr QColor kDieIvory(246, 241, 226);
+inline constexpr QColor kDieIvoryTop(253, 251, 243);
+inline constexpr QColor kDieIvoryFoot(232, 224, 202);
+inline constexpr QColor kDieRim(118, 104, 80);
+// The cup's leather in shade, as it is and in the light, its stitching and its gold leaf.
+inline constexpr QColor kLeatherDark(62, 28, 12);
+inline constexpr QColor kLeather(126, 60, 26);
+inline constexpr QColor kLeatherLight(186, 106, 52);
+inline constexpr QColor kStitch(238, 214, 164);
 
 // A transparent image of the given logical size whose pixels are `dpr` times as many.
 QImage blankImage(QSizeF logicalSize, qreal dpr);

@@ -13,16 +13,6 @@ namespace quorvane::art {
 
 namespace {
 
-// Card colours.
-const QColor kInk(28, 26, 30);
-const QColor kRed(204, 24, 36);
-const QColor kBlue(28, 68, 168);
-const QColor kGold(240, 186, 38);
-const QColor kDarkGold(186, 128, 20);
-const QColor kSkin(252, 224, 190);
-const QColor kSilver(218, 220, 230);
-const QColor kIvory(250, 246, 234);
-
 constexpr qreal kOutline = 1.3; // court figures are drawn in ink outlines, like printed cards
 
 QPainterPath normalised(const QPainterPath& raw) {
@@ -419,7 +409,7 @@ void paintAce(QPainter& painter) {
     QTransform inner;
     inner.translate(50, 50.5);
     inner.scale(50, 50);
-    painter.setPen(QPen(kIvory, 1.4));
+    painter.setPen(QPen(kCardIvory, 1.4));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(inner.map(suitPath(Suit::Spades)));
 
@@ -485,12 +475,8 @@ void paintSmallCardFace(QPainter& painter, int face) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const Suit suit = suitOfFace(face);
-    if (face == kAce) {
-        fillSuit(painter, suit, QPointF(50, 50), 78);
-    } else {
-        painter.fillPath(largeRank(face), inkOfSuit(suit));
-        fillSuit(painter, suit, QPointF(50, 77), 34);
-    }
+    painter.fillPath(largeRank(face), inkOfSuit(suit));
+    fillSuit(painter, suit, QPointF(50, 77), 34);
     painter.restore();
 }
 

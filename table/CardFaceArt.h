@@ -22,8 +22,8 @@ QColor inkOfSuit(Suit suit);
 // (0, 0)-(100, 100) of the painter's current coordinates over whatever is already there.
 void paintCardFace(QPainter& painter, int face);
 
-// A plainer picture of the same face for dice about 30 pixels across: the rank over the suit
-// (the ace's spade alone), same square.
+// A plainer picture of the same face for dice about 30 pixels across: the rank over the suit,
+// same square.
 void paintSmallCardFace(QPainter& painter, int face);
 
 } // namespace quorvane::art

@@ -23,12 +23,6 @@ constexpr qreal kBase = 31;  // radius of the base
 constexpr qreal kFlatten = 0.3;
 constexpr qreal kBandDepth = 11;
 
-const QColor kLeatherDark(62, 28, 12);
-const QColor kLeather(126, 60, 26);
-const QColor kLeatherLight(186, 106, 52);
-const QColor kStitch(238, 214, 164);
-const QColor kGoldLeaf(232, 182, 60);
-
 qreal radiusAt(qreal height) {
     return kBase + (kMouth - kBase) * height / kHeight;
 }
@@ -98,11 +92,11 @@ void paintSuitMarks(QPainter& painter) {
         place.scale(16 * std::cos(a), 16);
         const QPainterPath mark = place.map(suitPath(suits[i]));
         painter.setPen(QPen(QColor(90, 50, 10), 0.9));
-        painter.setBrush(kGoldLeaf.darker(100 + static_cast<int>(std::abs(angles[i]))));
+        painter.setBrush(kGold.darker(100 + static_cast<int>(std::abs(angles[i]))));
         painter.drawPath(mark);
     }
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kGoldLeaf, 1.1));
+    painter.setPen(QPen(kGold, 1.1));
     painter.drawPath(frontArc(height + 13));
     painter.drawPath(frontArc(height - 13));
 }

@@ -111,7 +111,7 @@ const Vec3 kHalfway = normalised({kLight.x, kLight.y, kLight.z + 1.0});
 constexpr qreal kAmbient = 0.66;
 constexpr qreal kDiffuse = 0.5;
 constexpr qreal kShine = 0.3;
-constexpr std::array<qreal, 3> kIvory{0.965, 0.945, 0.885};
+const std::array<qreal, 3> kIvory{kDieIvory.redF(), kDieIvory.greenF(), kDieIvory.blueF()};
 constexpr std::array<qreal, 3> kFeltGlow{0.0, 0.07, 0.0}; // green light thrown up by the felt
 
 // Signed distance from a rounded rectangle centred on the origin.
@@ -326,10 +326,10 @@ QImage smallDieImage(int face, qreal dpr) {
     painter.setBrush(QColor(0, 0, 0, 70));
     painter.drawRoundedRect(body.translated(0.8, 1.2), 5.5, 5.5);
     QLinearGradient ivory(body.topLeft(), body.bottomLeft());
-    ivory.setColorAt(0, QColor(253, 251, 243));
-    ivory.setColorAt(1, QColor(232, 224, 202));
+    ivory.setColorAt(0, kDieIvoryTop);
+    ivory.setColorAt(1, kDieIvoryFoot);
     painter.setBrush(ivory);
-    painter.setPen(QPen(QColor(118, 104, 80), 1.0));
+    painter.setPen(QPen(kDieRim, 1.0));
     painter.drawRoundedRect(body, 5.5, 5.5);
     painter.translate(body.left() + 2.5, body.top() + 2.5);
     painter.scale((body.width() - 5) / 100, (body.height() - 5) / 100);

@@ -333,6 +333,9 @@ void GameScreen::askForHint() {
 
 void GameScreen::startNewMatch() {
     abandonMatch();
+    // A picture drawn in the middle of a throw would hold its animation up; a player who
+    // clicked past the title screen may have left some undrawn.
+    graphics_.drawAll();
     match_ = playGame(context_);
     match_.start();
     keys_->takeFocus();

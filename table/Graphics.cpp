@@ -111,6 +111,11 @@ bool Graphics::drawNext() const {
     return false;
 }
 
+void Graphics::drawAll() const {
+    while (drawNext()) {
+    }
+}
+
 QIcon Graphics::appIcon() const {
     if (!icon_) {
         const QPixmap& large = picture(QStringLiteral("Icon"));

@@ -14,8 +14,9 @@ namespace quorvane {
 // The picture store: every picture of the game, drawn once and kept for the whole run, so
 // that showing a die frame, a small die or a cup only hands out a stored pixmap. A picture
 // is drawn the first time it is asked for, and drawNext() draws the others one by one while the
-// title screen waits, so that start-up draws only what it shows and a throw never waits for
-// a picture. A picture handed out stays where it is for the store's whole life.
+// title screen waits, so that start-up draws only what it shows. A player quicker than that
+// finds the rest drawn by drawAll() before a match starts: a throw never waits for a picture.
+// A picture handed out stays where it is for the store's whole life.
 // Pictures are drawn for a device pixel ratio (2 by default) and carry it, so they stay
 // sharp on screens scaled that far; their logical sizes are fixed whatever the ratio.
 //
@@ -43,6 +44,9 @@ public:
 
     // Draws the next picture not yet drawn; false once every picture is in.
     bool drawNext() const;
+    // Draws every picture not yet drawn.
+    void drawAll() const;
+    bool isDrawn(const QString& name) const { return pictures_.contains(name); }
 
     qreal devicePixelRatio() const { return dpr_; }
 

@@ -49,15 +49,15 @@ QImage boldAceDie(qreal side, qreal dpr) {
     painter.scale(side / 16, side / 16);
     const QRectF body(0.75, 0.75, 14.5, 14.5);
     QLinearGradient ivory(body.topLeft(), body.bottomLeft());
-    ivory.setColorAt(0, QColor(255, 253, 246));
-    ivory.setColorAt(1, QColor(226, 216, 190));
-    painter.setPen(QPen(QColor(40, 32, 24), 1.0));
+    ivory.setColorAt(0, kDieIvoryTop);
+    ivory.setColorAt(1, kDieIvoryFoot);
+    painter.setPen(QPen(kInk, 1.0));
     painter.setBrush(ivory);
     painter.drawRoundedRect(body, 3, 3);
     QTransform place;
     place.translate(8, 8.2);
     place.scale(11, 11);
-    painter.fillPath(place.map(suitPath(Suit::Spades)), QColor(20, 18, 22));
+    painter.fillPath(place.map(suitPath(Suit::Spades)), kInk);
     return picture;
 }
 

@@ -24,9 +24,9 @@ using namespace quorvane;
 
 namespace {
 
-class Player {
+class Clicker {
 public:
-    Player(TestClock& clock, QWidget& window) : clock_(clock), window_(window) {}
+    Clicker(TestClock& clock, QWidget& window) : clock_(clock), window_(window) {}
 
     QWidget* control(const char* name) const {
         return window_.findChild<QWidget*>(QString::fromLatin1(name));
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     App app(std::move(setup));
     app.start();
     QWidget& window = app.window();
-    Player player(testClock, window);
+    Clicker player(testClock, window);
 
     player.click("PlayGame");
     player.click("NewGame");

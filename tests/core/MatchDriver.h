@@ -37,6 +37,12 @@ inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
 
+namespace quorvane {
+inline void PrintTo(Player player, std::ostream* os) {
+    *os << (player == Player::Me ? "ME" : player == Player::PC ? "PC" : "undecided");
+}
+} // namespace quorvane
+
 namespace quorvane::test {
 
 using Holds = std::array<bool, 5>;
@@ -329,7 +335,7 @@ public:
     // before the round's first throw: in the throw-off, or with "Click for Next Round" shown
     // (this clicks it).
     ::testing::AssertionResult playRound(const Round& r) {
-        const bool pcOpens = state().firstPlayer == kPC;
+        const bool pcOpens = state().firstPlayer == Player::PC;
         if (pcOpens)
             scriptFaces(r.pcFirst); // thrown the moment the round begins
         if (shown(QStringLiteral("NextRound")) && !click(QStringLiteral("NextRound")))

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -253,6 +254,45 @@ TEST(SmallDice, EveryFaceLooksDifferent) {
             EXPECT_GT(difference(imageOf(store.weeDie(f)), imageOf(store.weeDie(g))),
                       kClearlyDifferent)
                 << "faces " << f << " and " << g;
+}
+
+// The rows of the die's face that carry ink, as runs from top to bottom: ink is the dark or
+// red print, which the ivory of the die never comes near.
+std::vector<std::pair<int, int>> inkedRuns(const QImage& die) {
+    const auto inked = [&](int y) {
+        const auto* row = reinterpret_cast<const QRgb*>(die.constScanLine(y));
+        // Inside the rim, which is drawn in a dark line of its own.
+        for (int x = die.width() / 6; x < die.width() * 5 / 6; ++x)
+            if (qAlpha(row[x]) == 255 &&
+                std::min({qRed(row[x]), qGreen(row[x]), qBlue(row[x])}) < 150)
+                return true;
+        return false;
+    };
+    std::vector<std::pair<int, int>> runs;
+    for (int y = die.height() / 10; y < die.height() * 9 / 10; ++y) {
+        if (!inked(y))
+            continue;
+        if (!runs.empty() && runs.back().second == y - 1)
+            runs.back().second = y;
+        else
+            runs.emplace_back(y, y);
+    }
+    return runs;
+}
+
+// Every small die reads like the others: its rank at the top, its suit in the lower half,
+// clear ivory between them; the Ace too, whose rank a bare spade would leave out.
+TEST(SmallDice, EveryFaceShowsItsRankOverItsSuit) {
+    const Graphics& store = storeAt(2.0);
+    for (int face = kNine; face <= kAce; ++face) {
+        SCOPED_TRACE(face);
+        const QImage die = imageOf(store.weeDie(face));
+        const auto runs = inkedRuns(die);
+        ASSERT_EQ(runs.size(), 2u) << "a rank and a suit";
+        EXPECT_LT(runs[0].first, die.height() / 4) << "the rank at the top";
+        EXPECT_GT(runs[1].first, die.height() / 2) << "the suit in the lower half";
+        EXPECT_GT(runs[1].first, runs[0].second + 1) << "ivory between rank and suit";
+    }
 }
 
 TEST(Wood, IsOpaqueLightAndTheSameEveryRun) {

@@ -4,6 +4,7 @@
 #include "MatchDriver.h"
 
 #include "match/Durations.h"
+#include "rules/Round.h"
 
 #include <QtGlobal>
 
@@ -21,7 +22,7 @@ constexpr Dice kNines{kNine, kNine, kNine, kNine, kNine};
 struct RoundKind {
     const char* what;
     MatchDriver::Round script;
-    QString winner; // "ME", "PC" or empty for a drawn round
+    Winner winner; // None for a drawn round
     int points;
     const char* myResult;
     const char* pcResult;
@@ -35,14 +36,14 @@ const RoundKind kFiveKingsAgainstAceHigh{
      // Ace high: the computer holds nothing and throws all five again, to ace high.
      {kNine, kTen, kJack, kKing, kAce},
      {kNine, kTen, kJack, kKing, kAce}},
-    kMe,
+    Winner::Me,
     50,
     "YOU THREW FIVE OF A KIND",
     "PC THREW AN ACE"};
 const RoundKind kPairAgainstFullHouse{
     "a pair of Nines against a full house, on which the computer stands",
     {{kNine, kNine, kTen, kJack, kKing}, kHoldAll, {}, {kAce, kAce, kAce, kKing, kKing}, {}},
-    kPC,
+    Winner::PC,
     20,
     "YOU THREW ONE PAIR",
     "PC THREW A FULL HOUSE"};
@@ -53,14 +54,14 @@ const RoundKind kStraightAgainstTwoPairs{
      {},
      {kNine, kNine, kTen, kTen, kJack},
      {0, 0, 0, 0, kQueen}},
-    kMe,
+    Winner::Me,
     15,
     "YOU THREW A STRAIGHT",
     "PC THREW TWO PAIRS"};
 const RoundKind kFiveAcesEach{
     "five Aces each",
     {{kAce, kAce, kAce, kAce, kAce}, kHoldAll, {}, {kAce, kAce, kAce, kAce, kAce}, {}},
-    QString(),
+    Winner::None,
     0,
     "YOU THREW FIVE OF A KIND",
     "PC THREW FIVE OF A KIND"};
@@ -140,12 +141,12 @@ TEST_P(WholeMatch, FromNewGameToNewGame) {
         EXPECT_EQ(d.text(iOpen ? "Result2" : "Result1"), kind.pcResult);
         const QString mine = d.text(indexedName("UserScore", round));
         const QString its = d.text(indexedName("PCScore", round));
-        if (kind.winner == kMe) {
+        if (kind.winner == Winner::Me) {
             myTotal += kind.points;
             EXPECT_EQ(mine, QString::number(kind.points));
             EXPECT_EQ(its, "");
             EXPECT_EQ(d.text("Result3"), "YOU WIN THIS ROUND");
-        } else if (kind.winner == kPC) {
+        } else if (kind.winner == Winner::PC) {
             pcTotal += kind.points;
             EXPECT_EQ(mine, "");
             EXPECT_EQ(its, QString::number(kind.points));
@@ -293,7 +294,7 @@ TEST(ThrowOff, EqualFacesAreThrownAgainAfterTwoSeconds) {
     for (int die : {2, 4, 5}) {
         EXPECT_FALSE(d.shown(dieName(die)));
     }
-    EXPECT_EQ(d.state().firstPlayer, "");
+    EXPECT_EQ(d.state().firstPlayer, Player::Undecided);
 
     // Nothing more happens until the player throws again: the computer never throws first.
     const std::size_t waiting = d.mark();
@@ -306,7 +307,7 @@ TEST(ThrowOff, EqualFacesAreThrownAgainAfterTwoSeconds) {
     EXPECT_EQ(d.message(2), "YOU ROLLED AN ACE");
     EXPECT_EQ(d.message(3), "PC ROLLED A KING");
     EXPECT_EQ(d.message(4), "YOU MAY GO FIRST");
-    EXPECT_EQ(d.state().firstPlayer, kMe);
+    EXPECT_EQ(d.state().firstPlayer, Player::Me);
     const Millis decidedAt = d.clock.now();
     ASSERT_TRUE(d.runUntil([&] { return d.shown(dieName(2)); }));
     EXPECT_EQ(d.clock.now(), decidedAt + 2500);
@@ -316,6 +317,56 @@ TEST(ThrowOff, EqualFacesAreThrownAgainAfterTwoSeconds) {
         EXPECT_EQ(d.state().dice[die - 1].frame, before[die - 1].frame);
     }
 }
+
+// The sound that ends a turn, heard the moment its hand is shown: a drum for five of a kind
+// on either side, a giggle at the player's ace high and a groan at the computer's.
+struct TurnSoundCase {
+    const char* what;
+    MatchDriver::Round round; // the player opens
+    const char* mine;         // heard with the player's hand; empty: none of them
+    const char* its;          // heard with the computer's
+};
+
+void PrintTo(const TurnSoundCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class EndOfTurnSound : public ::testing::TestWithParam<TurnSoundCase> {};
+
+TEST_P(EndOfTurnSound, NamesTheHandJustShown) {
+    const TurnSoundCase& c = GetParam();
+    MatchDriver d;
+    ASSERT_TRUE(d.startMatch(kKing, kTen));
+    const std::size_t from = d.mark();
+    ASSERT_TRUE(d.playRound(c.round));
+    const auto endOfTurnSoundsAt = [&](const char* result) {
+        const Millis shownAt = *d.whenSet(QString::fromLatin1(result), "visible", true, from);
+        QStringList heard;
+        for (const RecordedLine& line : d.since(from)) {
+            const bool endsATurn =
+                line.ev() == QLatin1String("sound") &&
+                QStringList{"drum", "giddylaugh", "manwah"}.contains(line.name());
+            if (endsATurn && line.t() == shownAt)
+                heard << line.name();
+        }
+        return heard.join(' ');
+    };
+    EXPECT_EQ(endOfTurnSoundsAt("Result1"), QLatin1String(c.mine));
+    EXPECT_EQ(endOfTurnSoundsAt("Result2"), QLatin1String(c.its));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, EndOfTurnSound,
+    ::testing::Values(
+        TurnSoundCase{"five Kings against the computer's ace high", kFiveKingsAgainstAceHigh.script,
+                      "drum", "manwah"},
+        TurnSoundCase{
+            "ace high against the computer's five Aces",
+            {{kNine, kTen, kJack, kQueen, kAce}, kHoldAll, {}, {kAce, kAce, kAce, kAce, kAce}, {}},
+            "giddylaugh",
+            "drum"},
+        TurnSoundCase{"a pair against the computer's full house", kPairAgainstFullHouse.script, "",
+                      ""}));
 
 // What the computer holds after its first throw, as the table shows it for two seconds.
 struct HoldCase {
@@ -536,7 +587,7 @@ TEST_P(AbandonedMatch, LeavesNothingBehind) {
     d.dropScript(); // what the old match had still to throw
     ASSERT_TRUE(d.throwOff(kNine, kTen));
     ASSERT_TRUE(d.runUntil([&] { return d.message(1) == "ROUND  1"; }));
-    EXPECT_EQ(d.state().firstPlayer, kPC);
+    EXPECT_EQ(d.state().firstPlayer, Player::PC);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 #include "ShellTestApp.h"
 
 #include "table/GameScreen.h"
+#include "table/Graphics.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -219,6 +220,29 @@ TEST_F(MenuTest, NewGameBeforeTheTableIsOpenOpensItAndStartsWithoutAsking) {
                    {{"ev", "screen"}, {"name", "frmGame"}, {"state", "shown"}, {"x", 0}, {"y", 0}}),
         1);
     EXPECT_EQ(countLines(lines, {{"ev", "question"}}), 0);
+}
+
+// A player quick past the title screen leaves pictures that its idle turns had no time to
+// draw; they are all drawn before the first throw can start, never in the middle of one.
+TEST_F(MenuTest, EveryPictureIsReadyBeforeAQuickPlayersFirstThrow) {
+    const Graphics& pictures = shell.app().graphics();
+    const auto undrawn = [&] {
+        QStringList names;
+        for (const QString& name : Graphics::pictureNames())
+            if (!pictures.isDrawn(name))
+                names << name;
+        return names;
+    };
+    // Straight from the start, with no turn of the event loop in between.
+    QWidget* playGame = shell.control("frmSplash", "PlayGame");
+    ASSERT_NE(playGame, nullptr);
+    QTest::mouseClick(playGame, Qt::LeftButton, {}, playGame->rect().center());
+    ASSERT_FALSE(undrawn().isEmpty()) << "the idle turns drew everything already";
+    QWidget* newGame = shell.control("frmGame", "NewGame");
+    ASSERT_NE(newGame, nullptr);
+    QTest::mouseClick(newGame, Qt::LeftButton, {}, newGame->rect().center());
+    ASSERT_TRUE(shell.app().screens().game()->isMatchRunning());
+    EXPECT_EQ(undrawn().join(' ').toStdString(), "");
 }
 
 TEST_F(MenuTest, NewGameUnderACoveringScreenStartsOnTheTableWithoutRaisingIt) {

@@ -111,6 +111,39 @@ TEST(Coroutines, AFlagSetBeforeTheWaitDoesNotSuspend) {
     EXPECT_TRUE(passed);
 }
 
+// Destroying a match's coroutine while it runs (a question box inside it, say, whose answer
+// starts a new match) would pull its frame from under the running code: debug builds stop
+// there and then, whether the destroyed Task runs itself or a Task it awaits does.
+TEST(CoroutinesDeathTest, DestroyingATaskWhileItRunsStops) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are off in this build";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const bool fromBelow : {false, true}) {
+        SCOPED_TRACE(fromBelow ? "a Task it awaits runs" : "the Task itself runs");
+        EXPECT_DEATH(
+            {
+                TestClock clock;
+                Task<> root;
+                auto abandon = [&]() -> Task<> {
+                    root.reset();
+                    co_return;
+                };
+                auto match = [&]() -> Task<> {
+                    co_await clock.sleep(10);
+                    if (fromBelow)
+                        co_await abandon();
+                    else
+                        root.reset();
+                };
+                root = match();
+                root.start();
+                clock.advance(10);
+            },
+            "destroyed while it runs");
+    }
+}
+
 TEST(TestClockOrder, CallsDueTogetherRunInTheOrderAsked) {
     TestClock clock;
     std::string order;

@@ -1,3 +1,4 @@
+#include "match/Durations.h"
 #include "platform/Recorder.h"
 #include "platform/Sound.h"
 #include "platform/TestClock.h"
@@ -189,7 +190,10 @@ TEST(CommittedSounds, EveryNameHasAShortCleanMonoFilePeakingAtMinusOneDecibel) {
         EXPECT_EQ(wav->bits, 16);
 
         const double seconds = double(wav->samples.size()) / 22050.0;
-        const double longest = std::strcmp(name, "crowdcheer") == 0 ? 4.0 : 2.0;
+        // The cheer at the end of a match runs longer, and the rattle lasts the cup's shake.
+        const double longest = std::strcmp(name, "crowdcheer") == 0  ? 4.0
+                               : std::strcmp(name, "shakedice") == 0 ? 3.0
+                                                                     : 2.0;
         EXPECT_GT(seconds, 0.3);
         EXPECT_LT(seconds, longest);
 
@@ -206,6 +210,19 @@ TEST(CommittedSounds, EveryNameHasAShortCleanMonoFilePeakingAtMinusOneDecibel) {
         EXPECT_LT(std::abs(int(wav->samples.front())), 100);
         EXPECT_LT(std::abs(int(wav->samples.back())), 100);
     }
+}
+
+// The dice rattle in the cup from the moment it is lifted until it tips them out: no silent
+// swings at the end, and nothing left over once the dice roll.
+TEST(CommittedSounds, TheRattleLastsTheCupShake) {
+    using namespace durations;
+    const Millis shake = kCupLifted + 2 * kCupSwings * kCupSwing + kCupTipped;
+    QString why;
+    const auto wav = readWav(committedSoundsFolder() + QStringLiteral("/shakedice.wav"), &why);
+    ASSERT_TRUE(wav) << why.toStdString();
+    const double ms = 1000.0 * double(wav->samples.size()) / double(wav->rate);
+    EXPECT_GE(ms, double(shake) - 5);
+    EXPECT_LE(ms, double(shake) + 5);
 }
 
 // ---- the QSoundEffect backend --------------------------------------------------------

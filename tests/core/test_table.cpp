@@ -244,7 +244,7 @@ TEST(DiceTable, TheLongestCaptionsFitTheirLabels) {
 void toMyFirstThrow(MatchDriver& d) {
     ASSERT_TRUE(d.startMatch(kAce, kNine));
     ASSERT_TRUE(d.runUntilCupClickable());
-    ASSERT_EQ(d.state().firstPlayer, kMe);
+    ASSERT_EQ(d.state().firstPlayer, Player::Me);
     ASSERT_EQ(d.message(2), kMyTurnBanner);
 }
 
@@ -487,6 +487,46 @@ TEST(DiceTable, ClickingADieTogglesItsHoldBeforeTheSecondThrowOnly) {
     EXPECT_FALSE(d.enabled(dieName(1)));
     EXPECT_FALSE(d.shown("Instruction1"));
     EXPECT_FALSE(d.shown("Instruction2"));
+}
+
+// A double-click as the window system sends it: two presses and releases in quick succession,
+// the second press arriving as a double-click.
+void doubleClick(MatchDriver& d, const QString& name) {
+    QWidget* target = d.control(name);
+    QWidget* window = target->window();
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                       target->mapTo(window, target->rect().center()));
+    d.clock.settle();
+}
+
+int clicksOn(const MatchDriver& d, std::size_t from, const QString& name) {
+    int clicks = 0;
+    for (const RecordedLine& line : d.since(from))
+        clicks += line.ev() == QLatin1String("click") && line.ctl() == name ? 1 : 0;
+    return clicks;
+}
+
+TEST(DiceTable, ADoubleClickOnADieOrTheCupIsOneClick) {
+    MatchDriver d;
+    toMyFirstThrow(d);
+    d.scriptFaces({kNine, kTen, kJack, kQueen, kKing});
+    std::size_t from = d.mark();
+    doubleClick(d, kCup);
+    EXPECT_EQ(clicksOn(d, from, kCup), 1);
+    EXPECT_FALSE(d.cupClickable()) << "the throw is under way";
+    ASSERT_TRUE(d.runUntilCupClickable());
+
+    from = d.mark();
+    doubleClick(d, dieName(3));
+    EXPECT_TRUE(d.held(3)) << "held, and not let go again";
+    EXPECT_EQ(clicksOn(d, from, dieName(3)), 1);
+    doubleClick(d, dieName(3));
+    EXPECT_FALSE(d.held(3)) << "a second double-click lets it go";
+    EXPECT_EQ(clicksOn(d, from, dieName(3)), 2);
+    // Two single clicks are still two clicks.
+    EXPECT_TRUE(d.click(dieName(3)));
+    EXPECT_TRUE(d.click(dieName(3)));
+    EXPECT_FALSE(d.held(3));
 }
 
 TEST(DiceTable, SecondThrowWithAllFiveHeldThrowsNothing) {
