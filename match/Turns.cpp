@@ -1,5 +1,6 @@
 #include "match/Durations.h"
 #include "match/Match.h"
+#include "match/MatchTexts.h"
 #include "match/Throw.h"
 
 #include "rules/Faces.h"
@@ -8,8 +9,6 @@
 namespace quorvane {
 
 namespace {
-
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 void clearTurnLines(TableControls& t) {
     for (int line = 2; line <= 4; ++line)
@@ -46,9 +45,9 @@ Task<> throwOnCupClick(MatchContext& m) {
 
 void showResults(MatchContext& m) {
     const MatchState& s = m.state;
-    const QString caption = (s.currentPlayer == kMe ? QStringLiteral("YOU THREW ")
-                                                    : QStringLiteral("PC THREW ")) +
-                            text(handName(s.lastHand.points));
+    const QString caption = (s.currentPlayer == kMe ? MatchText::tr("YOU THREW %1")
+                                                    : MatchText::tr("PC THREW %1"))
+                                .arg(handText(s.lastHand.points));
     // The opener's hand always goes on the upper row.
     const int row = s.currentPlayer == s.firstPlayer ? 1 : 2;
     m.table.setResultText(row, caption);
@@ -67,29 +66,29 @@ Task<> whoGoesFirst(MatchContext& m) {
         t.setDieVisible(die, false);
     s.firstPlayer.clear();
     while (s.firstPlayer.isEmpty()) {
-        t.setMessage(1, QStringLiteral("LET'S SEE WHO GOES FIRST"));
+        t.setMessage(1, MatchText::tr("LET'S SEE WHO GOES FIRST"));
         clearTurnLines(t);
         t.setInstructionTop(2, 56);
         t.setInstructionVisible(2, true);
         co_await throwOnCupClick(m);
 
         const int mine = s.diceValue(1);
-        t.setMessage(2, QStringLiteral("YOU ROLLED ") + text(faceArticle(mine)) + text(faceName(mine)));
-        t.setMessage(3, QStringLiteral("PC'S TURN"));
+        t.setMessage(2, MatchText::tr("YOU ROLLED %1").arg(faceWithArticle(mine)));
+        t.setMessage(3, MatchText::tr("PC'S TURN"));
         t.setMessage(4, QString());
         co_await m.clock.sleep(durations::kThrowOffComputerDelay);
         co_await rollOneDie(m, 3);
 
         const int its = s.diceValue(3);
-        t.setMessage(3, QStringLiteral("PC ROLLED ") + text(faceArticle(its)) + text(faceName(its)));
+        t.setMessage(3, MatchText::tr("PC ROLLED %1").arg(faceWithArticle(its)));
         if (its > mine) {
             s.firstPlayer = kPC;
-            t.setMessage(4, QStringLiteral("PC WILL GO FIRST"));
+            t.setMessage(4, MatchText::tr("PC WILL GO FIRST"));
         } else if (mine > its) {
             s.firstPlayer = kMe;
-            t.setMessage(4, QStringLiteral("YOU MAY GO FIRST"));
+            t.setMessage(4, MatchText::tr("YOU MAY GO FIRST"));
         } else {
-            t.setMessage(4, QStringLiteral("THE SAME - LET'S TRY AGAIN"));
+            t.setMessage(4, MatchText::tr("THE SAME - LET'S TRY AGAIN"));
             co_await m.clock.sleep(durations::kThrowOffTie);
             clearTurnLines(t);
         }
@@ -103,7 +102,7 @@ Task<> myTurn(MatchContext& m) {
     TableControls& t = m.table;
     MatchState& s = m.state;
     s.currentPlayer = kMe;
-    t.setMessage(2, QStringLiteral("*****    YOUR  TURN    *****"));
+    t.setMessage(2, MatchText::tr("*****    YOUR  TURN    *****"));
     t.setMessage(3, QString());
     t.setMessage(4, QString());
     hideHeldMarkers(t);
@@ -134,8 +133,8 @@ Task<> pcTurn(MatchContext& m) {
     TableControls& t = m.table;
     MatchState& s = m.state;
     s.currentPlayer = kPC;
-    t.setMessage(2, QStringLiteral("*****    PC's  TURN    *****"));
-    t.setMessage(3, QStringLiteral("FIRST DICE ROLL"));
+    t.setMessage(2, MatchText::tr("*****    PC's  TURN    *****"));
+    t.setMessage(3, MatchText::tr("FIRST DICE ROLL"));
     t.setMessage(4, QString());
     hideHeldMarkers(t);
 
@@ -153,12 +152,12 @@ Task<> pcTurn(MatchContext& m) {
         holdsAny = holdsAny || decision.held[die - 1];
     }
     // Says "HOLDING NONE" exactly when all five are about to be thrown again.
-    t.setMessage(4, holdsAny ? QString() : QStringLiteral("HOLDING NONE"));
+    t.setMessage(4, holdsAny ? QString() : MatchText::tr("HOLDING NONE"));
     co_await m.clock.sleep(durations::kComputerShowsHolds);
 
     if (!decision.stands) {
         s.rollNo = 2;
-        t.setMessage(3, QStringLiteral("SECOND DICE ROLL"));
+        t.setMessage(3, MatchText::tr("SECOND DICE ROLL"));
         co_await throwDice(m);
         calcScore(s);
     }
