@@ -224,7 +224,7 @@
     <name>quorvane::GameScreen</name>
     <message>
         <source>HELD</source>
-        <translation>GEHALTEN</translation>
+        <translation>HALTEN</translation>
     </message>
     <message>
         <source>Click on Dice to Hold and Cancel Hold.   When Finished -</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>TOTAL</source>
-        <translation>SUMME</translation>
+        <translation>STAND</translation>
     </message>
     <message>
         <source>Click for New Game</source>
@@ -409,7 +409,7 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     </message>
     <message>
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>Neuer Rekord mit %1 Punkten! Gib deinen Namen ein und klick auf OK.</translation>
+        <translation>Neuer Rekord: %1 Punkte! Gib deinen Namen ein und klick OK.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
@@ -436,7 +436,7 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     <name>quorvane::SplashScreen</name>
     <message>
         <source>presents</source>
-        <translation>präsentiert</translation>
+        <translation>zeigt</translation>
     </message>
     <message>
         <source>Instructions</source>

@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>*****    DRAWN GAME    *****</source>
-        <translation>*****    PARTIDA EMPATADA    *****</translation>
+        <translation>*****    EMPATE    *****</translation>
     </message>
     <message>
         <source>ROUND %1</source>
@@ -224,7 +224,7 @@
     <name>quorvane::GameScreen</name>
     <message>
         <source>HELD</source>
-        <translation>GUARDADO</translation>
+        <translation>FIJO</translation>
     </message>
     <message>
         <source>Click on Dice to Hold and Cancel Hold.   When Finished -</source>

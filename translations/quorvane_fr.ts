@@ -115,12 +115,12 @@
     <message>
         <source>Drawn</source>
         <comment>the player&apos;s cell of a drawn round</comment>
-        <translation>Manche</translation>
+        <translation>Coup</translation>
     </message>
     <message>
         <source>Round</source>
         <comment>the computer&apos;s cell of a drawn round</comment>
-        <translation>nulle</translation>
+        <translation>nul</translation>
     </message>
     <message>
         <source>FIRST DICE ROLL</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>YOU</source>
-        <translation>VOUS</translation>
+        <translation>MOI</translation>
     </message>
     <message>
         <source>PC</source>
