@@ -1,23 +1,28 @@
 #include "ShellTestApp.h"
 
 #include "match/MatchTexts.h"
+#include "platform/Questions.h"
 #include "rules/Faces.h"
 #include "rules/Hand.h"
 #include "rules/Round.h"
+#include "shell/App.h"
 #include "shell/HelpScreen.h"
 #include "shell/Translations.h"
 #include "table/GameScreen.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -400,6 +405,35 @@ TEST(TranslationScreens, TheRecordingHoldsTheTextThePlayerSees) {
     EXPECT_EQ(str(recorded("PlayGame")), "\nJouer\n");
     EXPECT_EQ(str(recorded("NewGame")), "Nouvelle partie");
     EXPECT_EQ(str(recorded("Label1")), "Manche");
+}
+
+TEST(TranslationScreens, TheQuestionBoxAnswersInTheLanguage) {
+    const Translations spanish({QStringLiteral("es-ES")});
+    QWidget frame;
+    const Questions::Answerer ask = Questions::messageBox(&frame);
+    QStringList buttons;
+    // Reads the open box's buttons and answers No; should the box never open, the second
+    // timer ends the wait.
+    const auto answer = [&buttons](bool read) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            for (const QAbstractButton* button : box->buttons())
+                buttons.push_back(read ? button->text() : QString());
+            box->button(QMessageBox::No)->click();
+        }
+    };
+    QTimer reader, guard;
+    reader.setSingleShot(true);
+    guard.setSingleShot(true);
+    QObject::connect(&reader, &QTimer::timeout, [&answer] { answer(true); });
+    QObject::connect(&guard, &QTimer::timeout, [&answer] { answer(false); });
+    reader.start(0);
+    guard.start(5000);
+    EXPECT_FALSE(ask(App::newGameQuestion()));
+    buttons.sort();
+    EXPECT_EQ(str(buttons.join(QLatin1Char('|'))), "&No|&S\u00ed");
 }
 
 // ---- The instructions ----------------------------------------------------------------------
