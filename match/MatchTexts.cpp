@@ -16,6 +16,14 @@ namespace {
     QT_TRANSLATE_NOOP3("Match", "A JACK", "face"), QT_TRANSLATE_NOOP3("Match", "A QUEEN", "face"),
     QT_TRANSLATE_NOOP3("Match", "A KING", "face"), QT_TRANSLATE_NOOP3("Match", "AN ACE", "face"),
 };
+[[maybe_unused]] constexpr const char* kFaceNames[][2] = {
+    QT_TRANSLATE_NOOP3("Match", "NINE", "face name"),
+    QT_TRANSLATE_NOOP3("Match", "TEN", "face name"),
+    QT_TRANSLATE_NOOP3("Match", "JACK", "face name"),
+    QT_TRANSLATE_NOOP3("Match", "QUEEN", "face name"),
+    QT_TRANSLATE_NOOP3("Match", "KING", "face name"),
+    QT_TRANSLATE_NOOP3("Match", "ACE", "face name"),
+};
 [[maybe_unused]] constexpr const char* kHands[][2] = {
     QT_TRANSLATE_NOOP3("Match", "FIVE OF A KIND", "hand"),
     QT_TRANSLATE_NOOP3("Match", "FOUR OF A KIND", "hand"),
@@ -45,6 +53,10 @@ QString text(const std::string& s) {
 }
 
 } // namespace
+
+QString faceNameText(int face) {
+    return translated(std::string(faceName(face)), "face name");
+}
 
 QString faceWithArticle(int face) {
     return translated(std::string(faceArticle(face)) + std::string(faceName(face)), "face");

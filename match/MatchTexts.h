@@ -14,6 +14,9 @@ struct MatchText {
     Q_DECLARE_TR_FUNCTIONS(Match)
 };
 
+// "NINE".."ACE"; empty for anything that is not a face.
+QString faceNameText(int face);
+
 // "AN ACE", "A KING": a face as it follows "YOU ROLLED " in the throw-off.
 QString faceWithArticle(int face);
 

@@ -178,6 +178,36 @@
         <source>HOLDING NONE</source>
         <translation>HÄLT KEINEN</translation>
     </message>
+    <message>
+        <source>NINE</source>
+        <comment>face name</comment>
+        <translation>NEUN</translation>
+    </message>
+    <message>
+        <source>TEN</source>
+        <comment>face name</comment>
+        <translation>ZEHN</translation>
+    </message>
+    <message>
+        <source>JACK</source>
+        <comment>face name</comment>
+        <translation>BUBE</translation>
+    </message>
+    <message>
+        <source>QUEEN</source>
+        <comment>face name</comment>
+        <translation>DAME</translation>
+    </message>
+    <message>
+        <source>KING</source>
+        <comment>face name</comment>
+        <translation>KÖNIG</translation>
+    </message>
+    <message>
+        <source>ACE</source>
+        <comment>face name</comment>
+        <translation>ASS</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -192,6 +222,89 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessibility</name>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Würfel %1: %2</translation>
+    </message>
+    <message>
+        <source>rolling</source>
+        <translation>rollt</translation>
+    </message>
+    <message>
+        <source>, held</source>
+        <translation>, gehalten</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>du</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Total, %1: %2</source>
+        <translation>Stand, %1: %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>unentschieden</translation>
+    </message>
+    <message>
+        <source>Round %1, %2: %3</source>
+        <translation>Runde %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Dice table</source>
+        <translation>Würfeltisch</translation>
+    </message>
+    <message>
+        <source>Space or Enter throws the dice, 1 to 5 hold and release a die, N or Enter go on to the next round or a new game</source>
+        <translation>Leertaste oder Eingabe wirft die Würfel, 1 bis 5 halten einen Würfel oder geben ihn frei, N oder Eingabe führt zur nächsten Runde oder zu einem neuen Spiel</translation>
+    </message>
+    <message>
+        <source>Click or press %1 to hold or release it before the second throw</source>
+        <translation>Klick oder drück %1, um ihn vor dem zweiten Wurf zu halten oder freizugeben</translation>
+    </message>
+    <message>
+        <source>Click or press Space or Enter to throw when a throw is awaited</source>
+        <translation>Klick oder drück Leertaste oder Eingabe, um zu werfen, wenn ein Wurf ansteht</translation>
+    </message>
+    <message>
+        <source>Message line %1</source>
+        <translation>Meldungszeile %1</translation>
+    </message>
+    <message>
+        <source>Result line %1</source>
+        <translation>Ergebniszeile %1</translation>
+    </message>
+    <message>
+        <source>Click or press N or Enter to start a match</source>
+        <translation>Klick oder drück N oder Eingabe, um ein Spiel zu beginnen</translation>
+    </message>
+    <message>
+        <source>Click or press N or Enter to play the next round</source>
+        <translation>Klick oder drück N oder Eingabe, um die nächste Runde zu spielen</translation>
+    </message>
+    <message>
+        <source>Die %1 of the hand on result line %2</source>
+        <translation>Würfel %1 des Blatts in Ergebniszeile %2</translation>
+    </message>
+    <message>
+        <source>Dice cup: click to throw</source>
+        <translation>Würfelbecher: zum Werfen klicken</translation>
+    </message>
+    <message>
+        <source>Dice cup</source>
+        <translation>Würfelbecher</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,36 @@
         <source>HOLDING NONE</source>
         <translation>NO GUARDA NINGUNO</translation>
     </message>
+    <message>
+        <source>NINE</source>
+        <comment>face name</comment>
+        <translation>NUEVE</translation>
+    </message>
+    <message>
+        <source>TEN</source>
+        <comment>face name</comment>
+        <translation>DIEZ</translation>
+    </message>
+    <message>
+        <source>JACK</source>
+        <comment>face name</comment>
+        <translation>JOTA</translation>
+    </message>
+    <message>
+        <source>QUEEN</source>
+        <comment>face name</comment>
+        <translation>REINA</translation>
+    </message>
+    <message>
+        <source>KING</source>
+        <comment>face name</comment>
+        <translation>REY</translation>
+    </message>
+    <message>
+        <source>ACE</source>
+        <comment>face name</comment>
+        <translation>AS</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -192,6 +222,89 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessibility</name>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Dado %1: %2</translation>
+    </message>
+    <message>
+        <source>rolling</source>
+        <translation>rodando</translation>
+    </message>
+    <message>
+        <source>, held</source>
+        <translation>, guardado</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>tú</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Total, %1: %2</source>
+        <translation>Total, %1: %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>empate</translation>
+    </message>
+    <message>
+        <source>Round %1, %2: %3</source>
+        <translation>Ronda %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Dice table</source>
+        <translation>Mesa de dados</translation>
+    </message>
+    <message>
+        <source>Space or Enter throws the dice, 1 to 5 hold and release a die, N or Enter go on to the next round or a new game</source>
+        <translation>Espacio o Intro tira los dados, del 1 al 5 guardan o sueltan un dado, N o Intro pasan a la ronda siguiente o a una partida nueva</translation>
+    </message>
+    <message>
+        <source>Click or press %1 to hold or release it before the second throw</source>
+        <translation>Haz clic o pulsa %1 para guardarlo o soltarlo antes de la segunda tirada</translation>
+    </message>
+    <message>
+        <source>Click or press Space or Enter to throw when a throw is awaited</source>
+        <translation>Haz clic o pulsa Espacio o Intro para tirar cuando toque tirar</translation>
+    </message>
+    <message>
+        <source>Message line %1</source>
+        <translation>Línea de mensaje %1</translation>
+    </message>
+    <message>
+        <source>Result line %1</source>
+        <translation>Línea de resultado %1</translation>
+    </message>
+    <message>
+        <source>Click or press N or Enter to start a match</source>
+        <translation>Haz clic o pulsa N o Intro para empezar una partida</translation>
+    </message>
+    <message>
+        <source>Click or press N or Enter to play the next round</source>
+        <translation>Haz clic o pulsa N o Intro para jugar la ronda siguiente</translation>
+    </message>
+    <message>
+        <source>Die %1 of the hand on result line %2</source>
+        <translation>Dado %1 de la jugada de la línea de resultado %2</translation>
+    </message>
+    <message>
+        <source>Dice cup: click to throw</source>
+        <translation>Cubilete: haz clic para tirar</translation>
+    </message>
+    <message>
+        <source>Dice cup</source>
+        <translation>Cubilete</translation>
     </message>
 </context>
 <context>

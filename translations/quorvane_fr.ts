@@ -178,6 +178,36 @@
         <source>HOLDING NONE</source>
         <translation>NE GARDE AUCUN DÉ</translation>
     </message>
+    <message>
+        <source>NINE</source>
+        <comment>face name</comment>
+        <translation>NEUF</translation>
+    </message>
+    <message>
+        <source>TEN</source>
+        <comment>face name</comment>
+        <translation>DIX</translation>
+    </message>
+    <message>
+        <source>JACK</source>
+        <comment>face name</comment>
+        <translation>VALET</translation>
+    </message>
+    <message>
+        <source>QUEEN</source>
+        <comment>face name</comment>
+        <translation>DAME</translation>
+    </message>
+    <message>
+        <source>KING</source>
+        <comment>face name</comment>
+        <translation>ROI</translation>
+    </message>
+    <message>
+        <source>ACE</source>
+        <comment>face name</comment>
+        <translation>AS</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -192,6 +222,89 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessibility</name>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Dé %1 : %2</translation>
+    </message>
+    <message>
+        <source>rolling</source>
+        <translation>roule</translation>
+    </message>
+    <message>
+        <source>, held</source>
+        <translation>, gardé</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Total, %1: %2</source>
+        <translation>Total, %1 : %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>nulle</translation>
+    </message>
+    <message>
+        <source>Round %1, %2: %3</source>
+        <translation>Manche %1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>Dice table</source>
+        <translation>Table de jeu</translation>
+    </message>
+    <message>
+        <source>Space or Enter throws the dice, 1 to 5 hold and release a die, N or Enter go on to the next round or a new game</source>
+        <translation>Espace ou Entrée lance les dés, 1 à 5 gardent ou libèrent un dé, N ou Entrée passe à la manche suivante ou à une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Click or press %1 to hold or release it before the second throw</source>
+        <translation>Cliquez ou appuyez sur %1 pour le garder ou le libérer avant le second lancer</translation>
+    </message>
+    <message>
+        <source>Click or press Space or Enter to throw when a throw is awaited</source>
+        <translation>Cliquez ou appuyez sur Espace ou Entrée pour lancer quand un lancer est attendu</translation>
+    </message>
+    <message>
+        <source>Message line %1</source>
+        <translation>Ligne de message %1</translation>
+    </message>
+    <message>
+        <source>Result line %1</source>
+        <translation>Ligne de résultat %1</translation>
+    </message>
+    <message>
+        <source>Click or press N or Enter to start a match</source>
+        <translation>Cliquez ou appuyez sur N ou Entrée pour commencer une partie</translation>
+    </message>
+    <message>
+        <source>Click or press N or Enter to play the next round</source>
+        <translation>Cliquez ou appuyez sur N ou Entrée pour jouer la manche suivante</translation>
+    </message>
+    <message>
+        <source>Die %1 of the hand on result line %2</source>
+        <translation>Dé %1 de la combinaison de la ligne de résultat %2</translation>
+    </message>
+    <message>
+        <source>Dice cup: click to throw</source>
+        <translation>Gobelet : cliquez pour lancer</translation>
+    </message>
+    <message>
+        <source>Dice cup</source>
+        <translation>Gobelet</translation>
     </message>
 </context>
 <context>
