@@ -233,6 +233,11 @@ struct Reading {
     std::vector<std::string> faults;
 
     void read(const std::string& where, const QWidget* widget) {
+        // What a screen reader says of it counts as read too.
+        if (!widget->accessibleName().isEmpty())
+            texts[where + "@name"] = widget->accessibleName();
+        if (!widget->accessibleDescription().isEmpty())
+            texts[where + "@description"] = widget->accessibleDescription();
         const auto shown = shownText(widget);
         if (!shown || shown->text.isEmpty())
             return;
@@ -242,6 +247,7 @@ struct Reading {
     }
     void readScreen(const QString& name, QWidget* screen) {
         ASSERT_NE(screen, nullptr) << str(name);
+        read(str(name), screen);
         for (const QWidget* widget : screen->findChildren<QWidget*>()) {
             if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(u"qt_"))
                 read(str(name + QLatin1Char('/') + widget->objectName()), widget);
