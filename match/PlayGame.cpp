@@ -1,5 +1,6 @@
 #include "match/Durations.h"
 #include "match/Match.h"
+#include "match/MatchTexts.h"
 #include "match/TableText.h"
 
 #include "rules/Round.h"
@@ -45,14 +46,14 @@ Task<> endOfRound(MatchContext& m) {
         t.setUserScore(0, text(addToTotal(str(t.userScore(0)), points)));
         break;
     case Winner::None:
-        t.setUserScore(round, QStringLiteral("Drawn"));
-        t.setPCScore(round, QStringLiteral("Round"));
+        t.setUserScore(round, MatchText::tr("Drawn", "the player's cell of a drawn round"));
+        t.setPCScore(round, MatchText::tr("Round", "the computer's cell of a drawn round"));
         t.playSound(QStringLiteral("fart"));
         break;
     }
-    const RoundTexts texts = roundTexts(winner, points);
-    t.setResultText(3, text(texts.result3));
-    t.setResultText(4, text(texts.result4));
+    const RoundLines texts = roundLines(winner, points);
+    t.setResultText(3, texts.result3);
+    t.setResultText(4, texts.result4);
     t.setResultVisible(3, true);
     t.setResultVisible(4, true);
     clearMessages(t, 2);
@@ -89,7 +90,7 @@ Task<> playGame(MatchContext& m) {
 
     // The winner of the throw-off opens every round of the match.
     for (s.roundNo = 1; s.roundNo <= 20; ++s.roundNo) {
-        t.setMessage(1, text(roundLine(s.roundNo)));
+        t.setMessage(1, roundText(s.roundNo));
         hideResults(t);
         s.me = {};
         s.pc = {};
@@ -109,7 +110,7 @@ Task<> playGame(MatchContext& m) {
     m.totals.my = finalTotal(t.userScore(0));
     m.totals.pc = finalTotal(t.pcScore(0));
     const MatchOutcome outcome = matchOutcome(str(m.totals.my), str(m.totals.pc));
-    t.setMessage(1, text(matchLine(outcome)));
+    t.setMessage(1, matchText(outcome));
     t.playSound(text(matchSound(outcome)));
     clearMessages(t, 2);
     co_await m.clock.sleep(durations::kMatchResult);

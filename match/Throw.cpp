@@ -1,6 +1,7 @@
 #include "match/Throw.h"
 
 #include "match/Durations.h"
+#include "match/MatchTexts.h"
 
 namespace quorvane {
 
@@ -37,9 +38,9 @@ Task<> throwDice(MatchContext& m) {
     TableControls& t = m.table;
     MatchState& s = m.state;
     if (s.rollNo == 1)
-        t.setMessage(3, QStringLiteral("FIRST DICE ROLL"));
+        t.setMessage(3, MatchText::tr("FIRST DICE ROLL"));
     else if (s.rollNo == 2)
-        t.setMessage(3, QStringLiteral("SECOND DICE ROLL"));
+        t.setMessage(3, MatchText::tr("SECOND DICE ROLL"));
 
     std::array<bool, 5> held{};
     for (int die = 1; die <= 5; ++die)

@@ -1,5 +1,6 @@
 #include "match/Durations.h"
 #include "match/Match.h"
+#include "match/MatchTexts.h"
 #include "match/TableText.h"
 #include "match/Throw.h"
 
@@ -40,9 +41,9 @@ Task<> throwOnCupClick(MatchContext& m) {
 
 void showResults(MatchContext& m) {
     const MatchState& s = m.state;
-    const QString caption = (s.currentPlayer == Player::Me ? QStringLiteral("YOU THREW ")
-                                                           : QStringLiteral("PC THREW ")) +
-                            text(handName(s.lastHand.points));
+    const QString caption = (s.currentPlayer == Player::Me ? MatchText::tr("YOU THREW %1")
+                                                    : MatchText::tr("PC THREW %1"))
+                                .arg(handText(s.lastHand.points));
     // The opener's hand always goes on the upper row.
     const int row = s.currentPlayer == s.firstPlayer ? 1 : 2;
     m.table.setResultText(row, caption);
@@ -61,29 +62,29 @@ Task<> whoGoesFirst(MatchContext& m) {
         t.setDieVisible(die, false);
     s.firstPlayer = Player::Undecided;
     while (s.firstPlayer == Player::Undecided) {
-        t.setMessage(1, QStringLiteral("LET'S SEE WHO GOES FIRST"));
+        t.setMessage(1, MatchText::tr("LET'S SEE WHO GOES FIRST"));
         clearMessages(t, 2);
         t.setInstructionTop(2, 56);
         t.setInstructionVisible(2, true);
         co_await throwOnCupClick(m);
 
         const int mine = s.diceValue(1);
-        t.setMessage(2, QStringLiteral("YOU ROLLED ") + text(faceArticle(mine)) + text(faceName(mine)));
-        t.setMessage(3, QStringLiteral("PC'S TURN"));
+        t.setMessage(2, MatchText::tr("YOU ROLLED %1").arg(faceWithArticle(mine)));
+        t.setMessage(3, MatchText::tr("PC'S TURN"));
         t.setMessage(4, QString());
         co_await m.clock.sleep(durations::kThrowOffComputerDelay);
         co_await rollOneDie(m, 3);
 
         const int its = s.diceValue(3);
-        t.setMessage(3, QStringLiteral("PC ROLLED ") + text(faceArticle(its)) + text(faceName(its)));
+        t.setMessage(3, MatchText::tr("PC ROLLED %1").arg(faceWithArticle(its)));
         if (its > mine) {
             s.firstPlayer = Player::PC;
-            t.setMessage(4, QStringLiteral("PC WILL GO FIRST"));
+            t.setMessage(4, MatchText::tr("PC WILL GO FIRST"));
         } else if (mine > its) {
             s.firstPlayer = Player::Me;
-            t.setMessage(4, QStringLiteral("YOU MAY GO FIRST"));
+            t.setMessage(4, MatchText::tr("YOU MAY GO FIRST"));
         } else {
-            t.setMessage(4, QStringLiteral("THE SAME - LET'S TRY AGAIN"));
+            t.setMessage(4, MatchText::tr("THE SAME - LET'S TRY AGAIN"));
             co_await m.clock.sleep(durations::kThrowOffTie);
             clearMessages(t, 2);
         }
@@ -97,7 +98,7 @@ Task<> myTurn(MatchContext& m) {
     TableControls& t = m.table;
     MatchState& s = m.state;
     s.currentPlayer = Player::Me;
-    t.setMessage(2, QStringLiteral("*****    YOUR  TURN    *****"));
+    t.setMessage(2, MatchText::tr("*****    YOUR  TURN    *****"));
     t.setMessage(3, QString());
     t.setMessage(4, QString());
     hideHeldMarkers(t);
@@ -128,8 +129,8 @@ Task<> pcTurn(MatchContext& m) {
     TableControls& t = m.table;
     MatchState& s = m.state;
     s.currentPlayer = Player::PC;
-    t.setMessage(2, QStringLiteral("*****    PC's  TURN    *****"));
-    t.setMessage(3, QStringLiteral("FIRST DICE ROLL"));
+    t.setMessage(2, MatchText::tr("*****    PC's  TURN    *****"));
+    t.setMessage(3, MatchText::tr("FIRST DICE ROLL"));
     t.setMessage(4, QString());
     hideHeldMarkers(t);
 
@@ -147,12 +148,12 @@ Task<> pcTurn(MatchContext& m) {
         holdsAny = holdsAny || decision.held[die - 1];
     }
     // Says "HOLDING NONE" exactly when all five are about to be thrown again.
-    t.setMessage(4, holdsAny ? QString() : QStringLiteral("HOLDING NONE"));
+    t.setMessage(4, holdsAny ? QString() : MatchText::tr("HOLDING NONE"));
     co_await m.clock.sleep(durations::kComputerShowsHolds);
 
     if (!decision.stands) {
         s.rollNo = 2;
-        t.setMessage(3, QStringLiteral("SECOND DICE ROLL"));
+        t.setMessage(3, MatchText::tr("SECOND DICE ROLL"));
         co_await throwDice(m);
         calcScore(s);
     }

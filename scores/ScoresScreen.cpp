@@ -48,8 +48,8 @@ QString qText(const std::string& text) {
 // A row as a screen reader says it: "Row 1: FRED, 24/05/2025, 45"; rows count from 1.
 QString spokenRow(int row, const ScoreRow& entry) {
     if (entry.name.empty() && entry.date.empty() && entry.score.empty())
-        return QStringLiteral("Row %1: empty").arg(row + 1);
-    return QStringLiteral("Row %1: %2, %3, %4")
+        return ScoresScreen::tr("Row %1: empty").arg(row + 1);
+    return ScoresScreen::tr("Row %1: %2, %3, %4")
         .arg(row + 1)
         .arg(qText(entry.name), qText(entry.date), qText(entry.score));
 }
@@ -137,43 +137,43 @@ QLabel* ScoresScreen::addLabel(const QString& name, const QRect& geometry, const
 void ScoresScreen::buildHeadings() {
     const Heading headings[] = {
         {QStringLiteral("Label1(0)"),
-         QStringLiteral("Games Won :"),
+         tr("Games Won :"),
          {48, 0, 161, 33},
          timesFont(20.25, Bold | Italic),
          kYellow,
          kLeft},
         {QStringLiteral("Label2(0)"),
-         QStringLiteral("Players :"),
+         tr("Players :"),
          {240, 5, 81, 25},
          timesFont(15.75, Bold | Italic),
          kBlue,
          kLeft},
         {QStringLiteral("Label3"),
-         QStringLiteral("PC :"),
+         tr("PC :"),
          {448, 5, 49, 25},
          timesFont(15.75, Bold | Italic),
          kBlue,
          kLeft},
         {QStringLiteral("Label1(1)"),
-         QStringLiteral("High Scores :"),
+         tr("High Scores :"),
          {48, 32, 161, 33},
          timesFont(20.25, Bold | Italic),
          kYellow,
          kLeft},
         {QStringLiteral("Label2(1)"),
-         QStringLiteral("Name"),
+         tr("Name"),
          {240, 32, 81, 25},
          timesFont(15.75, Bold | Italic | Underline),
          kBlue,
          kCentred},
         {QStringLiteral("Label2(2)"),
-         QStringLiteral("Date"),
+         tr("Date"),
          {368, 32, 81, 25},
          timesFont(15.75, Bold | Italic | Underline),
          kBlue,
          kCentred},
         {QStringLiteral("Label2(3)"),
-         QStringLiteral("Score"),
+         tr("Score"),
          {480, 32, 81, 25},
          timesFont(15.75, Bold | Italic | Underline),
          kBlue,
@@ -231,11 +231,11 @@ void ScoresScreen::buildButtons() {
         controls_.setText(made, text);
         return made;
     };
-    okButton_ = button(QStringLiteral("OKButton"), QStringLiteral("OK"), {584, 336, 40, 21},
+    okButton_ = button(QStringLiteral("OKButton"), tr("OK"), {584, 336, 40, 21},
                        timesFont(11.25, Bold));
-    clearScores_ = button(QStringLiteral("ClearScores"), QStringLiteral("Clear Scores"),
+    clearScores_ = button(QStringLiteral("ClearScores"), tr("Clear Scores"),
                           {131, 368, 120, 30}, timesFont(14.25, Bold));
-    returnButton_ = button(QStringLiteral("ReturnButton"), QStringLiteral("Return"),
+    returnButton_ = button(QStringLiteral("ReturnButton"), tr("Return"),
                            {381, 368, 120, 30}, timesFont(14.25, Bold));
 
     connect(okButton_, &QPushButton::clicked, this, [this] { okClicked(); });
@@ -261,13 +261,12 @@ void ScoresScreen::buildFileMessage() {
 }
 
 void ScoresScreen::describeControls() {
-    controls_.setAccessibleName(this, QStringLiteral("High scores"));
-    controls_.setAccessibleName(nameBox_, QStringLiteral("Your name"));
-    controls_.setAccessibleDescription(okButton_,
-                                       QStringLiteral("Enters your name in the high scores"));
+    controls_.setAccessibleName(this, tr("High scores"));
+    controls_.setAccessibleName(nameBox_, tr("Your name"));
+    controls_.setAccessibleDescription(okButton_, tr("Enters your name in the high scores"));
     controls_.setAccessibleDescription(
-        clearScores_, QStringLiteral("Empties the high-score table, once you have said yes"));
-    controls_.setAccessibleDescription(returnButton_, QStringLiteral("Leaves the high scores"));
+        clearScores_, tr("Empties the high-score table, once you have said yes"));
+    controls_.setAccessibleDescription(returnButton_, tr("Leaves the high scores"));
 }
 
 Task<> ScoresScreen::applyWaitingResult() {
@@ -316,8 +315,8 @@ Task<> ScoresScreen::updateScores() {
 }
 
 Task<QString> ScoresScreen::askForName(const QString& total) {
-    controls_.setText(nameLabel_, QStringLiteral("You have a New High Score of ") + total +
-                                      QStringLiteral(". Type your name then click OK."));
+    controls_.setText(nameLabel_, tr("You have a New High Score of %1. Type your name then "
+                                     "click OK.").arg(total));
     showNameEntry(true);
     // The match waits for this name; leaving the screen now would leave it waiting for ever.
     controls_.setEnabled(returnButton_, false);
@@ -351,7 +350,7 @@ void ScoresScreen::okClicked() {
 }
 
 void ScoresScreen::clearScores() {
-    if (!questions_.ask(QStringLiteral("Are you sure you want to clear all the scores ?")))
+    if (!questions_.ask(tr("Are you sure you want to clear all the scores ?")))
         return;
     clearedDuringUpdate_ = true;
     save([this](ScoreTable& table) {
@@ -387,9 +386,9 @@ void ScoresScreen::showCounters() {
     controls_.setText(meGamesWon_, qText(table_.meGamesWon));
     controls_.setText(pcGamesWon_, qText(table_.pcGamesWon));
     controls_.setAccessibleName(meGamesWon_,
-                                QStringLiteral("Games won by you: ") + meGamesWon_->text());
+                                tr("Games won by you: %1").arg(meGamesWon_->text()));
     controls_.setAccessibleName(pcGamesWon_,
-                                QStringLiteral("Games won by the PC: ") + pcGamesWon_->text());
+                                tr("Games won by the PC: %1").arg(pcGamesWon_->text()));
 }
 
 void ScoresScreen::showRow(int row) {
@@ -406,9 +405,9 @@ void ScoresScreen::showRow(int row) {
     // The row is read as one, from its name; date and score say whose they are.
     controls_.setAccessibleName(names_[row], spokenRow(row, entry));
     controls_.setAccessibleName(
-        dates_[row], QStringLiteral("Row %1 date: %2").arg(row + 1).arg(qText(entry.date)));
+        dates_[row], tr("Row %1 date: %2").arg(row + 1).arg(qText(entry.date)));
     controls_.setAccessibleName(
-        scores_[row], QStringLiteral("Row %1 score: %2").arg(row + 1).arg(qText(entry.score)));
+        scores_[row], tr("Row %1 score: %2").arg(row + 1).arg(qText(entry.score)));
 }
 
 void ScoresScreen::showAllRows() {

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkgconf
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     fonts-liberation2
     libgtest-dev libbenchmark-dev
     desktop-file-utils appstream dpkg-dev file binutils

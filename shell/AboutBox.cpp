@@ -16,7 +16,7 @@ namespace quorvane {
 using namespace info;
 
 QString AboutBox::versionText() {
-    return QStringLiteral("Version %1.%2.%3")
+    return tr("Version %1.%2.%3")
         .arg(kVersionMajor)
         .arg(kVersionMinor)
         .arg(kVersionPatch);
@@ -42,10 +42,10 @@ AboutBox::AboutBox(QWidget* parent, Controls& controls, const Graphics& graphics
     // The icon's small drawing (one bold die) reads better at 32 px than the large one squeezed.
     controls_.setPicture(icon_, QStringLiteral("Icon"),
                          graphics.appIcon().pixmap(QSize(32, 32), 2.0));
-    controls_.setText(ok_, QStringLiteral("OK"));
+    controls_.setText(ok_, tr("OK"));
     controls_.setText(version_, versionText());
     controls_.setText(title_, QString::fromLatin1(kAppName));
-    controls_.setText(description_, QStringLiteral("from ") + QString::fromLatin1(kCompanyName));
+    controls_.setText(description_, tr("from %1").arg(QString::fromLatin1(kCompanyName)));
     putWoodOn(controls_, ok_, graphics.picture(kWoodPicture));
 
     connect(ok_, &QPushButton::clicked, this, &AboutBox::okClicked);

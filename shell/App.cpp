@@ -13,6 +13,7 @@
 #include "shell/PaceSetting.h"
 #include "shell/ScreenHost.h"
 #include "shell/SoundEffects.h"
+#include "shell/Translations.h"
 #include "table/GameScreen.h"
 #include "table/Graphics.h"
 
@@ -20,6 +21,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QSettings>
 
@@ -105,12 +107,11 @@ void App::start() {
 }
 
 QString App::newGameQuestion() {
-    return QStringLiteral("Are you sure you want to start a new game ?");
+    return tr("Are you sure you want to start a new game ?");
 }
 
 QString App::leaveQuestion() {
-    return QStringLiteral("Are you sure you want to leave ") + QString::fromLatin1(kAppName) +
-           QStringLiteral("  ?");
+    return tr("Are you sure you want to leave %1  ?").arg(QString::fromLatin1(kAppName));
 }
 
 void App::newGame() {
@@ -191,6 +192,9 @@ int runQuorvane(int argc, char** argv) {
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     // The frame's close ends the program itself, once it has tidied up.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The player's own language where the program speaks it (LANGUAGE, LC_ALL, LC_MESSAGES,
+    // LANG), English otherwise.
+    const Translations translations(QLocale::system().uiLanguages());
 
     AppSetup setup;
     // Pictures are drawn for the sharpest screen there is, and never coarser than 1:1.

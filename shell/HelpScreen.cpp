@@ -5,6 +5,7 @@
 #include "platform/ScreenParts.h"
 #include "rules/Faces.h"
 #include "shell/InfoScreenParts.h"
+#include "shell/Translations.h"
 #include "table/Graphics.h"
 
 #include <QFile>
@@ -16,7 +17,7 @@ namespace quorvane {
 using namespace info;
 
 QString HelpScreen::instructionsHtml(const Links& links) {
-    QFile file(QStringLiteral(":/quorvane/instructions.html"));
+    QFile file(localizedResource(QStringLiteral(":/quorvane/instructions.html")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString html = QString::fromUtf8(file.readAll());
@@ -71,7 +72,7 @@ HelpScreen::HelpScreen(QWidget* parent, Controls& controls, const Graphics& grap
 
     return_ =
         makeButton(this, "Command1", {266, 376, 100, 26}, timesFont(12, Bold | SerifFallback));
-    controls_.setText(return_, QStringLiteral("Return"));
+    controls_.setText(return_, tr("Return"));
     putWoodOn(controls_, return_, graphics.picture(kWoodPicture));
 
     connect(document_, &QTextBrowser::anchorClicked, this,

@@ -2,6 +2,7 @@
 
 #include "platform/Version.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -82,10 +83,13 @@ void openLink(QWidget* screen, const QUrl& url, const LinkOpener& opener) {
     // that waits for nobody.
     const QString text =
         isMail
-            ? QStringLiteral("Could not open a new mail message to %1.\nPlease write to us "
-                             "from your own mail program.")
+            ? QCoreApplication::translate("quorvane::Links",
+                                          "Could not open a new mail message to %1.\nPlease "
+                                          "write to us from your own mail program.")
                   .arg(url.path())
-            : QStringLiteral("Could not open %1 in your web browser.").arg(url.toDisplayString());
+            : QCoreApplication::translate("quorvane::Links",
+                                          "Could not open %1 in your web browser.")
+                  .arg(url.toDisplayString());
     auto* box = new QMessageBox(QMessageBox::Information, QString::fromLatin1(kAppName), text,
                                 QMessageBox::Ok, screen);
     box->setObjectName(QStringLiteral("msgLinkNotOpened"));

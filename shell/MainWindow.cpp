@@ -128,29 +128,29 @@ MainWindow::MainWindow(QSettings& settings, Controls& controls, Sound& sound, QW
 }
 
 void MainWindow::buildMenus() {
-    QMenu* game = menuBar()->addMenu(QStringLiteral("Game"));
+    QMenu* game = menuBar()->addMenu(tr("Game"));
     // The menus are named on their actions, not on their pop-up widgets, so that a click
     // inside a pop-up is recorded once, as the item chosen.
     game->menuAction()->setObjectName(QStringLiteral("mnuGame"));
     // The desktop's usual keys; the captions keep no access keys.
-    addItem(game, "mnuNewGame", QStringLiteral("New Game"), &MainWindow::newGameChosen)
+    addItem(game, "mnuNewGame", tr("New Game"), &MainWindow::newGameChosen)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    addItem(game, "mnuScores", QStringLiteral("High Scores"), &MainWindow::scoresChosen)
+    addItem(game, "mnuScores", tr("High Scores"), &MainWindow::scoresChosen)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    addItem(game, "mnuOptions", QStringLiteral("Options"), &MainWindow::optionsChosen);
-    addItem(game, "mnuExit", QStringLiteral("Exit"), &MainWindow::exitChosen)
+    addItem(game, "mnuOptions", tr("Options"), &MainWindow::optionsChosen);
+    addItem(game, "mnuExit", tr("Exit"), &MainWindow::exitChosen)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* help = menuBar()->addMenu(tr("Help"));
     help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
-    addItem(help, "mnuInstr", QStringLiteral("Instructions"), &MainWindow::instructionsChosen)
+    addItem(help, "mnuInstr", tr("Instructions"), &MainWindow::instructionsChosen)
         ->setShortcut(QKeySequence(Qt::Key_F1));
-    addItem(help, "Support", QStringLiteral("Support"), &MainWindow::supportChosen);
-    addItem(help, "mnuAbout", QStringLiteral("About"), &MainWindow::aboutChosen);
+    addItem(help, "Support", tr("Support"), &MainWindow::supportChosen);
+    addItem(help, "mnuAbout", tr("About"), &MainWindow::aboutChosen);
 
     // The hint, offered only while the player chooses what to hold: the table knows when.
     help->addSeparator();
-    QAction* hint = addItem(help, "mnuHint", QStringLiteral("Hint"), &MainWindow::hintChosen);
+    QAction* hint = addItem(help, "mnuHint", tr("Hint"), &MainWindow::hintChosen);
     hint->setEnabled(false);
     connect(help, &QMenu::aboutToShow, this,
             [this, hint] { hint->setEnabled(hintOffered_ && hintOffered_()); });

@@ -60,10 +60,10 @@ OptionsScreen::OptionsScreen(QWidget* parent, Controls& controls, const Graphics
                   timesFont(18, Bold | Italic | SerifFallback), {.color = kTitleYellow});
     ok_ = makeButton(this, "cmdOK", {266, 312, 100, 26}, timesFont(12, Bold | SerifFallback));
 
-    controls_.setText(title, QStringLiteral("Options"));
-    controls_.setText(offLabel, QStringLiteral("Sounds Off"));
-    controls_.setText(onLabel, QStringLiteral("Sounds On"));
-    controls_.setText(ok_, QStringLiteral("OK"));
+    controls_.setText(title, tr("Options"));
+    controls_.setText(offLabel, tr("Sounds Off"));
+    controls_.setText(onLabel, tr("Sounds On"));
+    controls_.setText(ok_, tr("OK"));
     controls_.setChecked(options_[sound_.isOn() ? 1 : 0], true);
     putWoodOn(controls_, ok_, graphics.picture(kWoodPicture));
 

@@ -46,7 +46,7 @@ SplashScreen::SplashScreen(QWidget* parent, Controls& controls, const Graphics& 
     exit_ = makeButton(this, "ExitButton", {473, 312, 150, 81}, buttonFont);
 
     controls_.setPicture(logo_, QStringLiteral("Logo"), graphics.picture(QStringLiteral("Logo")));
-    controls_.setText(warning_, QStringLiteral("presents"));
+    controls_.setText(warning_, tr("presents"));
     // The two names size their labels, which keep their top left corners.
     controls_.setText(productName_, QString::fromLatin1(kAppName));
     productName_->adjustSize();
@@ -55,12 +55,12 @@ SplashScreen::SplashScreen(QWidget* parent, Controls& controls, const Graphics& 
 
     // Each word stands on the middle one of three lines, in the middle of the big buttons.
     const auto caption = [](const char* word) {
-        return QLatin1Char('\n') + QLatin1String(word) + QLatin1Char('\n');
+        return QLatin1Char('\n') + tr(word) + QLatin1Char('\n');
     };
-    controls_.setText(instructions_, caption("Instructions"));
-    controls_.setText(playGame_, caption("Play Game"));
-    controls_.setText(scores_, caption("Scores"));
-    controls_.setText(exit_, caption("Exit"));
+    controls_.setText(instructions_, caption(QT_TR_NOOP("Instructions")));
+    controls_.setText(playGame_, caption(QT_TR_NOOP("Play Game")));
+    controls_.setText(scores_, caption(QT_TR_NOOP("Scores")));
+    controls_.setText(exit_, caption(QT_TR_NOOP("Exit")));
     for (PictureButton* button : {instructions_, playGame_, scores_, exit_})
         putWoodOn(controls_, button, graphics.picture(kWoodPicture));
 

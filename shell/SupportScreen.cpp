@@ -83,13 +83,13 @@ SupportScreen::SupportScreen(QWidget* parent, Controls& controls, const Graphics
                                    [this] { openLink(this, links_.webUrl(), opener_); });
     ok_ = makeButton(this, "cmdOK", {266, 312, 100, 26}, timesFont(12, Bold | SerifFallback));
 
-    controls_.setText(label1, QStringLiteral("Support"));
-    controls_.setText(label2, QStringLiteral("For All Support Questions"));
-    controls_.setText(label3, QStringLiteral("Email Us at"));
+    controls_.setText(label1, tr("Support"));
+    controls_.setText(label2, tr("For All Support Questions"));
+    controls_.setText(label3, tr("Email Us at"));
     controls_.setText(label4, links_.supportMail);
-    controls_.setText(label5, QStringLiteral("Or Visit Our Web Site at"));
+    controls_.setText(label5, tr("Or Visit Our Web Site at"));
     controls_.setText(label6, links_.webSite);
-    controls_.setText(ok_, QStringLiteral("Return"));
+    controls_.setText(ok_, tr("Return"));
     putWoodOn(controls_, ok_, graphics.picture(kWoodPicture));
 
     // A copy built without an address says nothing about it, rather than point at nothing.

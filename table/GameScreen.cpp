@@ -147,7 +147,7 @@ void GameScreen::buildDice() {
         held_[i] =
             makeLabel(this, indexed("Held", i + 1), kHeldPlaces[i].rect(),
                       timesFont(kDefaultPoints, Bold), {.color = kRed, .alignment = kCentred});
-        controls_.setText(held_[i], QStringLiteral("HELD"));
+        controls_.setText(held_[i], tr("HELD"));
         controls_.setVisible(held_[i], false);
     }
 }
@@ -177,8 +177,8 @@ void GameScreen::buildLines() {
         {"Instruction2", {248, 114, 225, 20}},
     }};
     const std::array<QString, 2> captions{
-        QStringLiteral("Click on Dice to Hold and Cancel Hold.   When Finished -"),
-        QStringLiteral("Click on Dice Cup to Roll Dice"),
+        tr("Click on Dice to Hold and Cancel Hold.   When Finished -"),
+        tr("Click on Dice Cup to Roll Dice"),
     };
     for (int i = 0; i < 2; ++i) {
         QLabel* label = makeLabel(this, instructions[i].first, instructions[i].second,
@@ -213,14 +213,14 @@ void GameScreen::buildLines() {
 
 void GameScreen::buildScoreboard() {
     const std::array<std::tuple<const char*, QRect, const char*>, 3> heads{{
-        {"Label1", {476, 16, 57, 25}, "Round"},
-        {"Label2", {536, 16, 41, 25}, "YOU"},
-        {"Label3", {587, 16, 41, 25}, "PC"},
+        {"Label1", {476, 16, 57, 25}, QT_TR_NOOP("Round")},
+        {"Label2", {536, 16, 41, 25}, QT_TR_NOOP("YOU")},
+        {"Label3", {587, 16, 41, 25}, QT_TR_NOOP("PC")},
     }};
     for (const auto& [name, place, caption] : heads) {
         QLabel* head = makeLabel(this, name, place, timesFont(kHeadPoints, Bold | Underline),
                                  {.color = kBlue, .alignment = kCentred});
-        controls_.setText(head, QString::fromLatin1(caption));
+        controls_.setText(head, tr(caption));
         controls_.setVisible(head, true);
     }
 
@@ -235,7 +235,7 @@ void GameScreen::buildScoreboard() {
 
     QLabel* total = makeLabel(this, indexed("Label5", 6), {480, kTotalTop, 57, 17},
                               timesFont(kHeadPoints, Bold), {.color = kBlue, .alignment = kLeft});
-    controls_.setText(total, QStringLiteral("TOTAL"));
+    controls_.setText(total, tr("TOTAL"));
     controls_.setVisible(total, true);
 
     for (int row = 0; row <= 20; ++row) {
@@ -257,11 +257,11 @@ void GameScreen::buildButtons() {
     const auto button = [this](const char* name, const QRect& place, const char* caption) {
         PictureButton* made = makeButton(this, name, place, timesFont(kButtonPoints, Bold),
                                          {.face = std::nullopt, .caption = std::nullopt});
-        controls_.setText(made, QString::fromLatin1(caption));
+        controls_.setText(made, tr(caption));
         return made;
     };
-    newGame_ = button("NewGame", {304, 344, 120, 52}, "Click for New Game");
-    nextRound_ = button("NextRound", {304, 336, 120, 52}, "Click for Next Round");
+    newGame_ = button("NewGame", {304, 344, 120, 52}, QT_TR_NOOP("Click for New Game"));
+    nextRound_ = button("NextRound", {304, 336, 120, 52}, QT_TR_NOOP("Click for Next Round"));
     // NewGame is shown by the load.
     controls_.setVisible(nextRound_, false);
 }

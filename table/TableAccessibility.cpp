@@ -1,5 +1,6 @@
 #include "table/TableAccessibility.h"
 
+#include "match/MatchTexts.h"
 #include "platform/Controls.h"
 #include "platform/ScreenParts.h"
 #include "rules/DieFrames.h"
@@ -17,6 +18,11 @@ namespace quorvane {
 
 namespace {
 
+// What the screen reader says, in the player's language.
+struct Spoken {
+    Q_DECLARE_TR_FUNCTIONS(TableAccessibility)
+};
+
 QWidget* child(QWidget* table, const QString& name) {
     auto* found = table->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
     Q_ASSERT_X(found, "TableAccessibility", qPrintable(name));
@@ -26,35 +32,35 @@ QWidget* child(QWidget* table, const QString& name) {
 } // namespace
 
 QString spokenFace(int face) {
-    const std::string_view name = faceName(face);
-    if (name.empty())
+    const QString upper = faceNameText(face);
+    if (upper.isEmpty())
         return {};
-    const QString upper = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     return upper.left(1) + upper.mid(1).toLower();
 }
 
 QString spokenDie(int die, int face, bool held) {
-    QString said = QStringLiteral("Die %1: %2")
+    QString said = Spoken::tr("Die %1: %2")
                        .arg(die)
-                       .arg(face == 0 ? QStringLiteral("rolling") : spokenFace(face));
+                       .arg(face == 0 ? Spoken::tr("rolling") : spokenFace(face));
     if (held)
-        said += QStringLiteral(", held");
+        said += Spoken::tr(", held");
     return said;
 }
 
 QString spokenScore(int row, ScoreSide side, const QString& caption) {
-    const QString who = side == ScoreSide::You ? QStringLiteral("you") : QStringLiteral("PC");
+    const QString who = side == ScoreSide::You ? Spoken::tr("you") : Spoken::tr("PC");
     if (row == 0) {
         // An empty total is a side that has won nothing yet.
-        return QStringLiteral("Total, %1: %2")
+        return Spoken::tr("Total, %1: %2")
             .arg(who, caption.isEmpty() ? QStringLiteral("0") : caption);
     }
     // A drawn round reads "Drawn" in the player's cell and "Round" in the computer's.
-    const bool drawn = caption == QLatin1String("Drawn") || caption == QLatin1String("Round");
-    const QString points = caption.isEmpty() ? QStringLiteral("blank")
-                           : drawn           ? QStringLiteral("drawn")
+    const bool drawn = caption == MatchText::tr("Drawn", "the player's cell of a drawn round") ||
+                       caption == MatchText::tr("Round", "the computer's cell of a drawn round");
+    const QString points = caption.isEmpty() ? Spoken::tr("blank")
+                           : drawn           ? Spoken::tr("drawn")
                                              : caption;
-    return QStringLiteral("Round %1, %2: %3").arg(row).arg(who, points);
+    return Spoken::tr("Round %1, %2: %3").arg(row).arg(who, points);
 }
 
 QString spokenLine(const QString& text) {
@@ -66,45 +72,45 @@ QString spokenLine(const QString& text) {
 
 TableAccessibility::TableAccessibility(QWidget* table, Controls& controls)
     : QObject(table), table_(table), controls_(controls) {
-    controls_.setAccessibleName(table_, QStringLiteral("Dice table"));
+    controls_.setAccessibleName(table_, Spoken::tr("Dice table"));
     controls_.setAccessibleDescription(
-        table_, QStringLiteral("Space or Enter throws the dice, 1 to 5 hold and release a die, "
-                               "N or Enter go on to the next round or a new game"));
+        table_, Spoken::tr("Space or Enter throws the dice, 1 to 5 hold and release a die, "
+                           "N or Enter go on to the next round or a new game"));
 
     for (int die = 1; die <= 5; ++die) {
         dice_[die - 1] = child(table_, indexed("Dice", die));
         controls_.setAccessibleDescription(
             dice_[die - 1],
-            QStringLiteral("Click or press %1 to hold or release it before the second throw")
+            Spoken::tr("Click or press %1 to hold or release it before the second throw")
                 .arg(die));
         dieShows(die, 0);
     }
 
     cup_ = child(table_, QStringLiteral("CupStanding"));
     controls_.setAccessibleDescription(
-        cup_, QStringLiteral("Click or press Space or Enter to throw when a throw is awaited"));
+        cup_, Spoken::tr("Click or press Space or Enter to throw when a throw is awaited"));
     cupClickable(false);
 
     for (int line = 1; line <= 4; ++line) {
         messages_[line - 1] = child(table_, indexed("Message", line));
         controls_.setAccessibleDescription(messages_[line - 1],
-                                           QStringLiteral("Message line %1").arg(line));
+                                           Spoken::tr("Message line %1").arg(line));
         readingOrder_.push_back(messages_[line - 1]);
     }
     readingOrder_.push_back(child(table_, QStringLiteral("Instruction1")));
     readingOrder_.push_back(child(table_, QStringLiteral("Instruction2")));
     for (int line = 1; line <= 4; ++line) {
         QWidget* result = child(table_, QStringLiteral("Result%1").arg(line));
-        controls_.setAccessibleDescription(result, QStringLiteral("Result line %1").arg(line));
+        controls_.setAccessibleDescription(result, Spoken::tr("Result line %1").arg(line));
         readingOrder_.push_back(result);
     }
 
     QWidget* newGame = child(table_, QStringLiteral("NewGame"));
     controls_.setAccessibleDescription(
-        newGame, QStringLiteral("Click or press N or Enter to start a match"));
+        newGame, Spoken::tr("Click or press N or Enter to start a match"));
     QWidget* nextRound = child(table_, QStringLiteral("NextRound"));
     controls_.setAccessibleDescription(
-        nextRound, QStringLiteral("Click or press N or Enter to play the next round"));
+        nextRound, Spoken::tr("Click or press N or Enter to play the next round"));
     readingOrder_.push_back(newGame);
     readingOrder_.push_back(nextRound);
 
@@ -121,7 +127,7 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls)
             QWidget* image = child(table_, indexed(group, i));
             resultDice_[row - 1][i - 1] = image;
             controls_.setAccessibleDescription(
-                image, QStringLiteral("Die %1 of the hand on result line %2").arg(i).arg(row));
+                image, Spoken::tr("Die %1 of the hand on result line %2").arg(i).arg(row));
         }
     }
 }
@@ -138,8 +144,8 @@ void TableAccessibility::dieHeld(int die, bool held) {
 }
 
 void TableAccessibility::cupClickable(bool clickable) {
-    controls_.setAccessibleName(cup_, clickable ? QStringLiteral("Dice cup: click to throw")
-                                                : QStringLiteral("Dice cup"));
+    controls_.setAccessibleName(cup_, clickable ? Spoken::tr("Dice cup: click to throw")
+                                                : Spoken::tr("Dice cup"));
 }
 
 void TableAccessibility::scoreShows(int row, ScoreSide side, const QString& caption) {

@@ -1,0 +1,539 @@
+#include "ShellTestApp.h"
+
+#include "match/MatchTexts.h"
+#include "platform/Questions.h"
+#include "rules/Faces.h"
+#include "rules/Hand.h"
+#include "rules/Round.h"
+#include "shell/App.h"
+#include "shell/HelpScreen.h"
+#include "shell/Translations.h"
+#include "table/GameScreen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+namespace {
+
+using testing::ShellTestApp;
+
+std::string str(const QString& text) {
+    return text.toStdString();
+}
+
+// ---- Which language ------------------------------------------------------------------------
+
+TEST(TranslationChoice, TheFirstLanguageSpokenWinsAndEnglishEndsTheSearch) {
+    const QStringList spoken{QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr")};
+    const struct {
+        QStringList wanted;
+        QString chosen;
+    } cases[] = {
+        {{QStringLiteral("de-DE")}, QStringLiteral("de")},
+        {{QStringLiteral("de_AT.UTF-8")}, QStringLiteral("de")},
+        {{QStringLiteral("fr-CA"), QStringLiteral("de")}, QStringLiteral("fr")},
+        {{QStringLiteral("it-IT"), QStringLiteral("pt"), QStringLiteral("es-MX")},
+         QStringLiteral("es")},
+        // The player who puts English first gets English, whatever follows.
+        {{QStringLiteral("en-GB"), QStringLiteral("de")}, QString()},
+        {{QStringLiteral("C"), QStringLiteral("fr")}, QString()},
+        {{QStringLiteral("POSIX")}, QString()},
+        {{QStringLiteral("it"), QStringLiteral("ja")}, QString()},
+        {{}, QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(str(chooseLanguage(c.wanted, spoken)), str(c.chosen)) << str(c.wanted.join(':'));
+}
+
+TEST(TranslationChoice, ThePlayerSeesEnglishWhereNoCatalogueMatches) {
+    const Translations italian({QStringLiteral("it-IT")});
+    EXPECT_TRUE(italian.language().isEmpty());
+    EXPECT_EQ(str(MatchText::tr("PC'S TURN")), "PC'S TURN");
+    EXPECT_EQ(str(localizedResource(QStringLiteral(":/quorvane/instructions.html"))),
+              ":/quorvane/instructions.html");
+}
+
+// ---- The catalogues ------------------------------------------------------------------------
+
+QString sourcePath(const QString& relative) {
+    return QStringLiteral(QUORVANE_SOURCE_DIR) + QLatin1Char('/') + relative;
+}
+
+// "%1 ... %3": the placeholders a text carries, each once.
+std::set<QString> placeholders(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%[0-9]+"));
+    std::set<QString> found;
+    for (const auto& match : placeholder.globalMatch(text))
+        found.insert(match.captured());
+    return found;
+}
+
+// What is wrong with one catalogue's messages: unfinished, empty, or a placeholder lost.
+std::vector<std::string> catalogueFaults(const QString& path) {
+    std::vector<std::string> faults;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {"cannot read " + str(path)};
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    std::vector<QString> forms;
+    bool finished = true;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto name = xml.name();
+            if (name == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (name == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (name == QLatin1String("translation")) {
+                const QString type = xml.attributes().value(QLatin1String("type")).toString();
+                finished = type.isEmpty();
+                forms.clear();
+                // Plain text, or one <numerusform> for each plural form.
+                QString text;
+                while (!xml.atEnd()) {
+                    const auto token = xml.readNext();
+                    if (token == QXmlStreamReader::Characters)
+                        text += xml.text();
+                    else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                        forms.push_back(xml.readElementText());
+                    else if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+                        break;
+                }
+                if (forms.empty())
+                    forms.push_back(text);
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            const std::string where = str(context) + " \"" + str(source) + "\": ";
+            if (!finished)
+                faults.push_back(where + "not finished");
+            for (const QString& form : forms) {
+                if (form.trimmed().isEmpty())
+                    faults.push_back(where + "empty");
+                else if (placeholders(form) != placeholders(source))
+                    faults.push_back(where + "placeholders differ in \"" + str(form) + "\"");
+            }
+        }
+    }
+    if (xml.hasError())
+        faults.push_back(str(path) + ": " + str(xml.errorString()));
+    return faults;
+}
+
+TEST(TranslationCatalogues, EveryMessageIsFinishedAndKeepsItsPlaceholders) {
+    const QStringList files =
+        QDir(sourcePath(QStringLiteral("translations")))
+            .entryList({QStringLiteral("quorvane_*.ts")}, QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), 3);
+    QStringList languages;
+    for (const QString& file : files) {
+        languages.push_back(file.mid(9, file.size() - 12)); // quorvane_LANG.ts
+        const auto faults = catalogueFaults(sourcePath(QStringLiteral("translations/") + file));
+        EXPECT_TRUE(faults.empty()) << str(file) << ":\n" << ::testing::PrintToString(faults);
+    }
+    // Every catalogue is built into the program.
+    EXPECT_EQ(catalogueLanguages(), languages);
+}
+
+// ---- The English game is unchanged ---------------------------------------------------------
+
+QString latin(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+TEST(TranslationMatchTexts, InEnglishTheyReadExactlyAsTheRulesWriteThem) {
+    for (int face = kNine; face <= kAce; ++face) {
+        EXPECT_EQ(str(faceWithArticle(face)),
+                  std::string(faceArticle(face)) + std::string(faceName(face)));
+    }
+    for (const int points : {50, 25, 20, 15, 10, 4, 2, 1})
+        EXPECT_EQ(str(handText(points)), std::string(handName(points)));
+    for (int round = 1; round <= 20; ++round)
+        EXPECT_EQ(str(roundText(round)), roundLine(round));
+    for (const Winner winner : {Winner::Me, Winner::PC, Winner::None}) {
+        for (const int points : {1, 2, 4, 10, 15, 20, 25, 50}) {
+            const RoundLines lines = roundLines(winner, points);
+            const RoundTexts english = roundTexts(winner, points);
+            EXPECT_EQ(str(lines.result3), english.result3);
+            EXPECT_EQ(str(lines.result4), english.result4) << points;
+        }
+    }
+    for (const MatchOutcome outcome :
+         {MatchOutcome::MeWins, MatchOutcome::PCWins, MatchOutcome::Drawn})
+        EXPECT_EQ(matchText(outcome), latin(matchLine(outcome)));
+    EXPECT_EQ(str(roundText(7)), "ROUND  7");
+    EXPECT_EQ(str(roundLines(Winner::PC, 25).result4), "SCORE  25 POINTS");
+}
+
+// ---- Every screen in every language --------------------------------------------------------
+
+// Why `text`, drawn with `flags` in `box`, would not show whole; empty when it does. A line
+// shows when it fits the width and its capitals and baseline lie inside the box (the
+// descenders of the table's one-line labels may touch the edge, as they do in English).
+QString whyNotShown(const QString& text, const QFont& font, const QRect& box, int flags) {
+    const QFontMetrics metrics(font);
+    const QRect needed = metrics.boundingRect(box, flags, text);
+    if (needed.left() < box.left() || needed.right() > box.right())
+        return QStringLiteral("%1 px wide in a box of %2").arg(needed.width()).arg(box.width());
+    const int lines = std::max(1, qRound(double(needed.height()) / metrics.lineSpacing()));
+    const int firstBaseline = needed.top() + metrics.ascent();
+    const int lastBaseline = firstBaseline + (lines - 1) * metrics.lineSpacing();
+    if (firstBaseline - metrics.capHeight() < box.top() || lastBaseline > box.bottom() + 1)
+        return QStringLiteral("%1 lines, %2 px high in a box of %3")
+            .arg(lines)
+            .arg(needed.height())
+            .arg(box.height());
+    return {};
+}
+
+// A label or a wood-faced button as the player sees it: its text, and why it is cut.
+struct Shown {
+    QString text;
+    QString fault;
+};
+std::optional<Shown> shownText(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        return Shown{label->text(),
+                     whyNotShown(label->text(), label->font(), label->contentsRect(), flags)};
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return Shown{button->text(), whyNotShown(button->text(), button->font(), button->rect(),
+                                                 Qt::AlignCenter | Qt::TextWordWrap)};
+    }
+    return std::nullopt;
+}
+
+// Everything the player reads in one language: texts by where they stand, and the ones cut.
+struct Reading {
+    std::map<std::string, QString> texts;
+    std::vector<std::string> faults;
+
+    void read(const std::string& where, const QWidget* widget) {
+        // What a screen reader says of it counts as read too.
+        if (!widget->accessibleName().isEmpty())
+            texts[where + "@name"] = widget->accessibleName();
+        if (!widget->accessibleDescription().isEmpty())
+            texts[where + "@description"] = widget->accessibleDescription();
+        const auto shown = shownText(widget);
+        if (!shown || shown->text.isEmpty())
+            return;
+        texts[where] = shown->text;
+        if (!shown->fault.isEmpty())
+            faults.push_back(where + " \"" + str(shown->text) + "\": " + str(shown->fault));
+    }
+    void readScreen(const QString& name, QWidget* screen) {
+        ASSERT_NE(screen, nullptr) << str(name);
+        read(str(name), screen);
+        for (const QWidget* widget : screen->findChildren<QWidget*>()) {
+            if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(u"qt_"))
+                read(str(name + QLatin1Char('/') + widget->objectName()), widget);
+        }
+    }
+};
+
+// Puts every text the match can show on the table's lines, one after another, and reads each.
+void readEveryTableText(GameScreen& table, Reading& reading) {
+    const auto line = [&](const char* group, int index) {
+        return table.findChild<QLabel*>(
+            QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index));
+    };
+    int n = 0;
+    const auto put = [&](QWidget* label, auto set, const QString& text) {
+        set(text);
+        reading.read("frmGame/" + str(label->objectName()) + "#" + std::to_string(n++), label);
+    };
+    const auto message = [&](int i, const QString& text) {
+        put(
+            line("Message", i), [&](const QString& t) { table.setMessage(i, t); }, text);
+    };
+    const auto result = [&](int i, const QString& text) {
+        put(
+            table.findChild<QLabel*>(QStringLiteral("Result%1").arg(i)),
+            [&](const QString& t) { table.setResultText(i, t); }, text);
+    };
+
+    message(1, MatchText::tr("LET'S SEE WHO GOES FIRST"));
+    for (int round = 1; round <= 20; ++round)
+        message(1, roundText(round));
+    for (const MatchOutcome outcome :
+         {MatchOutcome::MeWins, MatchOutcome::PCWins, MatchOutcome::Drawn})
+        message(1, matchText(outcome));
+    message(2, MatchText::tr("*****    YOUR  TURN    *****"));
+    message(2, MatchText::tr("*****    PC's  TURN    *****"));
+    for (int face = kNine; face <= kAce; ++face) {
+        message(2, MatchText::tr("YOU ROLLED %1").arg(faceWithArticle(face)));
+        message(3, MatchText::tr("PC ROLLED %1").arg(faceWithArticle(face)));
+    }
+    message(3, MatchText::tr("PC'S TURN"));
+    message(3, MatchText::tr("FIRST DICE ROLL"));
+    message(3, MatchText::tr("SECOND DICE ROLL"));
+    message(4, MatchText::tr("PC WILL GO FIRST"));
+    message(4, MatchText::tr("YOU MAY GO FIRST"));
+    message(4, MatchText::tr("THE SAME - LET'S TRY AGAIN"));
+    message(4, MatchText::tr("HOLDING NONE"));
+    for (const int points : {50, 25, 20, 15, 10, 4, 2, 1}) {
+        for (int row = 1; row <= 2; ++row) {
+            result(row, MatchText::tr("YOU THREW %1").arg(handText(points)));
+            result(row, MatchText::tr("PC THREW %1").arg(handText(points)));
+        }
+        for (const Winner winner : {Winner::Me, Winner::PC, Winner::None}) {
+            const RoundLines lines = roundLines(winner, points);
+            result(3, lines.result3);
+            result(4, lines.result4);
+        }
+    }
+    // A drawn round, in the narrow scoreboard cells.
+    put(
+        line("UserScore", 20), [&](const QString& t) { table.setUserScore(20, t); },
+        MatchText::tr("Drawn", "the player's cell of a drawn round"));
+    put(
+        line("PCScore", 20), [&](const QString& t) { table.setPCScore(20, t); },
+        MatchText::tr("Round", "the computer's cell of a drawn round"));
+}
+
+// Opens every screen of the whole program and reads it, with the table's every line and the
+// high scores asking for a name.
+Reading readEverything() {
+    Reading reading;
+    ShellTestApp shell;
+    ScreenHost& screens = shell.screens();
+    for (const char* item : {"mnuGame", "mnuNewGame", "mnuScores", "mnuOptions", "mnuExit",
+                             "mnuHelp", "mnuInstr", "Support", "mnuAbout"}) {
+        const QAction* action = shell.frame().menuItem(QString::fromLatin1(item));
+        if (action)
+            reading.texts[std::string("frmMain/") + item] = action->text();
+        else
+            ADD_FAILURE() << "no menu item " << item;
+    }
+    screens.showTitle();
+    reading.readScreen(QStringLiteral("frmSplash"), shell.screen(QStringLiteral("frmSplash")));
+    const std::pair<void (ScreenHost::*)(), const char*> others[] = {
+        {&ScreenHost::showHelp, "frmHelp"},       {&ScreenHost::showAbout, "frmAbout"},
+        {&ScreenHost::showSupport, "frmSupport"}, {&ScreenHost::showOptions, "frmOptions"},
+        {&ScreenHost::showGame, "frmGame"},
+    };
+    for (const auto& [show, name] : others) {
+        (screens.*show)();
+        shell.settle();
+        reading.readScreen(QString::fromLatin1(name), shell.screen(QString::fromLatin1(name)));
+    }
+    shell.app().totals() = {QStringLiteral("999"), QStringLiteral("0")};
+    screens.showScores();
+    shell.settle();
+    reading.readScreen(QStringLiteral("frmScores"), shell.screen(QStringLiteral("frmScores")));
+    EXPECT_TRUE(reading.texts.count("frmScores/NameLabel")) << "the name entry was not shown";
+    if (GameScreen* table = screens.game())
+        readEveryTableText(*table, reading);
+    return reading;
+}
+
+// The catalogues the program holds, and English.
+QStringList everyLanguage() {
+    return QStringList{QStringLiteral("en")} + catalogueLanguages();
+}
+
+TEST(TranslationScreens, EveryTextFitsItsBoxInEveryLanguage) {
+    for (const QString& language : everyLanguage()) {
+        const Translations speaking({language});
+        const Reading reading = readEverything();
+        EXPECT_GT(reading.texts.size(), 150u);
+        EXPECT_TRUE(reading.faults.empty()) << str(language) << ", cut or too wide:\n"
+                                            << ::testing::PrintToString(reading.faults);
+    }
+}
+
+TEST(TranslationScreens, GermanLeavesNothingVisibleInEnglish) {
+    const Reading english = readEverything();
+    const Translations german({QStringLiteral("de")});
+    ASSERT_EQ(str(german.language()), "de");
+    const Reading translated = readEverything();
+    // Names, numbers and the words German shares with English.
+    const std::set<QString> same{
+        QStringLiteral("OK"),       QStringLiteral("PC"),
+        QStringLiteral("Quorvane"), QStringLiteral("Velmora Software"),
+        QStringLiteral("Name"),     QStringLiteral("Version 1.0.4"),
+    };
+    // The support addresses are the same in every language.
+    const std::set<std::string> addresses{"frmSupport/Label4", "frmSupport/Label6"};
+    static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
+    std::vector<std::string> untranslated;
+    ASSERT_EQ(english.texts.size(), translated.texts.size());
+    for (const auto& [where, text] : translated.texts) {
+        const auto found = english.texts.find(where);
+        ASSERT_NE(found, english.texts.end()) << where;
+        if (text == found->second && text.contains(letter) && !same.count(text.trimmed()) &&
+            !addresses.count(where))
+            untranslated.push_back(where + " \"" + str(text) + "\"");
+    }
+    EXPECT_TRUE(untranslated.empty()) << ::testing::PrintToString(untranslated);
+}
+
+TEST(TranslationScreens, TheRecordingHoldsTheTextThePlayerSees) {
+    const Translations french({QStringLiteral("fr-FR")});
+    ShellTestApp shell;
+    shell.screens().showTitle();
+    shell.screens().showGame();
+    shell.settle();
+    const auto recorded = [&shell](const char* ctl) {
+        QString value;
+        for (const QJsonObject& line : shell.lines()) {
+            if (line.value(u"ev").toString() == u"set" &&
+                line.value(u"ctl").toString() == QLatin1String(ctl) &&
+                line.value(u"prop").toString() == u"text")
+                value = line.value(u"value").toString();
+        }
+        return value;
+    };
+    EXPECT_EQ(str(recorded("PlayGame")), "\nJouer\n");
+    EXPECT_EQ(str(recorded("NewGame")), "Nouvelle partie");
+    EXPECT_EQ(str(recorded("Label1")), "Manche");
+}
+
+TEST(TranslationScreens, TheQuestionBoxAnswersInTheLanguage) {
+    const Translations spanish({QStringLiteral("es-ES")});
+    QWidget frame;
+    const Questions::Answerer ask = Questions::messageBox(&frame);
+    QStringList buttons;
+    // Reads the open box's buttons and answers No; should the box never open, the second
+    // timer ends the wait.
+    const auto answer = [&buttons](bool read) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            for (const QAbstractButton* button : box->buttons())
+                buttons.push_back(read ? button->text() : QString());
+            box->button(QMessageBox::No)->click();
+        }
+    };
+    QTimer reader, guard;
+    reader.setSingleShot(true);
+    guard.setSingleShot(true);
+    QObject::connect(&reader, &QTimer::timeout, [&answer] { answer(true); });
+    QObject::connect(&guard, &QTimer::timeout, [&answer] { answer(false); });
+    reader.start(0);
+    guard.start(5000);
+    EXPECT_FALSE(ask(App::newGameQuestion()));
+    buttons.sort();
+    EXPECT_EQ(str(buttons.join(QLatin1Char('|'))), "&No|&S\u00ed");
+}
+
+// ---- The instructions ----------------------------------------------------------------------
+
+TEST(TranslationInstructions, EachLanguageHasItsOwnWithTheSamePicturesAndLinks) {
+    Links links;
+    links.supportMail = QStringLiteral("help@quorvane.test");
+    links.webSite = QStringLiteral("https://quorvane.test/");
+    const QString english = HelpScreen::instructionsHtml(links);
+    static const QRegularExpression picture(QStringLiteral("<img src=\"wee:[1-6]\""));
+    const auto pictures = [](const QString& html) {
+        QStringList found;
+        for (const auto& match : picture.globalMatch(html))
+            found.push_back(match.captured());
+        return found;
+    };
+    ASSERT_EQ(pictures(english).size(), 40);
+    for (const QString& language : catalogueLanguages()) {
+        const Translations speaking({language});
+        const QString html = HelpScreen::instructionsHtml(links);
+        EXPECT_NE(html, english) << str(language);
+        EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"") + language)) << str(language);
+        EXPECT_EQ(pictures(html), pictures(english)) << str(language);
+        EXPECT_EQ(html.count(QStringLiteral("mailto:help@quorvane.test")), 1) << str(language);
+        EXPECT_EQ(html.count(QStringLiteral("href=\"https://quorvane.test/\"")), 1);
+        EXPECT_FALSE(html.contains(QStringLiteral("{{"))) << str(language);
+    }
+}
+
+// ---- The whole program, by the locale ------------------------------------------------------
+
+// Starts the program with `environment` until its title screen is up, and returns the title
+// screen's "Play Game" caption as the recording has it.
+QString playGameCaption(const std::map<QString, QString>& environment) {
+    QTemporaryDir home;
+    const QString recording = home.filePath(QStringLiteral("run.jsonl"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    for (const auto& [name, value] : environment)
+        env.insert(name, value);
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    game.start(QStringLiteral(QUORVANE_BINARY),
+               {QStringLiteral("--record"), recording, QStringLiteral("--score-file"),
+                home.filePath(QStringLiteral("scores.sco"))});
+    if (!game.waitForStarted(10000))
+        return QStringLiteral("(did not start)");
+    QString caption;
+    bool titleUp = false;
+    const QDeadlineTimer deadline(60000); // a sanitizer build starts slowly
+    while (!titleUp && !deadline.hasExpired() && game.state() == QProcess::Running) {
+        game.waitForFinished(50);
+        QFile file(recording);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        while (!file.atEnd()) {
+            const QJsonObject line = QJsonDocument::fromJson(file.readLine()).object();
+            if (line.value(u"ctl").toString() == u"PlayGame" &&
+                line.value(u"prop").toString() == u"text")
+                caption = line.value(u"value").toString();
+            titleUp = titleUp || line.value(u"name").toString() == u"title";
+        }
+    }
+    game.terminate();
+    if (!game.waitForFinished(30000))
+        game.kill();
+    return caption.trimmed();
+}
+
+TEST(TranslationWholeProgram, TheTitleScreenSpeaksTheLanguageOfTheLocale) {
+    const struct {
+        std::map<QString, QString> environment;
+        const char* caption;
+    } cases[] = {
+        {{{QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8")}}, "Spielen"},
+        {{{QStringLiteral("LANG"), QStringLiteral("C.UTF-8")},
+          {QStringLiteral("LC_MESSAGES"), QStringLiteral("es_ES.UTF-8")}},
+         "Jugar"},
+        {{{QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8")},
+          {QStringLiteral("LANGUAGE"), QStringLiteral("it:fr")}},
+         "Jouer"},
+        {{{QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8")},
+          {QStringLiteral("LANGUAGE"), QStringLiteral("en_GB:fr")}},
+         "Play Game"},
+        {{{QStringLiteral("LANG"), QStringLiteral("C")}}, "Play Game"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(str(playGameCaption(c.environment)), c.caption);
+}
+
+} // namespace
+} // namespace quorvane

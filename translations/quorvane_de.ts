@@ -1,0 +1,594 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Match</name>
+    <message>
+        <source>A NINE</source>
+        <comment>face</comment>
+        <translation>EINE NEUN</translation>
+    </message>
+    <message>
+        <source>A TEN</source>
+        <comment>face</comment>
+        <translation>EINE ZEHN</translation>
+    </message>
+    <message>
+        <source>A JACK</source>
+        <comment>face</comment>
+        <translation>EINEN BUBEN</translation>
+    </message>
+    <message>
+        <source>A QUEEN</source>
+        <comment>face</comment>
+        <translation>EINE DAME</translation>
+    </message>
+    <message>
+        <source>A KING</source>
+        <comment>face</comment>
+        <translation>EINEN KÖNIG</translation>
+    </message>
+    <message>
+        <source>AN ACE</source>
+        <comment>face</comment>
+        <translation>EIN ASS</translation>
+    </message>
+    <message>
+        <source>FIVE OF A KIND</source>
+        <comment>hand</comment>
+        <translation>FÜNF GLEICHE</translation>
+    </message>
+    <message>
+        <source>FOUR OF A KIND</source>
+        <comment>hand</comment>
+        <translation>VIER GLEICHE</translation>
+    </message>
+    <message>
+        <source>A FULL HOUSE</source>
+        <comment>hand</comment>
+        <translation>EIN FULL HOUSE</translation>
+    </message>
+    <message>
+        <source>A STRAIGHT</source>
+        <comment>hand</comment>
+        <translation>EINE STRASSE</translation>
+    </message>
+    <message>
+        <source>THREE OF A KIND</source>
+        <comment>hand</comment>
+        <translation>DREI GLEICHE</translation>
+    </message>
+    <message>
+        <source>TWO PAIRS</source>
+        <comment>hand</comment>
+        <translation>ZWEI PAARE</translation>
+    </message>
+    <message>
+        <source>ONE PAIR</source>
+        <comment>hand</comment>
+        <translation>EIN PAAR</translation>
+    </message>
+    <message>
+        <source>AN ACE</source>
+        <comment>hand</comment>
+        <translation>ASS HOCH</translation>
+    </message>
+    <message>
+        <source>PC WINS THIS ROUND</source>
+        <translation>PC GEWINNT DIE RUNDE</translation>
+    </message>
+    <message>
+        <source>YOU WIN THIS ROUND</source>
+        <translation>DU GEWINNST DIE RUNDE</translation>
+    </message>
+    <message>
+        <source>DRAWN ROUND</source>
+        <translation>UNENTSCHIEDEN</translation>
+    </message>
+    <message>
+        <source>SCORE NO POINTS</source>
+        <translation>KEINE PUNKTE</translation>
+    </message>
+    <message>
+        <source>*****     YOU  WIN     *****</source>
+        <translation>*****   DU  GEWINNST   *****</translation>
+    </message>
+    <message>
+        <source>*****     PC  WINS     *****</source>
+        <translation>*****   PC  GEWINNT   *****</translation>
+    </message>
+    <message>
+        <source>*****    DRAWN GAME    *****</source>
+        <translation>*****   UNENTSCHIEDEN   *****</translation>
+    </message>
+    <message>
+        <source>ROUND %1</source>
+        <translation>RUNDE %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>SCORE %1 POINTS</source>
+        <translation>
+            <numerusform>GEWINN:%1 PUNKT</numerusform>
+            <numerusform>GEWINN:%1 PUNKTE</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <comment>the player&apos;s cell of a drawn round</comment>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <comment>the computer&apos;s cell of a drawn round</comment>
+        <translation>remis</translation>
+    </message>
+    <message>
+        <source>FIRST DICE ROLL</source>
+        <translation>ERSTER WURF</translation>
+    </message>
+    <message>
+        <source>SECOND DICE ROLL</source>
+        <translation>ZWEITER WURF</translation>
+    </message>
+    <message>
+        <source>YOU THREW %1</source>
+        <translation>DU HAST %1</translation>
+    </message>
+    <message>
+        <source>PC THREW %1</source>
+        <translation>PC HAT %1</translation>
+    </message>
+    <message>
+        <source>LET&apos;S SEE WHO GOES FIRST</source>
+        <translation>MAL SEHEN, WER ANFÄNGT</translation>
+    </message>
+    <message>
+        <source>YOU ROLLED %1</source>
+        <translation>DU WÜRFELST %1</translation>
+    </message>
+    <message>
+        <source>PC&apos;S TURN</source>
+        <translation>PC IST DRAN</translation>
+    </message>
+    <message>
+        <source>PC ROLLED %1</source>
+        <translation>PC WÜRFELT %1</translation>
+    </message>
+    <message>
+        <source>PC WILL GO FIRST</source>
+        <translation>PC FÄNGT AN</translation>
+    </message>
+    <message>
+        <source>YOU MAY GO FIRST</source>
+        <translation>DU DARFST ANFANGEN</translation>
+    </message>
+    <message>
+        <source>THE SAME - LET&apos;S TRY AGAIN</source>
+        <translation>GLEICH - NOCH EINMAL</translation>
+    </message>
+    <message>
+        <source>*****    YOUR  TURN    *****</source>
+        <translation>*****    DU  BIST  DRAN    *****</translation>
+    </message>
+    <message>
+        <source>*****    PC&apos;s  TURN    *****</source>
+        <translation>*****    PC  IST  DRAN    *****</translation>
+    </message>
+    <message>
+        <source>HOLDING NONE</source>
+        <translation>HÄLT KEINEN</translation>
+    </message>
+    <message>
+        <source>NINE</source>
+        <comment>face name</comment>
+        <translation>NEUN</translation>
+    </message>
+    <message>
+        <source>TEN</source>
+        <comment>face name</comment>
+        <translation>ZEHN</translation>
+    </message>
+    <message>
+        <source>JACK</source>
+        <comment>face name</comment>
+        <translation>BUBE</translation>
+    </message>
+    <message>
+        <source>QUEEN</source>
+        <comment>face name</comment>
+        <translation>DAME</translation>
+    </message>
+    <message>
+        <source>KING</source>
+        <comment>face name</comment>
+        <translation>KÖNIG</translation>
+    </message>
+    <message>
+        <source>ACE</source>
+        <comment>face name</comment>
+        <translation>ASS</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessibility</name>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Würfel %1: %2</translation>
+    </message>
+    <message>
+        <source>rolling</source>
+        <translation>rollt</translation>
+    </message>
+    <message>
+        <source>, held</source>
+        <translation>, gehalten</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>du</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Total, %1: %2</source>
+        <translation>Stand, %1: %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>unentschieden</translation>
+    </message>
+    <message>
+        <source>Round %1, %2: %3</source>
+        <translation>Runde %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Dice table</source>
+        <translation>Würfeltisch</translation>
+    </message>
+    <message>
+        <source>Space or Enter throws the dice, 1 to 5 hold and release a die, N or Enter go on to the next round or a new game</source>
+        <translation>Leertaste oder Eingabe wirft die Würfel, 1 bis 5 halten einen Würfel oder geben ihn frei, N oder Eingabe führt zur nächsten Runde oder zu einem neuen Spiel</translation>
+    </message>
+    <message>
+        <source>Click or press %1 to hold or release it before the second throw</source>
+        <translation>Klick oder drück %1, um ihn vor dem zweiten Wurf zu halten oder freizugeben</translation>
+    </message>
+    <message>
+        <source>Click or press Space or Enter to throw when a throw is awaited</source>
+        <translation>Klick oder drück Leertaste oder Eingabe, um zu werfen, wenn ein Wurf ansteht</translation>
+    </message>
+    <message>
+        <source>Message line %1</source>
+        <translation>Meldungszeile %1</translation>
+    </message>
+    <message>
+        <source>Result line %1</source>
+        <translation>Ergebniszeile %1</translation>
+    </message>
+    <message>
+        <source>Click or press N or Enter to start a match</source>
+        <translation>Klick oder drück N oder Eingabe, um ein Spiel zu beginnen</translation>
+    </message>
+    <message>
+        <source>Click or press N or Enter to play the next round</source>
+        <translation>Klick oder drück N oder Eingabe, um die nächste Runde zu spielen</translation>
+    </message>
+    <message>
+        <source>Die %1 of the hand on result line %2</source>
+        <translation>Würfel %1 des Blatts in Ergebniszeile %2</translation>
+    </message>
+    <message>
+        <source>Dice cup: click to throw</source>
+        <translation>Würfelbecher: zum Werfen klicken</translation>
+    </message>
+    <message>
+        <source>Dice cup</source>
+        <translation>Würfelbecher</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::AboutBox</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>von %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::App</name>
+    <message>
+        <source>Are you sure you want to start a new game ?</source>
+        <translation>Willst du wirklich ein neues Spiel beginnen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to leave %1  ?</source>
+        <translation>Willst du %1 wirklich verlassen?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::GameScreen</name>
+    <message>
+        <source>HELD</source>
+        <translation>HALTEN</translation>
+    </message>
+    <message>
+        <source>Click on Dice to Hold and Cancel Hold.   When Finished -</source>
+        <translation>Würfel anklicken zum Halten und Freigeben.   Danach -</translation>
+    </message>
+    <message>
+        <source>Click on Dice Cup to Roll Dice</source>
+        <translation>Becher anklicken zum Würfeln</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>YOU</source>
+        <translation>DU</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>STAND</translation>
+    </message>
+    <message>
+        <source>Click for New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Click for Next Round</source>
+        <translation>Nächste Runde</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::HelpScreen</name>
+    <message>
+        <source>Return</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::Links</name>
+    <message>
+        <source>Could not open a new mail message to %1.
+Please write to us from your own mail program.</source>
+        <translation>Eine neue Mail an %1 ließ sich nicht öffnen.
+Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
+    </message>
+    <message>
+        <source>Could not open %1 in your web browser.</source>
+        <translation>%1 ließ sich nicht im Webbrowser öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::MainWindow</name>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Kundendienst</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Quorvane</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::OptionsScreen</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Sounds Off</source>
+        <translation>Ton aus</translation>
+    </message>
+    <message>
+        <source>Sounds On</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ScoresScreen</name>
+    <message>
+        <source>Row %1: empty</source>
+        <translation>Zeile %1: leer</translation>
+    </message>
+    <message>
+        <source>Row %1: %2, %3, %4</source>
+        <translation>Zeile %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Games Won :</source>
+        <translation>Gewonnen:</translation>
+    </message>
+    <message>
+        <source>Players :</source>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>PC :</source>
+        <translation>PC:</translation>
+    </message>
+    <message>
+        <source>High Scores :</source>
+        <translation>Bestenliste:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Liste löschen</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Enters your name in the high scores</source>
+        <translation>Trägt deinen Namen in die Bestenliste ein</translation>
+    </message>
+    <message>
+        <source>Empties the high-score table, once you have said yes</source>
+        <translation>Leert die Bestenliste, sobald du zugestimmt hast</translation>
+    </message>
+    <message>
+        <source>Leaves the high scores</source>
+        <translation>Verlässt die Bestenliste</translation>
+    </message>
+    <message>
+        <source>You have a New High Score of %1. Type your name then click OK.</source>
+        <translation>Neuer Rekord: %1 Punkte! Gib deinen Namen ein und klick OK.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores ?</source>
+        <translation>Willst du wirklich die ganze Bestenliste löschen?</translation>
+    </message>
+    <message>
+        <source>Games won by you: %1</source>
+        <translation>Von dir gewonnene Spiele: %1</translation>
+    </message>
+    <message>
+        <source>Games won by the PC: %1</source>
+        <translation>Vom PC gewonnene Spiele: %1</translation>
+    </message>
+    <message>
+        <source>Row %1 date: %2</source>
+        <translation>Zeile %1, Datum: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 score: %2</source>
+        <translation>Zeile %1, Punkte: %2</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SplashScreen</name>
+    <message>
+        <source>presents</source>
+        <translation>zeigt</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Play Game</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SupportScreen</name>
+    <message>
+        <source>Support</source>
+        <translation>Kundendienst</translation>
+    </message>
+    <message>
+        <source>For All Support Questions</source>
+        <translation>Bei allen Fragen zum Spiel</translation>
+    </message>
+    <message>
+        <source>Email Us at</source>
+        <translation>Schreib uns an</translation>
+    </message>
+    <message>
+        <source>Or Visit Our Web Site at</source>
+        <translation>Oder besuch unsere Website</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+</TS>

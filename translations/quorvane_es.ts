@@ -1,0 +1,594 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Match</name>
+    <message>
+        <source>A NINE</source>
+        <comment>face</comment>
+        <translation>UN NUEVE</translation>
+    </message>
+    <message>
+        <source>A TEN</source>
+        <comment>face</comment>
+        <translation>UN DIEZ</translation>
+    </message>
+    <message>
+        <source>A JACK</source>
+        <comment>face</comment>
+        <translation>UNA JOTA</translation>
+    </message>
+    <message>
+        <source>A QUEEN</source>
+        <comment>face</comment>
+        <translation>UNA REINA</translation>
+    </message>
+    <message>
+        <source>A KING</source>
+        <comment>face</comment>
+        <translation>UN REY</translation>
+    </message>
+    <message>
+        <source>AN ACE</source>
+        <comment>face</comment>
+        <translation>UN AS</translation>
+    </message>
+    <message>
+        <source>FIVE OF A KIND</source>
+        <comment>hand</comment>
+        <translation>REPÓKER</translation>
+    </message>
+    <message>
+        <source>FOUR OF A KIND</source>
+        <comment>hand</comment>
+        <translation>PÓKER</translation>
+    </message>
+    <message>
+        <source>A FULL HOUSE</source>
+        <comment>hand</comment>
+        <translation>UN FULL</translation>
+    </message>
+    <message>
+        <source>A STRAIGHT</source>
+        <comment>hand</comment>
+        <translation>ESCALERA</translation>
+    </message>
+    <message>
+        <source>THREE OF A KIND</source>
+        <comment>hand</comment>
+        <translation>UN TRÍO</translation>
+    </message>
+    <message>
+        <source>TWO PAIRS</source>
+        <comment>hand</comment>
+        <translation>DOBLE PAREJA</translation>
+    </message>
+    <message>
+        <source>ONE PAIR</source>
+        <comment>hand</comment>
+        <translation>UNA PAREJA</translation>
+    </message>
+    <message>
+        <source>AN ACE</source>
+        <comment>hand</comment>
+        <translation>AS ALTO</translation>
+    </message>
+    <message>
+        <source>PC WINS THIS ROUND</source>
+        <translation>EL PC GANA LA RONDA</translation>
+    </message>
+    <message>
+        <source>YOU WIN THIS ROUND</source>
+        <translation>GANAS LA RONDA</translation>
+    </message>
+    <message>
+        <source>DRAWN ROUND</source>
+        <translation>RONDA EMPATADA</translation>
+    </message>
+    <message>
+        <source>SCORE NO POINTS</source>
+        <translation>NINGÚN PUNTO</translation>
+    </message>
+    <message>
+        <source>*****     YOU  WIN     *****</source>
+        <translation>*****     GANAS TÚ     *****</translation>
+    </message>
+    <message>
+        <source>*****     PC  WINS     *****</source>
+        <translation>*****    GANA  EL  PC    *****</translation>
+    </message>
+    <message>
+        <source>*****    DRAWN GAME    *****</source>
+        <translation>*****    EMPATE    *****</translation>
+    </message>
+    <message>
+        <source>ROUND %1</source>
+        <translation>RONDA %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>SCORE %1 POINTS</source>
+        <translation>
+            <numerusform>SUMA%1 PUNTO</numerusform>
+            <numerusform>SUMA%1 PUNTOS</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <comment>the player&apos;s cell of a drawn round</comment>
+        <translation>Ronda</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <comment>the computer&apos;s cell of a drawn round</comment>
+        <translation>nula</translation>
+    </message>
+    <message>
+        <source>FIRST DICE ROLL</source>
+        <translation>PRIMERA TIRADA</translation>
+    </message>
+    <message>
+        <source>SECOND DICE ROLL</source>
+        <translation>SEGUNDA TIRADA</translation>
+    </message>
+    <message>
+        <source>YOU THREW %1</source>
+        <translation>TIENES %1</translation>
+    </message>
+    <message>
+        <source>PC THREW %1</source>
+        <translation>EL PC TIENE %1</translation>
+    </message>
+    <message>
+        <source>LET&apos;S SEE WHO GOES FIRST</source>
+        <translation>A VER QUIÉN EMPIEZA</translation>
+    </message>
+    <message>
+        <source>YOU ROLLED %1</source>
+        <translation>SACAS %1</translation>
+    </message>
+    <message>
+        <source>PC&apos;S TURN</source>
+        <translation>TURNO DEL PC</translation>
+    </message>
+    <message>
+        <source>PC ROLLED %1</source>
+        <translation>EL PC SACA %1</translation>
+    </message>
+    <message>
+        <source>PC WILL GO FIRST</source>
+        <translation>EMPIEZA EL PC</translation>
+    </message>
+    <message>
+        <source>YOU MAY GO FIRST</source>
+        <translation>EMPIEZAS TÚ</translation>
+    </message>
+    <message>
+        <source>THE SAME - LET&apos;S TRY AGAIN</source>
+        <translation>EMPATE - OTRA VEZ</translation>
+    </message>
+    <message>
+        <source>*****    YOUR  TURN    *****</source>
+        <translation>*****    TU  TURNO    *****</translation>
+    </message>
+    <message>
+        <source>*****    PC&apos;s  TURN    *****</source>
+        <translation>*****    TURNO  DEL  PC    *****</translation>
+    </message>
+    <message>
+        <source>HOLDING NONE</source>
+        <translation>NO GUARDA NINGUNO</translation>
+    </message>
+    <message>
+        <source>NINE</source>
+        <comment>face name</comment>
+        <translation>NUEVE</translation>
+    </message>
+    <message>
+        <source>TEN</source>
+        <comment>face name</comment>
+        <translation>DIEZ</translation>
+    </message>
+    <message>
+        <source>JACK</source>
+        <comment>face name</comment>
+        <translation>JOTA</translation>
+    </message>
+    <message>
+        <source>QUEEN</source>
+        <comment>face name</comment>
+        <translation>REINA</translation>
+    </message>
+    <message>
+        <source>KING</source>
+        <comment>face name</comment>
+        <translation>REY</translation>
+    </message>
+    <message>
+        <source>ACE</source>
+        <comment>face name</comment>
+        <translation>AS</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessibility</name>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Dado %1: %2</translation>
+    </message>
+    <message>
+        <source>rolling</source>
+        <translation>rodando</translation>
+    </message>
+    <message>
+        <source>, held</source>
+        <translation>, guardado</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>tú</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Total, %1: %2</source>
+        <translation>Total, %1: %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>empate</translation>
+    </message>
+    <message>
+        <source>Round %1, %2: %3</source>
+        <translation>Ronda %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Dice table</source>
+        <translation>Mesa de dados</translation>
+    </message>
+    <message>
+        <source>Space or Enter throws the dice, 1 to 5 hold and release a die, N or Enter go on to the next round or a new game</source>
+        <translation>Espacio o Intro tira los dados, del 1 al 5 guardan o sueltan un dado, N o Intro pasan a la ronda siguiente o a una partida nueva</translation>
+    </message>
+    <message>
+        <source>Click or press %1 to hold or release it before the second throw</source>
+        <translation>Haz clic o pulsa %1 para guardarlo o soltarlo antes de la segunda tirada</translation>
+    </message>
+    <message>
+        <source>Click or press Space or Enter to throw when a throw is awaited</source>
+        <translation>Haz clic o pulsa Espacio o Intro para tirar cuando toque tirar</translation>
+    </message>
+    <message>
+        <source>Message line %1</source>
+        <translation>Línea de mensaje %1</translation>
+    </message>
+    <message>
+        <source>Result line %1</source>
+        <translation>Línea de resultado %1</translation>
+    </message>
+    <message>
+        <source>Click or press N or Enter to start a match</source>
+        <translation>Haz clic o pulsa N o Intro para empezar una partida</translation>
+    </message>
+    <message>
+        <source>Click or press N or Enter to play the next round</source>
+        <translation>Haz clic o pulsa N o Intro para jugar la ronda siguiente</translation>
+    </message>
+    <message>
+        <source>Die %1 of the hand on result line %2</source>
+        <translation>Dado %1 de la jugada de la línea de resultado %2</translation>
+    </message>
+    <message>
+        <source>Dice cup: click to throw</source>
+        <translation>Cubilete: haz clic para tirar</translation>
+    </message>
+    <message>
+        <source>Dice cup</source>
+        <translation>Cubilete</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::AboutBox</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versión %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>de %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::App</name>
+    <message>
+        <source>Are you sure you want to start a new game ?</source>
+        <translation>¿Seguro que quieres empezar una partida nueva?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to leave %1  ?</source>
+        <translation>¿Seguro que quieres salir de %1?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::GameScreen</name>
+    <message>
+        <source>HELD</source>
+        <translation>FIJO</translation>
+    </message>
+    <message>
+        <source>Click on Dice to Hold and Cancel Hold.   When Finished -</source>
+        <translation>Haz clic en un dado para guardarlo o soltarlo.   Después -</translation>
+    </message>
+    <message>
+        <source>Click on Dice Cup to Roll Dice</source>
+        <translation>Haz clic en el cubilete para tirar</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Ronda</translation>
+    </message>
+    <message>
+        <source>YOU</source>
+        <translation>TÚ</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>Click for New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Click for Next Round</source>
+        <translation>Siguiente ronda</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::HelpScreen</name>
+    <message>
+        <source>Return</source>
+        <translation>Volver</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::Links</name>
+    <message>
+        <source>Could not open a new mail message to %1.
+Please write to us from your own mail program.</source>
+        <translation>No se pudo abrir un mensaje nuevo para %1.
+Escríbenos desde tu propio programa de correo.</translation>
+    </message>
+    <message>
+        <source>Could not open %1 in your web browser.</source>
+        <translation>No se pudo abrir %1 en tu navegador web.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::MainWindow</name>
+    <message>
+        <source>Game</source>
+        <translation>Juego</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::OptionsScreen</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Sounds Off</source>
+        <translation>Sin sonido</translation>
+    </message>
+    <message>
+        <source>Sounds On</source>
+        <translation>Con sonido</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ScoresScreen</name>
+    <message>
+        <source>Row %1: empty</source>
+        <translation>Fila %1: vacía</translation>
+    </message>
+    <message>
+        <source>Row %1: %2, %3, %4</source>
+        <translation>Fila %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Games Won :</source>
+        <translation>Victorias:</translation>
+    </message>
+    <message>
+        <source>Players :</source>
+        <translation>Jugador:</translation>
+    </message>
+    <message>
+        <source>PC :</source>
+        <translation>PC:</translation>
+    </message>
+    <message>
+        <source>High Scores :</source>
+        <translation>Récords:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Enters your name in the high scores</source>
+        <translation>Apunta tu nombre en los récords</translation>
+    </message>
+    <message>
+        <source>Empties the high-score table, once you have said yes</source>
+        <translation>Vacía la tabla de récords, cuando hayas dicho que sí</translation>
+    </message>
+    <message>
+        <source>Leaves the high scores</source>
+        <translation>Sale de los récords</translation>
+    </message>
+    <message>
+        <source>You have a New High Score of %1. Type your name then click OK.</source>
+        <translation>¡Nuevo récord de %1 puntos! Escribe tu nombre y pulsa OK.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores ?</source>
+        <translation>¿Seguro que quieres borrar todos los récords?</translation>
+    </message>
+    <message>
+        <source>Games won by you: %1</source>
+        <translation>Partidas ganadas por ti: %1</translation>
+    </message>
+    <message>
+        <source>Games won by the PC: %1</source>
+        <translation>Partidas ganadas por el PC: %1</translation>
+    </message>
+    <message>
+        <source>Row %1 date: %2</source>
+        <translation>Fila %1, fecha: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 score: %2</source>
+        <translation>Fila %1, puntos: %2</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SplashScreen</name>
+    <message>
+        <source>presents</source>
+        <translation>presenta</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Play Game</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SupportScreen</name>
+    <message>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>For All Support Questions</source>
+        <translation>Para cualquier consulta</translation>
+    </message>
+    <message>
+        <source>Email Us at</source>
+        <translation>Escríbenos a</translation>
+    </message>
+    <message>
+        <source>Or Visit Our Web Site at</source>
+        <translation>O visita nuestra web</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Volver</translation>
+    </message>
+</context>
+</TS>

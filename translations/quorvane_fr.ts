@@ -1,0 +1,594 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Match</name>
+    <message>
+        <source>A NINE</source>
+        <comment>face</comment>
+        <translation>UN NEUF</translation>
+    </message>
+    <message>
+        <source>A TEN</source>
+        <comment>face</comment>
+        <translation>UN DIX</translation>
+    </message>
+    <message>
+        <source>A JACK</source>
+        <comment>face</comment>
+        <translation>UN VALET</translation>
+    </message>
+    <message>
+        <source>A QUEEN</source>
+        <comment>face</comment>
+        <translation>UNE DAME</translation>
+    </message>
+    <message>
+        <source>A KING</source>
+        <comment>face</comment>
+        <translation>UN ROI</translation>
+    </message>
+    <message>
+        <source>AN ACE</source>
+        <comment>face</comment>
+        <translation>UN AS</translation>
+    </message>
+    <message>
+        <source>FIVE OF A KIND</source>
+        <comment>hand</comment>
+        <translation>UN POKER</translation>
+    </message>
+    <message>
+        <source>FOUR OF A KIND</source>
+        <comment>hand</comment>
+        <translation>UN CARRÉ</translation>
+    </message>
+    <message>
+        <source>A FULL HOUSE</source>
+        <comment>hand</comment>
+        <translation>UN FULL</translation>
+    </message>
+    <message>
+        <source>A STRAIGHT</source>
+        <comment>hand</comment>
+        <translation>UNE SUITE</translation>
+    </message>
+    <message>
+        <source>THREE OF A KIND</source>
+        <comment>hand</comment>
+        <translation>UN BRELAN</translation>
+    </message>
+    <message>
+        <source>TWO PAIRS</source>
+        <comment>hand</comment>
+        <translation>DEUX PAIRES</translation>
+    </message>
+    <message>
+        <source>ONE PAIR</source>
+        <comment>hand</comment>
+        <translation>UNE PAIRE</translation>
+    </message>
+    <message>
+        <source>AN ACE</source>
+        <comment>hand</comment>
+        <translation>HAUTEUR AS</translation>
+    </message>
+    <message>
+        <source>PC WINS THIS ROUND</source>
+        <translation>LE PC GAGNE LA MANCHE</translation>
+    </message>
+    <message>
+        <source>YOU WIN THIS ROUND</source>
+        <translation>VOUS GAGNEZ LA MANCHE</translation>
+    </message>
+    <message>
+        <source>DRAWN ROUND</source>
+        <translation>MANCHE NULLE</translation>
+    </message>
+    <message>
+        <source>SCORE NO POINTS</source>
+        <translation>AUCUN POINT</translation>
+    </message>
+    <message>
+        <source>*****     YOU  WIN     *****</source>
+        <translation>*****    VOUS  GAGNEZ    *****</translation>
+    </message>
+    <message>
+        <source>*****     PC  WINS     *****</source>
+        <translation>*****    LE  PC  GAGNE    *****</translation>
+    </message>
+    <message>
+        <source>*****    DRAWN GAME    *****</source>
+        <translation>*****    PARTIE NULLE    *****</translation>
+    </message>
+    <message>
+        <source>ROUND %1</source>
+        <translation>MANCHE %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>SCORE %1 POINTS</source>
+        <translation>
+            <numerusform>GAIN :%1 POINT</numerusform>
+            <numerusform>GAIN :%1 POINTS</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <comment>the player&apos;s cell of a drawn round</comment>
+        <translation>Coup</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <comment>the computer&apos;s cell of a drawn round</comment>
+        <translation>nul</translation>
+    </message>
+    <message>
+        <source>FIRST DICE ROLL</source>
+        <translation>PREMIER LANCER</translation>
+    </message>
+    <message>
+        <source>SECOND DICE ROLL</source>
+        <translation>SECOND LANCER</translation>
+    </message>
+    <message>
+        <source>YOU THREW %1</source>
+        <translation>VOUS AVEZ %1</translation>
+    </message>
+    <message>
+        <source>PC THREW %1</source>
+        <translation>LE PC A %1</translation>
+    </message>
+    <message>
+        <source>LET&apos;S SEE WHO GOES FIRST</source>
+        <translation>VOYONS QUI COMMENCE</translation>
+    </message>
+    <message>
+        <source>YOU ROLLED %1</source>
+        <translation>VOUS FAITES %1</translation>
+    </message>
+    <message>
+        <source>PC&apos;S TURN</source>
+        <translation>AU TOUR DU PC</translation>
+    </message>
+    <message>
+        <source>PC ROLLED %1</source>
+        <translation>LE PC FAIT %1</translation>
+    </message>
+    <message>
+        <source>PC WILL GO FIRST</source>
+        <translation>LE PC COMMENCE</translation>
+    </message>
+    <message>
+        <source>YOU MAY GO FIRST</source>
+        <translation>VOUS COMMENCEZ</translation>
+    </message>
+    <message>
+        <source>THE SAME - LET&apos;S TRY AGAIN</source>
+        <translation>ÉGALITÉ - ON REJOUE</translation>
+    </message>
+    <message>
+        <source>*****    YOUR  TURN    *****</source>
+        <translation>*****    À  VOUS    *****</translation>
+    </message>
+    <message>
+        <source>*****    PC&apos;s  TURN    *****</source>
+        <translation>*****    AU  PC    *****</translation>
+    </message>
+    <message>
+        <source>HOLDING NONE</source>
+        <translation>NE GARDE AUCUN DÉ</translation>
+    </message>
+    <message>
+        <source>NINE</source>
+        <comment>face name</comment>
+        <translation>NEUF</translation>
+    </message>
+    <message>
+        <source>TEN</source>
+        <comment>face name</comment>
+        <translation>DIX</translation>
+    </message>
+    <message>
+        <source>JACK</source>
+        <comment>face name</comment>
+        <translation>VALET</translation>
+    </message>
+    <message>
+        <source>QUEEN</source>
+        <comment>face name</comment>
+        <translation>DAME</translation>
+    </message>
+    <message>
+        <source>KING</source>
+        <comment>face name</comment>
+        <translation>ROI</translation>
+    </message>
+    <message>
+        <source>ACE</source>
+        <comment>face name</comment>
+        <translation>AS</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessibility</name>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Dé %1 : %2</translation>
+    </message>
+    <message>
+        <source>rolling</source>
+        <translation>roule</translation>
+    </message>
+    <message>
+        <source>, held</source>
+        <translation>, gardé</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Total, %1: %2</source>
+        <translation>Total, %1 : %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <translation>nulle</translation>
+    </message>
+    <message>
+        <source>Round %1, %2: %3</source>
+        <translation>Manche %1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>Dice table</source>
+        <translation>Table de jeu</translation>
+    </message>
+    <message>
+        <source>Space or Enter throws the dice, 1 to 5 hold and release a die, N or Enter go on to the next round or a new game</source>
+        <translation>Espace ou Entrée lance les dés, 1 à 5 gardent ou libèrent un dé, N ou Entrée passe à la manche suivante ou à une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Click or press %1 to hold or release it before the second throw</source>
+        <translation>Cliquez ou appuyez sur %1 pour le garder ou le libérer avant le second lancer</translation>
+    </message>
+    <message>
+        <source>Click or press Space or Enter to throw when a throw is awaited</source>
+        <translation>Cliquez ou appuyez sur Espace ou Entrée pour lancer quand un lancer est attendu</translation>
+    </message>
+    <message>
+        <source>Message line %1</source>
+        <translation>Ligne de message %1</translation>
+    </message>
+    <message>
+        <source>Result line %1</source>
+        <translation>Ligne de résultat %1</translation>
+    </message>
+    <message>
+        <source>Click or press N or Enter to start a match</source>
+        <translation>Cliquez ou appuyez sur N ou Entrée pour commencer une partie</translation>
+    </message>
+    <message>
+        <source>Click or press N or Enter to play the next round</source>
+        <translation>Cliquez ou appuyez sur N ou Entrée pour jouer la manche suivante</translation>
+    </message>
+    <message>
+        <source>Die %1 of the hand on result line %2</source>
+        <translation>Dé %1 de la combinaison de la ligne de résultat %2</translation>
+    </message>
+    <message>
+        <source>Dice cup: click to throw</source>
+        <translation>Gobelet : cliquez pour lancer</translation>
+    </message>
+    <message>
+        <source>Dice cup</source>
+        <translation>Gobelet</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::AboutBox</name>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>par %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::App</name>
+    <message>
+        <source>Are you sure you want to start a new game ?</source>
+        <translation>Voulez-vous vraiment commencer une nouvelle partie ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to leave %1  ?</source>
+        <translation>Voulez-vous vraiment quitter %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::GameScreen</name>
+    <message>
+        <source>HELD</source>
+        <translation>GARDÉ</translation>
+    </message>
+    <message>
+        <source>Click on Dice to Hold and Cancel Hold.   When Finished -</source>
+        <translation>Cliquez sur un dé pour le garder ou le libérer.   Ensuite -</translation>
+    </message>
+    <message>
+        <source>Click on Dice Cup to Roll Dice</source>
+        <translation>Cliquez sur le gobelet pour lancer</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Manche</translation>
+    </message>
+    <message>
+        <source>YOU</source>
+        <translation>MOI</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>Click for New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Click for Next Round</source>
+        <translation>Manche suivante</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::HelpScreen</name>
+    <message>
+        <source>Return</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::Links</name>
+    <message>
+        <source>Could not open a new mail message to %1.
+Please write to us from your own mail program.</source>
+        <translation>Impossible d&apos;ouvrir un nouveau message pour %1.
+Veuillez nous écrire depuis votre propre messagerie.</translation>
+    </message>
+    <message>
+        <source>Could not open %1 in your web browser.</source>
+        <translation>Impossible d&apos;ouvrir %1 dans votre navigateur web.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::MainWindow</name>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Règles du jeu</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::OptionsScreen</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Sounds Off</source>
+        <translation>Son coupé</translation>
+    </message>
+    <message>
+        <source>Sounds On</source>
+        <translation>Son activé</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ScoresScreen</name>
+    <message>
+        <source>Row %1: empty</source>
+        <translation>Ligne %1 : vide</translation>
+    </message>
+    <message>
+        <source>Row %1: %2, %3, %4</source>
+        <translation>Ligne %1 : %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Games Won :</source>
+        <translation>Victoires :</translation>
+    </message>
+    <message>
+        <source>Players :</source>
+        <translation>Joueur :</translation>
+    </message>
+    <message>
+        <source>PC :</source>
+        <translation>PC :</translation>
+    </message>
+    <message>
+        <source>High Scores :</source>
+        <translation>Records :</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Effacer tout</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Enters your name in the high scores</source>
+        <translation>Inscrit votre nom parmi les meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Empties the high-score table, once you have said yes</source>
+        <translation>Vide la table des scores, une fois que vous avez dit oui</translation>
+    </message>
+    <message>
+        <source>Leaves the high scores</source>
+        <translation>Quitte les meilleurs scores</translation>
+    </message>
+    <message>
+        <source>You have a New High Score of %1. Type your name then click OK.</source>
+        <translation>Nouveau record : %1 points ! Tapez votre nom puis cliquez sur OK.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all the scores ?</source>
+        <translation>Voulez-vous vraiment effacer tous les scores ?</translation>
+    </message>
+    <message>
+        <source>Games won by you: %1</source>
+        <translation>Parties gagnées par vous : %1</translation>
+    </message>
+    <message>
+        <source>Games won by the PC: %1</source>
+        <translation>Parties gagnées par le PC : %1</translation>
+    </message>
+    <message>
+        <source>Row %1 date: %2</source>
+        <translation>Ligne %1, date : %2</translation>
+    </message>
+    <message>
+        <source>Row %1 score: %2</source>
+        <translation>Ligne %1, score : %2</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SplashScreen</name>
+    <message>
+        <source>presents</source>
+        <translation>présente</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Play Game</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::SupportScreen</name>
+    <message>
+        <source>Support</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>For All Support Questions</source>
+        <translation>Pour toutes vos questions</translation>
+    </message>
+    <message>
+        <source>Email Us at</source>
+        <translation>Écrivez-nous à</translation>
+    </message>
+    <message>
+        <source>Or Visit Our Web Site at</source>
+        <translation>Ou visitez notre site web</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+</TS>
