@@ -315,7 +315,7 @@ bool GameScreen::takesClick(const QWidget* control) {
 }
 
 bool GameScreen::hintOffered() const {
-    return isMatchRunning() && state_.currentPlayer == kMe && state_.rollNo == 2 &&
+    return isMatchRunning() && state_.currentPlayer == Player::Me && state_.rollNo == 2 &&
            takesClick(cups_[0]) && takesClick(dice_[0]);
 }
 
