@@ -54,7 +54,7 @@ bool TableKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     // A mouse cannot click twice by being held down; neither can a key.
     if (!key->isAutoRepeat())
-        press(control);
+        clickLikeAKey(controls_, control);
     return true;
 }
 
@@ -90,11 +90,9 @@ QWidget* TableKeys::meantFor(const QKeyEvent& key) const {
     }
 }
 
-// The same click handler as the mouse's runs, after the same check that the control takes
-// the click, and the recording reads the same.
-void TableKeys::press(QWidget* control) {
+void clickLikeAKey(Controls& controls, QWidget* control) {
     const bool taken = GameScreen::takesClick(control);
-    controls_.keyClick(control, taken);
+    controls.keyClick(control, taken);
     if (!taken)
         return;
     if (auto* button = qobject_cast<QAbstractButton*>(control))
@@ -103,19 +101,22 @@ void TableKeys::press(QWidget* control) {
         Q_EMIT image->clicked();
 }
 
-// The screens lie on top of one another in the frame, the one last raised on top.
-bool TableKeys::isCovered() const {
-    const QWidget* frame = table_->parentWidget();
+bool isScreenCovered(const QWidget* screen) {
+    const QWidget* frame = screen->parentWidget();
     if (!frame)
         return false;
     const QObjectList& layers = frame->children();
-    for (qsizetype i = layers.indexOf(table_) + 1; i < layers.size(); ++i) {
+    for (qsizetype i = layers.indexOf(screen) + 1; i < layers.size(); ++i) {
         const auto* layer = qobject_cast<const QWidget*>(layers[i]);
         if (layer && !layer->isWindow() && layer->isVisible() &&
-            layer->geometry().intersects(table_->geometry()))
+            layer->geometry().intersects(screen->geometry()))
             return true;
     }
     return false;
+}
+
+bool TableKeys::isCovered() const {
+    return isScreenCovered(table_);
 }
 
 bool TableKeys::anotherScreenHasFocus() const {

@@ -13,6 +13,14 @@ namespace quorvane {
 class Controls;
 class PictureBox;
 
+// A click on a control of the table that comes from a key or from assistive technology: the
+// same click handler as the mouse's runs, after the same check that the control takes the
+// click, and the recording reads the same.
+void clickLikeAKey(Controls& controls, QWidget* control);
+
+// Whether another screen of the frame lies over `screen` (the one last raised is on top).
+bool isScreenCovered(const QWidget* screen);
+
 // The dice table played from the keyboard. Each key stands for a click on one control and
 // does exactly what that click would do, when that click would be taken; at any other moment
 // it does nothing, like a click on a hidden or disabled control, and is recorded as such a
@@ -46,7 +54,6 @@ private:
     // The control a key stands for at this moment, or nullptr for a key that is not the
     // table's.
     QWidget* meantFor(const QKeyEvent& key) const;
-    void press(QWidget* control);
     bool isCovered() const;
     bool anotherScreenHasFocus() const;
 
