@@ -9,6 +9,9 @@ packages=(
     fonts-liberation2
     libgtest-dev libbenchmark-dev
     desktop-file-utils appstream dpkg-dev file
+    # a blind player's match on a real desktop: the accessibility bus and the Orca screen reader
+    xvfb dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi openbox
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
