@@ -4,14 +4,40 @@
 #include "platform/PictureBox.h"
 #include "table/GameScreen.h"
 
+#include "platform/Accessible.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMetaObject>
+#include <QPainter>
 #include <QWidget>
 
 namespace quorvane {
 
 namespace {
+
+// A dotted frame around a control of the table, light under dark so that it shows on the
+// baize and on the wood; it takes no clicks.
+class FocusMark : public QWidget {
+public:
+    explicit FocusMark(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRectF frame = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        painter.setPen(QPen(QColor(255, 245, 170), 3));
+        painter.drawRect(frame);
+        painter.setPen(QPen(QColor(20, 10, 0), 1, Qt::DotLine));
+        painter.drawRect(frame);
+    }
+};
 
 template <typename T> T* child(QWidget* table, const QString& name) {
     auto* found = table->findChild<T*>(name, Qt::FindDirectChildrenOnly);
@@ -31,6 +57,30 @@ TableKeys::TableKeys(QWidget* table, Controls& controls)
 
     table_->setFocusPolicy(Qt::StrongFocus);
     table_->installEventFilter(this);
+
+    mark_ = new FocusMark(table_);
+    makeAccessible(mark_, AccessibleKind::Decor);
+    for (QWidget* control : {static_cast<QWidget*>(cup_), static_cast<QWidget*>(nextRound_),
+                             static_cast<QWidget*>(newGame_)})
+        control->installEventFilter(this);
+}
+
+// What Enter presses while the table holds the keyboard is framed, as a focused button is.
+void TableKeys::showMark() {
+    QWidget* target = nullptr;
+    if (table_->hasFocus()) {
+        const QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        target = meantFor(enter);
+        if (target && !GameScreen::takesClick(target))
+            target = nullptr;
+    }
+    if (!target) {
+        mark_->hide();
+        return;
+    }
+    mark_->setGeometry(target->geometry().adjusted(-4, -4, 4, 4));
+    mark_->raise();
+    mark_->show();
 }
 
 void TableKeys::takeFocus() {
@@ -40,6 +90,19 @@ void TableKeys::takeFocus() {
 }
 
 bool TableKeys::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::EnabledChange:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // Queued: the control's own change is not over yet.
+        QMetaObject::invokeMethod(
+            this, [this] { showMark(); }, Qt::QueuedConnection);
+        break;
+    default:
+        break;
+    }
     if (watched != table_)
         return false;
     if (event->type() == QEvent::Show) {

@@ -55,6 +55,7 @@ private:
     // table's.
     QWidget* meantFor(const QKeyEvent& key) const;
     bool isCovered() const;
+    void showMark();
     bool anotherScreenHasFocus() const;
 
     QWidget* table_;
@@ -63,6 +64,7 @@ private:
     std::array<PictureBox*, 5> dice_{};
     QAbstractButton* nextRound_ = nullptr;
     QAbstractButton* newGame_ = nullptr;
+    QWidget* mark_ = nullptr;
 };
 
 } // namespace quorvane
