@@ -144,7 +144,7 @@ def play(game, rounds, speed, seed, with_orca, workdir=None):
             result["table"] = table.get_name()
         finally:
             player.close()
-            desk._end(proc)
+            desk.end(proc)
         result["news"] = player.news()
         result["spoken"] = session.spoken_lines(log) if log else []
         if log:

@@ -39,6 +39,7 @@ class Desktop:
     """with Desktop() as d: d.env is the environment for programs on that desktop."""
 
     def __init__(self, keep_dir=None):
+        self.keep = keep_dir is not None
         self.dir = keep_dir or tempfile.mkdtemp(prefix="quorvane-a11y-")
         self.procs = []  # (name, Popen), ended in reverse order
         self.env = None
@@ -131,11 +132,13 @@ class Desktop:
 
     def close(self):
         for name, proc in reversed(self.procs):
-            self._end(proc)
+            self.end(proc)
         self.procs = []
+        if not self.keep:
+            shutil.rmtree(self.dir, ignore_errors=True)
 
     @staticmethod
-    def _end(proc, grace=3):
+    def end(proc, grace=3):
         if proc.poll() is not None:
             return
         try:
