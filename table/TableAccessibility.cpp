@@ -145,6 +145,13 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
         cup_, QStringLiteral("Click or press Space or Enter to throw when a throw is awaited"));
     cupClickable(false);
 
+    // The result lines are read first: the last round's outcome comes before the match's,
+    // which the first message line gives in the same step.
+    for (int line = 1; line <= 4; ++line) {
+        QWidget* result = child(table_, QStringLiteral("Result%1").arg(line));
+        controls_.setAccessibleDescription(result, QStringLiteral("Result line %1").arg(line));
+        readingOrder_.push_back(result);
+    }
     for (int line = 1; line <= 4; ++line) {
         messages_[line - 1] = child(table_, indexed("Message", line));
         controls_.setAccessibleDescription(messages_[line - 1],
@@ -153,11 +160,6 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
     }
     readingOrder_.push_back(child(table_, QStringLiteral("Instruction1")));
     readingOrder_.push_back(child(table_, QStringLiteral("Instruction2")));
-    for (int line = 1; line <= 4; ++line) {
-        QWidget* result = child(table_, QStringLiteral("Result%1").arg(line));
-        controls_.setAccessibleDescription(result, QStringLiteral("Result line %1").arg(line));
-        readingOrder_.push_back(result);
-    }
 
     QWidget* newGame = child(table_, QStringLiteral("NewGame"));
     controls_.setAccessibleDescription(

@@ -45,8 +45,8 @@ public:
     void resultDieShows(int row, int i, int face);
     // A line the player reads (or a button the match waits for) has changed its text or been
     // shown or hidden. What is on show of it is told as news, with whatever else changes
-    // before the program next turns to its event loop, top to bottom as the table reads:
-    // message lines, instructions, result lines, the button.
+    // soon after (see kNewsPause): the result lines, the message lines, the instructions, the
+    // button.
     void lineChanged(QWidget* line);
     // A sound starts: the one that ends a throw of the dice says where they came to rest.
     void soundPlays(const QString& name);

@@ -25,6 +25,7 @@ THROW = re.compile(r"^(You|PC) threw ((?:%s)(?:, (?:%s)){4}): ([a-z ]+)" % ("|".
                                                                         "|".join(FACES)))
 HOLD = re.compile(r"Die ([1-5]), (%s), (held|released)" % "|".join(FACES))
 ROUND_RESULT = re.compile(r"(YOU WIN THIS ROUND|PC WINS THIS ROUND|DRAWN ROUND)")
+NAME_PROMPT = re.compile(r"You have a New High Score of \d+")
 
 KEY_SPACE, KEY_RETURN, KEY_N = 0x20, 0xFF0D, 0x6E
 
@@ -133,6 +134,7 @@ def play(game, rounds, speed, seed, with_orca, workdir=None):
                         lambda o: o.get_name() == "Click for Next Round") is None)
                 elif step == "name":
                     result["rounds"] = 20
+                    player.pump(listen * 3)  # the prompt is a long sentence
                     box = player.find(lambda o: o.get_name() == "Your name")
                     text = box.get_editable_text_iface()
                     if text is not None:
@@ -162,10 +164,13 @@ def figures(result):
            "throws told": count(result["news"], THROW),
            "holds told": count(result["news"], HOLD),
            "round results told": count(result["news"], ROUND_RESULT)}
+    holds = lambda lines: sum(len(HOLD.findall(line)) for line in lines)  # noqa: E731
+    out["holds told"] = holds(result["news"])
     if result.get("spoken"):
         out.update({"lines spoken": len(result["spoken"]),
                     "throws spoken": count(result["spoken"], THROW),
-                    "holds spoken": count(result["spoken"], HOLD),
+                    "holds spoken": holds(result["spoken"]),
+                    "name prompt spoken": count(result["spoken"], NAME_PROMPT),
                     "round results spoken": count(result["spoken"], ROUND_RESULT),
                     "rejected by Orca (bad content)": result.get("bad_content", 0)})
     return out

@@ -26,11 +26,12 @@ class Player:
         self.focus_events = []
         self.start = time.monotonic()
         self._listener = Atspi.EventListener.new(self._on_event)
-        for kind in ("object:state-changed:focused", "focus:"):
+        # What Orca acts on: a screen reader's focus moving to an object.
+        for kind in ("object:state-changed:focused",):
             self._listener.register(kind)
 
     def close(self):
-        for kind in ("object:state-changed:focused", "focus:"):
+        for kind in ("object:state-changed:focused",):
             try:
                 self._listener.deregister(kind)
             except GLib.Error:
@@ -48,12 +49,7 @@ class Player:
             role = event.source.get_role_name() or ""
         except GLib.Error:
             return
-        stamp = time.monotonic() - self.start
-        # Qt sends both events for one change of focus.
-        if self.focus_events and self.focus_events[-1][1:] == (role, name) \
-                and stamp - self.focus_events[-1][0] < 0.05:
-            return
-        self.focus_events.append((stamp, role, name))
+        self.focus_events.append((time.monotonic() - self.start, role, name))
 
     def pump(self, seconds=0.0):
         """Lets the events come in for `seconds` (at least once)."""

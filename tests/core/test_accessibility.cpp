@@ -237,7 +237,8 @@ TEST(TableAccessibility, WhatTheTableWritesIsToldAsNews) {
     next("Die 1, Ace, held. Die 2, Ace, held. Die 3, Ten, held. Die 4, Ten, held. "
          "Die 5, Nine, held");
     next("PC threw Nine, Ten, Jack, Queen, Ace: ace high");
-    next("YOU WIN THIS ROUND. SCORE 4 POINTS. Click for Next Round. Totals: you 4, PC 0");
+    next("YOU WIN THIS ROUND. SCORE 4 POINTS");
+    next("Click for Next Round. Totals: you 4, PC 0");
 
     // The same news again is told again.
     ASSERT_TRUE(d.click("NextRound"));
