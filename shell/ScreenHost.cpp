@@ -37,7 +37,7 @@ QString ScreenHost::caption(const QString& screenName) {
     static const std::array<std::pair<const char*, const char*>, 7> captions{{
         {"frmSplash", "Quorvane"},
         {"frmGame", "Dice table"},
-        {"frmScores", "High Scores"},
+        {"frmScores", "High scores"},
         {"frmHelp", "Instructions"},
         {"frmAbout", "About Quorvane"},
         {"frmSupport", "Support"},

@@ -3,13 +3,16 @@
 // the player is told as news.
 
 #include "MatchDriver.h"
+#include "ShellTestApp.h"
 
 #include "platform/Questions.h"
 #include "rules/ScoreTable.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoresScreen.h"
+#include "shell/ScreenHost.h"
 #include "table/TableAccessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QBuffer>
 #include <QCoreApplication>
@@ -468,6 +471,127 @@ TEST_F(ScoresAccessibility, RowsCountersAndTheNameEntryAreNamed) {
     EXPECT_EQ(row(1), "Row 2: Zoe, 24/05/2025, 40");
     EXPECT_EQ(row(2), "Row 3: PC, 2/1/2020, 30");
     EXPECT_EQ(said(control("MeGamesWon")), "Games won by you: 4");
+}
+
+} // namespace
+} // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+QAccessibleInterface* faceOf(QWidget* control) {
+    return QAccessible::queryAccessibleInterface(control);
+}
+
+// Every screen carries its caption as its accessible name; the title screen's buttons are
+// named by their word alone, and its logo is left out of the tree.
+TEST(ScreenAccessibility, EveryScreenIsNamedByItsCaption) {
+    testing::ShellTestApp program;
+    program.app().start();
+    program.settle();
+    QWidget* title = program.screen(QStringLiteral("frmSplash"));
+    ASSERT_NE(title, nullptr);
+    for (const char* button : {"Instructions", "PlayGame", "Scores", "ExitButton"}) {
+        const QString name = said(program.control(QStringLiteral("frmSplash"), button));
+        EXPECT_FALSE(name.contains(QLatin1Char('\n'))) << button;
+        EXPECT_EQ(
+            name,
+            Controls::textOf(program.control(QStringLiteral("frmSplash"), button)).simplified());
+    }
+    QAccessibleInterface* frame =
+        faceOf(program.control(QStringLiteral("frmSplash"), QStringLiteral("fraMainFrame")));
+    for (int i = 0; i < frame->childCount(); ++i)
+        EXPECT_NE(frame->child(i)->object()->objectName(), QStringLiteral("picLogo"));
+
+    const std::pair<const char*, const char*> screens[] = {
+        {"mnuNewGame", "frmGame"}, {"mnuScores", "frmScores"}, {"mnuInstr", "frmHelp"},
+        {"mnuAbout", "frmAbout"},  {"Support", "frmSupport"},  {"mnuOptions", "frmOptions"},
+    };
+    EXPECT_EQ(said(title), "Quorvane");
+    for (const auto& [item, name] : screens) {
+        program.choose(QString::fromLatin1(item));
+        program.settle();
+        QWidget* screen = program.screen(QString::fromLatin1(name));
+        ASSERT_NE(screen, nullptr) << name;
+        EXPECT_EQ(said(screen), ScreenHost::caption(QString::fromLatin1(name))) << name;
+        EXPECT_FALSE(said(screen).isEmpty()) << name;
+        EXPECT_EQ(faceOf(screen)->role(), QAccessible::Pane) << name;
+    }
+}
+
+// The option buttons are named by their labels, and their Toggle action chooses as a click
+// does: the setting changes and the other button lets go.
+TEST(ScreenAccessibility, TheOptionButtonsAreNamedAndToggledByTheirAction) {
+    testing::ShellTestApp program;
+    program.app().start();
+    program.choose(QStringLiteral("mnuOptions"));
+    program.settle();
+    auto* off = program.control<QAbstractButton>(QStringLiteral("frmOptions"),
+                                                 QStringLiteral("Option1(0)"));
+    auto* on = program.control<QAbstractButton>(QStringLiteral("frmOptions"),
+                                                QStringLiteral("Option1(1)"));
+    EXPECT_EQ(said(off), "Sounds Off");
+    EXPECT_EQ(said(on), "Sounds On");
+    ASSERT_TRUE(program.app().sound().isOn());
+    ASSERT_TRUE(faceOf(off)->actionInterface()->actionNames().contains("Toggle"));
+
+    faceOf(off)->actionInterface()->doAction(QStringLiteral("Toggle"));
+    program.settle();
+    EXPECT_FALSE(program.app().sound().isOn());
+    EXPECT_TRUE(off->isChecked());
+    EXPECT_FALSE(on->isChecked());
+    EXPECT_TRUE(faceOf(off)->state().checked);
+    EXPECT_FALSE(faceOf(on)->state().checked);
+
+    faceOf(on)->actionInterface()->doAction(QStringLiteral("Toggle"));
+    program.settle();
+    EXPECT_TRUE(program.app().sound().isOn());
+    EXPECT_FALSE(off->isChecked());
+    EXPECT_TRUE(on->isChecked());
+}
+
+// The support screen's two addresses are links that take the focus and open with Enter,
+// Space or their action.
+TEST(ScreenAccessibility, TheSupportLinksOpenFromTheKeyboardAndByTheirAction) {
+    testing::ShellTestApp program;
+    program.app().start();
+    program.choose(QStringLiteral("Support"));
+    program.settle();
+    QWidget* mail = program.control(QStringLiteral("frmSupport"), QStringLiteral("Label4"));
+    QWidget* web = program.control(QStringLiteral("frmSupport"), QStringLiteral("Label6"));
+    for (QWidget* link : {mail, web}) {
+        EXPECT_EQ(faceOf(link)->role(), QAccessible::Link);
+        EXPECT_TRUE(link->focusPolicy() & Qt::TabFocus);
+    }
+    QTest::keyClick(mail, Qt::Key_Return);
+    QTest::keyClick(web, Qt::Key_Space);
+    faceOf(mail)->actionInterface()->doAction(QStringLiteral("Press"));
+    program.settle();
+    ASSERT_EQ(program.opened.size(), 3u);
+    EXPECT_EQ(program.opened[0].scheme(), "mailto");
+    EXPECT_TRUE(program.opened[1].scheme().startsWith("http"));
+    EXPECT_EQ(program.opened[2].scheme(), "mailto");
+}
+
+// OK with the name box empty is refused, and the keyboard goes back to the box, so that the
+// next typing is not lost.
+TEST_F(ScoresAccessibility, AnEmptyNameSendsTheKeyboardBackToTheNameBox) {
+    totals_ = {QStringLiteral("40"), QStringLiteral("20")};
+    open();
+    auto* box = static_cast<QLineEdit*>(control("NameBox"));
+    ASSERT_EQ(screen_->focusWidget(), box);
+    ASSERT_TRUE(box->text().isEmpty());
+    QTest::keyClick(box, Qt::Key_Tab);
+    QWidget* ok = control("OKButton");
+    ASSERT_EQ(screen_->focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Space);
+    clock_.settle();
+    EXPECT_EQ(screen_->focusWidget(), box);
+    EXPECT_TRUE(box->isVisible());
+    QTest::keyClicks(screen_->focusWidget(), QStringLiteral("Ann"));
+    QTest::keyClick(screen_->focusWidget(), Qt::Key_Return);
+    clock_.settle();
+    EXPECT_EQ(row(0), "Row 1: Ann, 24/05/2025, 40");
 }
 
 } // namespace
