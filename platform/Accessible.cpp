@@ -142,8 +142,6 @@ public:
         return {};
     }
 
-    static constexpr const char* kNewsProperty = "quorvaneNews";
-
 private:
     const Extras* findExtras() const {
         const auto found = extras().constFind(object());

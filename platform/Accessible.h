@@ -24,6 +24,9 @@ enum class AccessibleKind {
     NewsLine, // where the table's news is told to a screen reader (see Controls::announce)
 };
 
+// The property of a NewsLine that holds its news, its name for assistive technology.
+inline constexpr const char* kNewsProperty = "quorvaneNews";
+
 // An action that assistive technology can call by name ("Throw", "Hold", "Release"...).
 struct AccessibleAction {
     std::function<QString()> name; // asked each time: a die's action follows its state

@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "platform/Accessible.h"
 #include "platform/PictureBox.h"
 #include "platform/Recorder.h"
 #include "platform/ScreenParts.h"
@@ -198,7 +199,7 @@ void Controls::setAccessibleDescription(QWidget* control, const QString& descrip
 // Orca keeps quiet when the object that takes its focus already has it, so callers take two
 // lines in turn.
 void Controls::announce(QWidget* line, const QString& news) {
-    line->setProperty("quorvaneNews", news);
+    line->setProperty(kNewsProperty, news);
     QAccessibleEvent told(line, QAccessible::Focus);
     QAccessible::updateAccessibility(&told);
     Q_EMIT accessibleChanged(line, QAccessible::Focus);

@@ -83,8 +83,19 @@ def play(game, rounds, speed, seed, with_orca, workdir=None):
             new_game = player.find_named("Click for New Game", "push button")
             player.act(new_game, "Press")
             use_keys = False
-            # A player who listens lets the screen reader finish the news before acting.
-            listen = 1.0 if with_orca else 0.0
+            speech = session.SpeechLog(log) if log else None
+
+            # A player who listens lets the screen reader say the latest news before acting:
+            # until Orca's log has it (at most a few seconds), or a moment without Orca.
+            def listen(longest=8.0):
+                if not with_orca:
+                    return
+                player.pump(0.5)
+                latest = player.news()[-1] if player.news() else None
+                if latest:
+                    session.wait_until(lambda: any(
+                        latest in said for said in speech.lines()[-20:]) or
+                        player.pump() or False, longest, 0.1)
             while result["rounds"] < rounds:
                 # Whatever the table waits for next: a throw, the next round, the high scores.
                 def awaited():
@@ -99,7 +110,7 @@ def play(game, rounds, speed, seed, with_orca, workdir=None):
                         return "name"
                     return None
                 step = player.wait_for("the table to wait for the player", awaited, 60)
-                player.pump(listen)
+                listen()
                 if step == "throw":
                     dice[0].clear_cache()
                     if player.is_sensitive(dice[0]):  # before the second throw
@@ -112,7 +123,7 @@ def play(game, rounds, speed, seed, with_orca, workdir=None):
                             player.wait_for("die %d held" % die, lambda d=die: (
                                 dice[d - 1].clear_cache() or
                                 dice[d - 1].get_name().endswith(", held")))
-                        player.pump(listen)
+                        listen()
                     result["throws"] += 1
                     if use_keys:
                         player.key(KEY_SPACE)
@@ -134,7 +145,7 @@ def play(game, rounds, speed, seed, with_orca, workdir=None):
                         lambda o: o.get_name() == "Click for Next Round") is None)
                 elif step == "name":
                     result["rounds"] = 20
-                    player.pump(listen * 3)  # the prompt is a long sentence
+                    listen(15.0)
                     box = player.find(lambda o: o.get_name() == "Your name")
                     text = box.get_editable_text_iface()
                     if text is not None:

@@ -193,18 +193,36 @@ def orca_ready(log):
         or "ORCA: Startup complete" in text
 
 
+class SpeechLog:
+    """What Orca said, in order, from its debug log, read on as the log grows."""
+
+    MARK = "SPEECH OUTPUT: '"
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.said = []
+        self.rest = ""
+
+    def lines(self):
+        try:
+            with open(self.path, errors="replace") as f:
+                f.seek(self.offset)
+                text = self.rest + f.read()
+                self.offset = f.tell()
+        except FileNotFoundError:
+            return self.said
+        complete, _, self.rest = text.rpartition("\n")
+        for line in complete.split("\n"):
+            i = line.find(self.MARK)
+            if i < 0:
+                continue
+            said = line[i + len(self.MARK):]
+            j = said.rfind("'")
+            self.said.append(said[:j] if j >= 0 else said.rstrip())
+        return self.said
+
+
 def spoken_lines(log):
     """What Orca said, in order, from its debug log."""
-    lines = []
-    try:
-        with open(log, errors="replace") as f:
-            for line in f:
-                i = line.find("SPEECH OUTPUT: '")
-                if i < 0:
-                    continue
-                said = line[i + len("SPEECH OUTPUT: '"):]
-                j = said.rfind("'")
-                lines.append(said[:j] if j >= 0 else said.rstrip())
-    except FileNotFoundError:
-        pass
-    return lines
+    return list(SpeechLog(log).lines())
