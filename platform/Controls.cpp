@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "platform/Accessible.h"
 #include "platform/PictureBox.h"
 #include "platform/Recorder.h"
 #include "platform/ScreenParts.h"
@@ -187,14 +188,21 @@ void Controls::setAccessibleDescription(QWidget* control, const QString& descrip
     Q_EMIT accessibleChanged(control, QAccessible::DescriptionChanged);
 }
 
-void Controls::announce(QWidget* control, const QString& news) {
-    if (control->accessibleDescription() != news) {
-        control->setAccessibleDescription(news);
-    } else {
-        QAccessibleEvent again(control, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&again);
-    }
-    Q_EMIT accessibleChanged(control, QAccessible::DescriptionChanged);
+// How news reaches a screen reader from Qt 6.4 on Linux, as found with Orca 43 and its debug
+// log. Qt 6.4 has no announcement event here. Its AT-SPI bridge sends a change of name or
+// description with the object in place of the new text, and Orca speaks what comes with the
+// event, so it rejects both ("bad content sent to speak()"). QAccessible::Alert is dropped by
+// the bridge; the Notification role reaches AT-SPI as a label, whose showing Orca ignores.
+// What Orca does speak is the name of an object that takes the focus, and that much Qt sends
+// whole. So the news becomes the name of a line made for it and the line takes the screen
+// reader's focus, while the keyboard stays where it is (the widget's own focus is not moved).
+// Orca keeps quiet when the object that takes its focus already has it, so callers take two
+// lines in turn.
+void Controls::announce(QWidget* line, const QString& news) {
+    line->setProperty(kNewsProperty, news);
+    QAccessibleEvent told(line, QAccessible::Focus);
+    QAccessible::updateAccessibility(&told);
+    Q_EMIT accessibleChanged(line, QAccessible::Focus);
 }
 
 void Controls::watchTyping(QLineEdit* box) {
@@ -225,7 +233,12 @@ bool Controls::eventFilter(QObject* watched, QEvent* event) {
     const bool keyedClick =
         event->type() == QEvent::KeyRelease && pressesButton(static_cast<QKeyEvent*>(event)) &&
         qobject_cast<QAbstractButton*>(control) && static_cast<QAbstractButton*>(control)->isDown();
-    if (mouseClick || keyedClick) {
+    // Enter presses a focused picture button at once (see PictureButton).
+    const bool enteredClick = event->type() == QEvent::KeyPress &&
+                              qobject_cast<PictureButton*>(control) &&
+                              PictureButton::isEnterKey(static_cast<QKeyEvent*>(event)) &&
+                              !static_cast<QKeyEvent*>(event)->isAutoRepeat();
+    if (mouseClick || keyedClick || enteredClick) {
         const QString name = control->objectName();
         const QString screen = screenOf(control);
         if (!name.isEmpty() && !name.startsWith(QLatin1String("frm")) &&

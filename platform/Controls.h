@@ -58,9 +58,10 @@ public:
     // (setText) is a change of its name as well.
     void setAccessibleName(QWidget* control, const QString& name);
     void setAccessibleDescription(QWidget* control, const QString& description);
-    // News for a screen reader on `control` (the focused dice table): it becomes the control's
-    // description and goes out even when it repeats the last news word for word.
-    void announce(QWidget* control, const QString& news);
+    // News for a screen reader, told without moving the keyboard: `line` (a control made
+    // with AccessibleKind::NewsLine) takes the news as its name and the screen reader's
+    // focus. It goes out even when it repeats the last news word for word.
+    void announce(QWidget* line, const QString& news);
 
     // Records every change the player types into a text box.
     void watchTyping(QLineEdit* box);
@@ -73,8 +74,9 @@ public:
 
 Q_SIGNALS:
     // A screen reader has been told that `control`'s name or description has changed
-    // (QAccessible::NameChanged or DescriptionChanged). The accessibility layer itself drops
-    // these events while no screen reader listens; this says what it was told regardless.
+    // (QAccessible::NameChanged or DescriptionChanged), or has been given news on it
+    // (QAccessible::Focus, see announce). The accessibility layer itself drops these events
+    // while no screen reader listens; this says what it was told regardless.
     void accessibleChanged(QWidget* control, QAccessible::Event change);
 
 protected:

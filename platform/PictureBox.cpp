@@ -1,5 +1,6 @@
 #include "platform/PictureBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -94,11 +95,29 @@ void PictureButton::paintEvent(QPaintEvent* event) {
     painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, text());
 
     if (hasFocus()) {
-        QPen focusPen(QColor(40, 25, 5), 1, Qt::DotLine);
-        painter.setPen(focusPen);
+        // A light frame under a dotted dark one: it shows on the light and the dark grain.
+        const QRectF mark = QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5));
+        painter.setPen(QPen(QColor(255, 245, 170), 3));
+        painter.drawRect(mark);
+        painter.setPen(QPen(QColor(20, 10, 0), 1, Qt::DotLine));
+        painter.drawRect(mark);
     }
+}
+
+bool PictureButton::isEnterKey(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           !(key->modifiers() & ~Qt::KeypadModifier);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+    if (isEnterKey(event)) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 } // namespace quorvane

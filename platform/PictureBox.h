@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+class QKeyEvent;
+
 namespace quorvane {
 
 // An image control: shows one stored picture (shared, never copied) and reports clicks.
@@ -32,6 +34,7 @@ private:
 };
 
 // A push button whose face is a stored picture (the wood texture) with its caption over it.
+// Focused, it shows a frame that stands out on the wood, and Enter presses it as Space does.
 class PictureButton : public QPushButton {
     Q_OBJECT
 public:
@@ -39,8 +42,12 @@ public:
 
     void setFace(const QPixmap& face);
 
+    // Enter or Return, unmodified: the keys that press a focused button besides Space.
+    static bool isEnterKey(const QKeyEvent* key);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap face_;

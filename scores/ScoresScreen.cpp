@@ -345,8 +345,12 @@ void ScoresScreen::abandonUpdate() {
 }
 
 void ScoresScreen::okClicked() {
-    if (nameEntered_ && !nameBox_->text().isEmpty())
+    if (!nameEntered_)
+        return;
+    if (!nameBox_->text().isEmpty())
         nameEntered_->set();
+    else if (!nameBox_->hasFocus())
+        controls_.setFocus(nameBox_); // the name is still awaited: the typing goes there
 }
 
 void ScoresScreen::clearScores() {

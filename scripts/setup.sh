@@ -14,6 +14,9 @@ packages=(
     xvfb openbox xfwm4 xdotool wmctrl x11-utils imagemagick python3
     # the fuzzers' compiler
     clang
+    # a blind player's match on a real desktop: the accessibility bus and the Orca screen reader
+    xvfb dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi openbox
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

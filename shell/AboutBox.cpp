@@ -1,5 +1,6 @@
 #include "shell/AboutBox.h"
 
+#include "platform/Accessible.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/ScreenParts.h"
@@ -47,6 +48,7 @@ AboutBox::AboutBox(QWidget* parent, Controls& controls, const Graphics& graphics
     controls_.setText(title_, QString::fromLatin1(kAppName));
     controls_.setText(description_, tr("from %1").arg(QString::fromLatin1(kCompanyName)));
     putWoodOn(controls_, ok_, graphics.picture(kWoodPicture));
+    makeAccessible(icon_, AccessibleKind::Decor); // the title beside it says it all
 
     connect(ok_, &QPushButton::clicked, this, &AboutBox::okClicked);
 }

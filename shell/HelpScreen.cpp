@@ -10,7 +10,10 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 
 namespace quorvane {
 
@@ -69,6 +72,15 @@ HelpScreen::HelpScreen(QWidget* parent, Controls& controls, const Graphics& grap
                                            QVariant(graphics.weeDie(face)));
     }
     document_->setHtml(instructionsHtml(links));
+    lineUpHandHeadings();
+    // The scroll bar's thumb in the wood's brown on a grey groove, not white on light grey.
+    QScrollBar* bar = document_->verticalScrollBar();
+    QPalette barPalette = bar->palette();
+    barPalette.setColor(QPalette::Button, QColor(150, 105, 55));
+    barPalette.setColor(QPalette::Window, QColor(200, 200, 200));
+    barPalette.setColor(QPalette::Base, QColor(200, 200, 200));
+    barPalette.setColor(QPalette::Dark, QColor(90, 60, 30));
+    bar->setPalette(barPalette);
 
     return_ =
         makeButton(this, "Command1", {266, 376, 100, 26}, timesFont(12, Bold | SerifFallback));
@@ -78,6 +90,24 @@ HelpScreen::HelpScreen(QWidget* parent, Controls& controls, const Graphics& grap
     connect(document_, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& url) { openLink(this, url, opener_); });
     connect(return_, &QPushButton::clicked, this, &HelpScreen::returnClicked);
+}
+
+// The hand headings ("Full House", two tabs, "Scores 20 points") line up from block to
+// block: the two tabs stop at the same place whatever the name's width, so the centred
+// headings differ only by the width of their points.
+void HelpScreen::lineUpHandHeadings() {
+    QTextDocument* doc = document_->document();
+    constexpr qreal kPointsStop = 190; // the widest name, "Three of a Kind", ends well before
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        static const QRegularExpression heading(QStringLiteral("^[^\t]+\t+Scores \\d+ points?$"));
+        if (!heading.match(block.text()).hasMatch())
+            continue;
+        QTextCursor cursor(block);
+        QTextBlockFormat format = block.blockFormat();
+        format.setTabPositions({QTextOption::Tab(kPointsStop - 10, QTextOption::LeftTab),
+                                QTextOption::Tab(kPointsStop, QTextOption::LeftTab)});
+        cursor.setBlockFormat(format);
+    }
 }
 
 void HelpScreen::onShown() {

@@ -29,6 +29,8 @@ Q_SIGNALS:
     void returnClicked();
 
 private:
+    void lineUpHandHeadings();
+
     Controls& controls_;
     LinkOpener opener_;
     QTextBrowser* document_;

@@ -1,5 +1,6 @@
 #include "shell/OptionsScreen.h"
 
+#include "platform/Accessible.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/ScreenParts.h"
@@ -65,6 +66,19 @@ OptionsScreen::OptionsScreen(QWidget* parent, Controls& controls, const Graphics
     controls_.setText(onLabel, tr("Sounds On"));
     controls_.setText(ok_, tr("OK"));
     controls_.setChecked(options_[sound_.isOn() ? 1 : 0], true);
+    // Named by the labels beside them; their Toggle and Press actions choose them as a click
+    // does, so the choice goes through the screen (and the recording) and the other lets go.
+    for (int i = 0; i < 2; ++i) {
+        controls_.setAccessibleName(options_[i], Controls::textOf(i == 0 ? offLabel : onLabel));
+        const auto choose = [this, i] {
+            controls_.keyClick(options_[i], takesClick(options_[i]));
+            if (takesClick(options_[i]))
+                options_[i]->click();
+        };
+        makeAccessible(options_[i], AccessibleKind::Option,
+                       {{[] { return QStringLiteral("Toggle"); }, choose},
+                        {[] { return QStringLiteral("Press"); }, choose}});
+    }
     putWoodOn(controls_, ok_, graphics.picture(kWoodPicture));
 
     connect(group_, &QButtonGroup::idClicked, this, &OptionsScreen::choose);

@@ -1,5 +1,6 @@
 #include "shell/ScreenHost.h"
 
+#include "platform/Accessible.h"
 #include "platform/Controls.h"
 #include "scores/ScoresScreen.h"
 #include "shell/AboutBox.h"
@@ -10,10 +11,43 @@
 #include "shell/SupportScreen.h"
 #include "table/GameScreen.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <algorithm>
+
 namespace quorvane {
+
+namespace {
+
+bool canTakeFocus(const QWidget* w, const QWidget* screen, Qt::FocusPolicy policy) {
+    return w && (w == screen || screen->isAncestorOf(w)) && w->isVisibleTo(screen->window()) &&
+           w->isEnabled() && (w->focusPolicy() & policy) == policy;
+}
+
+} // namespace
 
 ScreenHost::ScreenHost(MainWindow& frame, Parts parts) : frame_(frame), parts_(std::move(parts)) {
     connect(&frame_, &MainWindow::placementChanged, this, &ScreenHost::placeAll);
+    qApp->installEventFilter(this);
+}
+
+QString ScreenHost::caption(const QString& screenName) {
+    static const std::array<std::pair<const char*, const char*>, 7> captions{{
+        {"frmSplash", "Quorvane"},
+        {"frmGame", "Dice table"},
+        {"frmScores", "High scores"},
+        {"frmHelp", "Instructions"},
+        {"frmAbout", "About Quorvane"},
+        {"frmSupport", "Support"},
+        {"frmOptions", "Options"},
+    }};
+    for (const auto& [name, said] : captions) {
+        if (screenName == QLatin1String(name))
+            return QString::fromLatin1(said);
+    }
+    return {};
 }
 
 ScreenHost::~ScreenHost() {
@@ -33,6 +67,9 @@ QPoint ScreenHost::placeFor(Spot spot) const {
 }
 
 void ScreenHost::present(QWidget* screen, QPoint at) {
+    makeAccessible(screen, AccessibleKind::Pane);
+    if (screen->accessibleName().isEmpty())
+        parts_.controls.setAccessibleName(screen, caption(screen->objectName()));
     screen->move(at);
     screen->show();
     screen->raise();
@@ -44,7 +81,109 @@ bool ScreenHost::bringToFront(QWidget* screen) {
         return false;
     screen->raise();
     parts_.controls.screenFront(screen);
+    focusFront();
     return true;
+}
+
+std::array<QWidget*, 7> ScreenHost::loaded() const {
+    return {title_, game_, scores_, help_, about_, support_, options_};
+}
+
+QWidget* ScreenHost::frontScreen() const {
+    const std::array<QWidget*, 7> screens = loaded();
+    const QObjectList& layers = frame_.clientArea()->children();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        auto* screen = qobject_cast<QWidget*>(*layer);
+        if (screen && screen->isVisible() &&
+            std::find(screens.begin(), screens.end(), screen) != screens.end())
+            return screen;
+    }
+    return nullptr;
+}
+
+QWidget* ScreenHost::screenHolding(const QWidget* control) const {
+    for (QWidget* screen : loaded()) {
+        if (screen && (screen == control || screen->isAncestorOf(control)))
+            return screen;
+    }
+    return nullptr;
+}
+
+void ScreenHost::focusFront() {
+    QWidget* front = frontScreen();
+    if (!front || screenHolding(frame_.focusWidget()) == front)
+        return;
+    focusScreen(front);
+}
+
+// The control that last had the focus on the screen, or else its first: the screens that
+// have a default button give it the focus when they are shown, and the dice table takes the
+// keyboard itself.
+void ScreenHost::focusScreen(QWidget* screen) {
+    QWidget* last = screen->focusWidget();
+    if (canTakeFocus(last, screen, Qt::TabFocus)) {
+        last->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (canTakeFocus(screen, screen, Qt::TabFocus)) {
+        screen->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget* w = screen->nextInFocusChain(); w != screen; w = w->nextInFocusChain()) {
+        if (canTakeFocus(w, screen, Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+bool ScreenHost::moveFocusWithin(QWidget* screen, bool forward) {
+    QWidget* from = frame_.focusWidget();
+    if (screenHolding(from) != screen)
+        from = screen;
+    QWidget* w = from;
+    // The focus chain runs through the whole frame; it is followed round once at most.
+    for (int steps = 0; steps < 10000; ++steps) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == from)
+            break;
+        if (canTakeFocus(w, screen, Qt::TabFocus)) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ScreenHost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::FocusIn)
+        return false;
+    // The frame's own focus, whether or not the frame is the active window.
+    if (!watched->isWidgetType() || watched != frame_.focusWidget())
+        return false;
+    auto* focused = static_cast<QWidget*>(watched);
+    QWidget* front = frontScreen();
+    if (!front)
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (!tab || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        if (!screenHolding(focused) && focused != frame_.clientArea())
+            return false; // the menu bar keeps its own keys
+        const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        moveFocusWithin(front, forward);
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        QWidget* holder = screenHolding(focused);
+        if (holder && holder != front) {
+            // Not from inside the focus change that is under way.
+            QTimer::singleShot(0, this, [this] { focusFront(); });
+        }
+    }
+    return false;
 }
 
 template <typename S, typename Make>
@@ -55,6 +194,7 @@ void ScreenHost::showScreen(QPointer<S>& slot, Spot spot, Make make) {
     present(slot, placeFor(spot));
     if constexpr (requires(S & s) { s.onShown(); })
         slot->onShown();
+    focusFront();
 }
 
 template <typename S> void ScreenHost::unload(QPointer<S>& slot) {
@@ -65,6 +205,7 @@ template <typename S> void ScreenHost::unload(QPointer<S>& slot) {
     parts_.controls.screenUnloaded(screen);
     screen->hide();
     screen->deleteLater(); // it may be inside its own button's click handler
+    focusFront();
 }
 
 void ScreenHost::showTitle() {
@@ -114,6 +255,7 @@ ScoresScreen* ScreenHost::loadScores() {
     connect(scores, &ScoresScreen::returnClicked, this, [this, scores] { unloadScores(scores); });
     scores_ = scores;
     present(scores, placeFor(Spot::Full));
+    focusFront();
     return scores;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Task.h"
 #include "shell/Links.h"
 
+#include <array>
 #include <functional>
 
 namespace quorvane {
@@ -34,6 +35,12 @@ struct MatchTotals;
 // shown on top and recorded; showing it again only brings it to the front; its Return or
 // OK unloads it. The dice table, once loaded, stays; the title screen is shown once, at
 // start-up, and "Play Game" takes it away for good.
+//
+// The keyboard belongs to the screen in front: a screen takes the focus when it is shown or
+// brought to the front, and hands it back to the screen behind when it goes; Tab and
+// Shift+Tab go round the controls of the screen in front only, and a control of a screen
+// behind that takes the focus (by a click where the about box leaves the screen under it
+// uncovered) gives it back.
 class ScreenHost : public QObject {
     Q_OBJECT
 public:
@@ -92,6 +99,14 @@ public:
 
     // The loaded screen of that name ("frmScores"), or null.
     QWidget* screen(const QString& name) const;
+    // The loaded screen on top, or null.
+    QWidget* frontScreen() const;
+
+    // What a screen reader calls each screen: its caption.
+    static QString caption(const QString& screenName);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Spot { Title, Full, About };
@@ -104,6 +119,12 @@ private:
     ScoresScreen* loadScores();
     void unloadScores(const ScoresScreen* screen);
     void playGame();
+    std::array<QWidget*, 7> loaded() const;
+    QWidget* screenHolding(const QWidget* control) const;
+    // Gives the keyboard to the screen in front, unless it has it already.
+    void focusFront();
+    void focusScreen(QWidget* screen);
+    bool moveFocusWithin(QWidget* screen, bool forward);
 
     MainWindow& frame_;
     Parts parts_;

@@ -1,5 +1,6 @@
 #include "shell/SplashScreen.h"
 
+#include "platform/Accessible.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/ScreenParts.h"
@@ -61,6 +62,13 @@ SplashScreen::SplashScreen(QWidget* parent, Controls& controls, const Graphics& 
     controls_.setText(playGame_, caption(QT_TR_NOOP("Play Game")));
     controls_.setText(scores_, caption(QT_TR_NOOP("Scores")));
     controls_.setText(exit_, caption(QT_TR_NOOP("Exit")));
+    // A screen reader says the word alone.
+    controls_.setAccessibleName(instructions_, tr("Instructions"));
+    controls_.setAccessibleName(playGame_, tr("Play Game"));
+    controls_.setAccessibleName(scores_, tr("Scores"));
+    controls_.setAccessibleName(exit_, tr("Exit"));
+    makeAccessible(mainFrame_, AccessibleKind::Pane);
+    makeAccessible(logo_, AccessibleKind::Decor);
     for (PictureButton* button : {instructions_, playGame_, scores_, exit_})
         putWoodOn(controls_, button, graphics.picture(kWoodPicture));
 

@@ -1,5 +1,6 @@
 #include "shell/SupportScreen.h"
 
+#include "platform/Accessible.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/ScreenParts.h"
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace quorvane {
 
@@ -17,14 +19,39 @@ using namespace info;
 namespace {
 
 // A label that acts like a link: a pointing hand over it, and a click on release inside it.
+// It takes the focus by Tab, shows it with a dotted frame, and opens with Enter or Space; for
+// assistive technology it is a link that opens by its action.
 class LinkLabel : public QLabel {
 public:
-    LinkLabel(QWidget* parent, std::function<void()> onClick)
-        : QLabel(parent), onClick_(std::move(onClick)) {
+    LinkLabel(QWidget* parent, Controls& controls, std::function<void()> onClick)
+        : QLabel(parent), controls_(controls), onClick_(std::move(onClick)) {
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        makeAccessible(this, AccessibleKind::Link,
+                       {{[] { return QStringLiteral("Press"); }, [this] { pressed(); }}});
     }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        const bool opens = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (opens && !(event->modifiers() & ~Qt::KeypadModifier)) {
+            if (!event->isAutoRepeat())
+                pressed();
+            return;
+        }
+        QLabel::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(kLinkBlue, 2, Qt::DotLine));
+        const QRect text =
+            fontMetrics().boundingRect(rect(), static_cast<int>(alignment()), this->text());
+        painter.drawRect(text.adjusted(-4, -1, 4, 1).intersected(rect().adjusted(1, 1, -1, -1)));
+    }
     void mousePressEvent(QMouseEvent* event) override {
         pressed_ = event->button() == Qt::LeftButton;
         event->accept();
@@ -38,13 +65,20 @@ protected:
     }
 
 private:
+    // Pressed from the keyboard or by assistive technology: recorded as the click it stands for.
+    void pressed() {
+        controls_.keyClick(this, true);
+        onClick_();
+    }
+
+    Controls& controls_;
     std::function<void()> onClick_;
     bool pressed_ = false;
 };
 
-QLabel* makeLinkLabel(QWidget* parent, const char* name, const QRect& geometry,
+QLabel* makeLinkLabel(QWidget* parent, Controls& controls, const char* name, const QRect& geometry,
                       std::function<void()> onClick) {
-    auto* label = new LinkLabel(parent, std::move(onClick));
+    auto* label = new LinkLabel(parent, controls, std::move(onClick));
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setFont(timesFont(18, Bold | Underline | SerifFallback));
@@ -74,12 +108,12 @@ SupportScreen::SupportScreen(QWidget* parent, Controls& controls, const Graphics
     QLabel* label3 =
         makeLabel(this, "Label3", {91, 120, 450, 33}, timesFont(18, Bold | SerifFallback),
                   {.color = kRed, .alignment = centred});
-    QLabel* label4 = makeLinkLabel(this, "Label4", {91, 160, 450, 33},
+    QLabel* label4 = makeLinkLabel(this, controls_, "Label4", {91, 160, 450, 33},
                                    [this] { openLink(this, links_.mailUrl(), opener_); });
     QLabel* label5 =
         makeLabel(this, "Label5", {91, 208, 450, 33}, timesFont(18, Bold | SerifFallback),
                   {.color = kRed, .alignment = centred});
-    QLabel* label6 = makeLinkLabel(this, "Label6", {91, 248, 450, 33},
+    QLabel* label6 = makeLinkLabel(this, controls_, "Label6", {91, 248, 450, 33},
                                    [this] { openLink(this, links_.webUrl(), opener_); });
     ok_ = makeButton(this, "cmdOK", {266, 312, 100, 26}, timesFont(12, Bold | SerifFallback));
 
@@ -105,6 +139,10 @@ SupportScreen::SupportScreen(QWidget* parent, Controls& controls, const Graphics
         controls_.setVisible(label2, false);
 
     connect(ok_, &QPushButton::clicked, this, &SupportScreen::returnClicked);
+}
+
+void SupportScreen::onShown() {
+    controls_.setFocus(ok_);
 }
 
 void SupportScreen::keyPressEvent(QKeyEvent* event) {

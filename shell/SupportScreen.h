@@ -20,8 +20,9 @@ public:
     SupportScreen(QWidget* parent, Controls& controls, const Graphics& graphics, const Links& links,
                   LinkOpener opener = &openWithDesktop);
 
-    // The support screen leaves the focus where it was.
-    void onShown() {}
+    // Return takes the focus, as on the other screens: the keys must not reach a screen
+    // under this one.
+    void onShown();
 
 Q_SIGNALS:
     void returnClicked();

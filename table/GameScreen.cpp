@@ -128,7 +128,7 @@ GameScreen::GameScreen(QWidget* parent, Controls& controls, Sound& sound, const 
     // The cup is made last so that, tipped over, it lies on top of the dice.
     buildCup();
     connectClicks();
-    accessibility_ = new TableAccessibility(this, controls_);
+    accessibility_ = new TableAccessibility(this, controls_, state_);
     keys_ = new TableKeys(this, controls_);
     hint_ = new HintView(this, controls_);
     keys_->setHintKey([this] { askForHint(); });
@@ -485,6 +485,7 @@ void GameScreen::setNextRoundVisible(bool visible) {
 }
 
 void GameScreen::playSound(const QString& name) {
+    accessibility_->soundPlays(name);
     sound_.play(name);
 }
 

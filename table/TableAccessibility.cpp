@@ -1,10 +1,15 @@
 #include "table/TableAccessibility.h"
 
 #include "match/MatchTexts.h"
+#include "match/MatchState.h"
+#include "platform/Accessible.h"
 #include "platform/Controls.h"
 #include "platform/ScreenParts.h"
 #include "rules/DieFrames.h"
 #include "rules/Faces.h"
+#include "rules/Hand.h"
+#include "table/GameScreen.h"
+#include "table/TableKeys.h"
 
 #include <QMetaObject>
 #include <QRegularExpression>
@@ -47,6 +52,44 @@ QString spokenDie(int die, int face, bool held) {
     return said;
 }
 
+QString spokenThrow(bool mine, const std::array<int, 5>& faces) {
+    QStringList said;
+    for (int face : faces)
+        said.push_back(spokenFace(face));
+    return QStringLiteral("%1 %2: %3")
+        .arg(mine ? Spoken::tr("You threw") : Spoken::tr("PC threw"),
+             said.join(QStringLiteral(", ")), spokenHand(calcScore(faces).points));
+}
+
+QString spokenHand(int points) {
+    switch (points) {
+    case 50:
+        return Spoken::tr("five of a kind");
+    case 25:
+        return Spoken::tr("four of a kind");
+    case 20:
+        return Spoken::tr("a full house");
+    case 15:
+        return Spoken::tr("a straight");
+    case 10:
+        return Spoken::tr("three of a kind");
+    case 4:
+        return Spoken::tr("two pairs");
+    case 2:
+        return Spoken::tr("one pair");
+    case 1:
+        return Spoken::tr("ace high");
+    default:
+        return {};
+    }
+}
+
+QString spokenHold(int die, int face, bool held) {
+    return Spoken::tr("Die %1, %2, %3")
+        .arg(die)
+        .arg(spokenFace(face), held ? Spoken::tr("held") : Spoken::tr("released"));
+}
+
 QString spokenScore(int row, ScoreSide side, const QString& caption) {
     const QString who = side == ScoreSide::You ? Spoken::tr("you") : Spoken::tr("PC");
     if (row == 0) {
@@ -70,8 +113,11 @@ QString spokenLine(const QString& text) {
     return said.simplified();
 }
 
-TableAccessibility::TableAccessibility(QWidget* table, Controls& controls)
-    : QObject(table), table_(table), controls_(controls) {
+TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const MatchState& state)
+    : QObject(table), table_(table), controls_(controls), state_(state) {
+    newsTimer_.setSingleShot(true);
+    connect(&newsTimer_, &QTimer::timeout, this, &TableAccessibility::tellNews);
+    makeAccessible(table_, AccessibleKind::Pane);
     controls_.setAccessibleName(table_, Spoken::tr("Dice table"));
     controls_.setAccessibleDescription(
         table_, Spoken::tr("Space or Enter throws the dice, 1 to 5 hold and release a die, "
@@ -79,6 +125,14 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls)
 
     for (int die = 1; die <= 5; ++die) {
         dice_[die - 1] = child(table_, indexed("Dice", die));
+        // Switch access and voice control hold and release a die as a click would.
+        makeAccessible(dice_[die - 1], AccessibleKind::Toggle,
+                       {{[this, die] {
+                             return held_[die - 1] ? QStringLiteral("Release")
+                                                   : QStringLiteral("Hold");
+                         },
+                         [this, die] { clickLikeAKey(controls_, dice_[die - 1]); }}},
+                       [this, die] { return held_[die - 1]; });
         controls_.setAccessibleDescription(
             dice_[die - 1],
             Spoken::tr("Click or press %1 to hold or release it before the second throw")
@@ -87,10 +141,23 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls)
     }
 
     cup_ = child(table_, QStringLiteral("CupStanding"));
+    makeAccessible(
+        cup_, AccessibleKind::Button,
+        {{[] { return QStringLiteral("Throw"); }, [this] { clickLikeAKey(controls_, cup_); }}});
+    // The cup's swings and its tipping are only the standing cup moving.
+    for (const char* frame : {"CupCentre", "CupLeft", "CupRight", "CupThrow"})
+        makeAccessible(child(table_, QLatin1String(frame)), AccessibleKind::Decor);
     controls_.setAccessibleDescription(
         cup_, Spoken::tr("Click or press Space or Enter to throw when a throw is awaited"));
     cupClickable(false);
 
+    // The result lines are read first: the last round's outcome comes before the match's,
+    // which the first message line gives in the same step.
+    for (int line = 1; line <= 4; ++line) {
+        QWidget* result = child(table_, QStringLiteral("Result%1").arg(line));
+        controls_.setAccessibleDescription(result, Spoken::tr("Result line %1").arg(line));
+        readingOrder_.push_back(result);
+    }
     for (int line = 1; line <= 4; ++line) {
         messages_[line - 1] = child(table_, indexed("Message", line));
         controls_.setAccessibleDescription(messages_[line - 1],
@@ -99,11 +166,6 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls)
     }
     readingOrder_.push_back(child(table_, QStringLiteral("Instruction1")));
     readingOrder_.push_back(child(table_, QStringLiteral("Instruction2")));
-    for (int line = 1; line <= 4; ++line) {
-        QWidget* result = child(table_, QStringLiteral("Result%1").arg(line));
-        controls_.setAccessibleDescription(result, Spoken::tr("Result line %1").arg(line));
-        readingOrder_.push_back(result);
-    }
 
     QWidget* newGame = child(table_, QStringLiteral("NewGame"));
     controls_.setAccessibleDescription(
@@ -126,9 +188,19 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls)
         for (int i = 1; i <= 5; ++i) {
             QWidget* image = child(table_, indexed(group, i));
             resultDice_[row - 1][i - 1] = image;
+            makeAccessible(image, AccessibleKind::Picture);
             controls_.setAccessibleDescription(
                 image, Spoken::tr("Die %1 of the hand on result line %2").arg(i).arg(row));
         }
+    }
+
+    for (std::size_t i = 0; i < newsLines_.size(); ++i) {
+        // No control of the game: it has no name of its own and is never on show.
+        auto* line = new QWidget(table_);
+        line->setFocusPolicy(Qt::NoFocus);
+        line->hide();
+        makeAccessible(line, AccessibleKind::NewsLine);
+        newsLines_[i] = line;
     }
 }
 
@@ -139,8 +211,30 @@ void TableAccessibility::dieShows(int die, int frame) {
 }
 
 void TableAccessibility::dieHeld(int die, bool held) {
+    if (held_[die - 1] == held)
+        return;
     held_[die - 1] = held;
     dieShows(die, frames_[die - 1]);
+    // Every hold is news, the player's and the computer's; a release only when the player
+    // makes it (the markers that go at the end of a turn are no news).
+    const int frame = frames_[die - 1];
+    if (isRestFrame(frame) && (held || GameScreen::takesClick(dice_[die - 1])))
+        addNews(spokenHold(die, faceOfFrame(frame), held));
+}
+
+void TableAccessibility::soundPlays(const QString& name) {
+    // The sound of the last die landing; the throw-off's single die (while nobody goes first
+    // yet) is told by the message lines.
+    if (name.compare(QLatin1String("RollDiceEnd"), Qt::CaseInsensitive) != 0 ||
+        state_.firstPlayer.isEmpty())
+        return;
+    std::array<int, 5> faces{};
+    for (int die = 1; die <= 5; ++die) {
+        if (!isRestFrame(frames_[die - 1]))
+            return;
+        faces[die - 1] = faceOfFrame(frames_[die - 1]);
+    }
+    addNews(spokenThrow(state_.currentPlayer != kPC, faces));
 }
 
 void TableAccessibility::cupClickable(bool clickable) {
@@ -150,7 +244,14 @@ void TableAccessibility::cupClickable(bool clickable) {
 
 void TableAccessibility::scoreShows(int row, ScoreSide side, const QString& caption) {
     QWidget* cell = side == ScoreSide::You ? userScores_[row] : pcScores_[row];
-    controls_.setAccessibleName(cell, spokenScore(row, side, caption));
+    const QString name = spokenScore(row, side, caption);
+    if (cell->accessibleName() == name)
+        return;
+    controls_.setAccessibleName(cell, name);
+    if (row == 0 && !caption.isEmpty()) {
+        totalsChanged_ = true;
+        addNews({});
+    }
 }
 
 void TableAccessibility::resultDieShows(int row, int i, int face) {
@@ -165,18 +266,43 @@ void TableAccessibility::lineChanged(QWidget* line) {
     Q_ASSERT(std::find(readingOrder_.begin(), readingOrder_.end(), line) != readingOrder_.end());
     if (std::find(news_.begin(), news_.end(), line) != news_.end())
         return;
-    // The lines of one step of the match change together; they are told as one piece of news
-    // once the step is done, not one line at a time.
-    if (news_.empty()) {
-        QMetaObject::invokeMethod(
-            this, [this] { tellNews(); }, Qt::QueuedConnection);
-    }
     news_.push_back(line);
+    addNews({});
+}
+
+// What changes in one step of the match is told as one piece of news once the step is done,
+// not one line at a time; and what follows within a short pause joins it. A screen reader
+// that is still busy with the events before drops a focus event when a newer one has come
+// (Orca 43 does), so news told in quick succession would be lost but for the last.
+void TableAccessibility::addNews(const QString& item) {
+    if (!item.isEmpty())
+        happenings_.push_back(item);
+    if (!std::exchange(newsPending_, true))
+        firstPending_.start();
+    // Steady news is told at the latest kLongestWait after its first piece.
+    if (firstPending_.elapsed() + newsPause() <= kLongestWait.count() || !newsTimer_.isActive())
+        newsTimer_.start(newsPause());
+}
+
+int TableAccessibility::newsPause() {
+    return static_cast<int>(pause().count());
+}
+
+std::chrono::milliseconds& TableAccessibility::pause() {
+    static std::chrono::milliseconds current = kNewsPause;
+    return current;
+}
+
+void TableAccessibility::setNewsPause(std::chrono::milliseconds pauseBetweenNews) {
+    pause() = pauseBetweenNews;
 }
 
 void TableAccessibility::tellNews() {
+    newsPending_ = false;
     const std::vector<QWidget*> changed = std::exchange(news_, {});
     QStringList said;
+    for (const QString& item : std::exchange(happenings_, {}))
+        said.push_back(item);
     for (QWidget* line : readingOrder_) {
         if (std::find(changed.begin(), changed.end(), line) == changed.end() ||
             !Controls::isShown(line))
@@ -185,8 +311,27 @@ void TableAccessibility::tellNews() {
         if (!text.isEmpty())
             said.push_back(text);
     }
-    if (!said.isEmpty())
-        controls_.announce(table_, said.join(QStringLiteral(". ")));
+    if (std::exchange(totalsChanged_, false)) {
+        const auto total = [](QWidget* cell) {
+            const QString caption = Controls::textOf(cell);
+            return caption.isEmpty() ? QStringLiteral("0") : caption;
+        };
+        said.push_back(Spoken::tr("Totals: you %1, PC %2")
+                           .arg(total(userScores_[0]), total(pcScores_[0])));
+    }
+    // A player reading another screen over the table is not interrupted by it.
+    if (said.isEmpty() || !table_->isVisible() || isCovered())
+        return;
+    // The two news lines take turns: a screen reader says nothing when the object that takes
+    // its focus already has it.
+    QWidget* line = newsLines_[static_cast<std::size_t>(nextNewsLine_)];
+    nextNewsLine_ = 1 - nextNewsLine_;
+    controls_.announce(line, said.join(QStringLiteral(". ")));
+}
+
+// The screens lie on top of one another in the frame, the one last raised on top.
+bool TableAccessibility::isCovered() const {
+    return isScreenCovered(table_);
 }
 
 } // namespace quorvane

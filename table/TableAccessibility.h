@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <array>
+#include <chrono>
 #include <vector>
 
 class QWidget;
@@ -11,23 +14,26 @@ class QWidget;
 namespace quorvane {
 
 class Controls;
+struct MatchState;
 
 // Which side of the scoreboard a cell belongs to.
 enum class ScoreSide { You, PC };
 
 // What a screen reader says on the dice table, so that a player who cannot see it can follow
 // and play a match: each control the player uses has a name and a description that follow
-// what it shows, and what the table writes for the player to read (the message, instruction
-// and result lines, the button that is awaited) is told as news on the table itself, which
-// holds the keyboard during a match.
+// what it shows, the dice and the cup can be worked by assistive technology (actions "Hold",
+// "Release", "Throw"), and the table's news is told as it happens without moving the
+// keyboard: the faces of every throw with the hand they make, each hold and release, what the
+// table writes for the player to read (the message, instruction and result lines, the button
+// that is awaited) and the totals.
 //
 // The table tells it of every change through the hooks below; every change goes through
 // Controls.
 class TableAccessibility : public QObject {
 public:
     // Names and describes the table's controls, found by their names; the table has built
-    // them all.
-    TableAccessibility(QWidget* table, Controls& controls);
+    // them all. `state` says whose turn it is.
+    TableAccessibility(QWidget* table, Controls& controls, const MatchState& state);
 
     // Die 1..5 shows stored frame AniDice(frame); a frame between two rest frames is a die
     // still rolling.
@@ -39,15 +45,29 @@ public:
     void resultDieShows(int row, int i, int face);
     // A line the player reads (or a button the match waits for) has changed its text or been
     // shown or hidden. What is on show of it is told as news, with whatever else changes
-    // before the program next turns to its event loop, top to bottom as the table reads:
-    // message lines, instructions, result lines, the button.
+    // soon after (see kNewsPause): the result lines, the message lines, the instructions, the
+    // button.
     void lineChanged(QWidget* line);
+    // A sound starts: the one that ends a throw of the dice says where they came to rest.
+    void soundPlays(const QString& name);
+
+    // How long the table waits for more news before it tells what it has, on the wall clock:
+    // long enough for a screen reader to take one piece before the next. Tests that read the
+    // news as soon as the program turns to its event loop set 0.
+    static constexpr std::chrono::milliseconds kNewsPause{400};
+    static constexpr std::chrono::milliseconds kLongestWait{1500};
+    static void setNewsPause(std::chrono::milliseconds pauseBetweenNews);
 
 private:
+    void addNews(const QString& item);
+    static int newsPause();
+    static std::chrono::milliseconds& pause();
     void tellNews();
+    bool isCovered() const;
 
     QWidget* table_;
     Controls& controls_;
+    const MatchState& state_;
     std::array<QWidget*, 5> dice_{};
     std::array<int, 5> frames_{};
     std::array<bool, 5> held_{};
@@ -58,10 +78,23 @@ private:
     std::array<std::array<QWidget*, 5>, 2> resultDice_{};
     std::vector<QWidget*> readingOrder_; // the lines that make news
     std::vector<QWidget*> news_;         // lines changed since the news was last told
+    std::vector<QString> happenings_;    // throws and holds since then, in order
+    bool totalsChanged_ = false;
+    bool newsPending_ = false;
+    QTimer newsTimer_;
+    QElapsedTimer firstPending_;
+    std::array<QWidget*, 2> newsLines_{}; // told in turn: see Controls::announce
+    int nextNewsLine_ = 0;
 };
 
 // ---- The words ----
 
+// "You threw King, King, Queen, Jack, King: three of a kind".
+QString spokenThrow(bool mine, const std::array<int, 5>& faces);
+// "a full house", "ace high": a hand of so many points as it is said.
+QString spokenHand(int points);
+// "Die 2, Queen, held", "Die 2, Queen, released".
+QString spokenHold(int die, int face, bool held);
 // "King": a face as it is said.
 QString spokenFace(int face);
 // "Die 3: King", "Die 3: King, held", "Die 3: rolling" (face 0).

@@ -4,14 +4,40 @@
 #include "platform/PictureBox.h"
 #include "table/GameScreen.h"
 
+#include "platform/Accessible.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMetaObject>
+#include <QPainter>
 #include <QWidget>
 
 namespace quorvane {
 
 namespace {
+
+// A dotted frame around a control of the table, light under dark so that it shows on the
+// baize and on the wood; it takes no clicks.
+class FocusMark : public QWidget {
+public:
+    explicit FocusMark(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRectF frame = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        painter.setPen(QPen(QColor(255, 245, 170), 3));
+        painter.drawRect(frame);
+        painter.setPen(QPen(QColor(20, 10, 0), 1, Qt::DotLine));
+        painter.drawRect(frame);
+    }
+};
 
 template <typename T> T* child(QWidget* table, const QString& name) {
     auto* found = table->findChild<T*>(name, Qt::FindDirectChildrenOnly);
@@ -31,6 +57,30 @@ TableKeys::TableKeys(QWidget* table, Controls& controls)
 
     table_->setFocusPolicy(Qt::StrongFocus);
     table_->installEventFilter(this);
+
+    mark_ = new FocusMark(table_);
+    makeAccessible(mark_, AccessibleKind::Decor);
+    for (QWidget* control : {static_cast<QWidget*>(cup_), static_cast<QWidget*>(nextRound_),
+                             static_cast<QWidget*>(newGame_)})
+        control->installEventFilter(this);
+}
+
+// What Enter presses while the table holds the keyboard is framed, as a focused button is.
+void TableKeys::showMark() {
+    QWidget* target = nullptr;
+    if (table_->hasFocus()) {
+        const QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        target = meantFor(enter);
+        if (target && !GameScreen::takesClick(target))
+            target = nullptr;
+    }
+    if (!target) {
+        mark_->hide();
+        return;
+    }
+    mark_->setGeometry(target->geometry().adjusted(-4, -4, 4, 4));
+    mark_->raise();
+    mark_->show();
 }
 
 void TableKeys::takeFocus() {
@@ -40,6 +90,19 @@ void TableKeys::takeFocus() {
 }
 
 bool TableKeys::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::EnabledChange:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // Queued: the control's own change is not over yet.
+        QMetaObject::invokeMethod(
+            this, [this] { showMark(); }, Qt::QueuedConnection);
+        break;
+    default:
+        break;
+    }
     if (watched != table_)
         return false;
     if (event->type() == QEvent::Show) {
@@ -60,7 +123,7 @@ bool TableKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     // A mouse cannot click twice by being held down; neither can a key.
     if (!key->isAutoRepeat())
-        press(control);
+        clickLikeAKey(controls_, control);
     return true;
 }
 
@@ -96,11 +159,9 @@ QWidget* TableKeys::meantFor(const QKeyEvent& key) const {
     }
 }
 
-// The same click handler as the mouse's runs, after the same check that the control takes
-// the click, and the recording reads the same.
-void TableKeys::press(QWidget* control) {
+void clickLikeAKey(Controls& controls, QWidget* control) {
     const bool taken = GameScreen::takesClick(control);
-    controls_.keyClick(control, taken);
+    controls.keyClick(control, taken);
     if (!taken)
         return;
     if (auto* button = qobject_cast<QAbstractButton*>(control))
@@ -109,19 +170,22 @@ void TableKeys::press(QWidget* control) {
         Q_EMIT image->clicked();
 }
 
-// The screens lie on top of one another in the frame, the one last raised on top.
-bool TableKeys::isCovered() const {
-    const QWidget* frame = table_->parentWidget();
+bool isScreenCovered(const QWidget* screen) {
+    const QWidget* frame = screen->parentWidget();
     if (!frame)
         return false;
     const QObjectList& layers = frame->children();
-    for (qsizetype i = layers.indexOf(table_) + 1; i < layers.size(); ++i) {
+    for (qsizetype i = layers.indexOf(screen) + 1; i < layers.size(); ++i) {
         const auto* layer = qobject_cast<const QWidget*>(layers[i]);
         if (layer && !layer->isWindow() && layer->isVisible() &&
-            layer->geometry().intersects(table_->geometry()))
+            layer->geometry().intersects(screen->geometry()))
             return true;
     }
     return false;
+}
+
+bool TableKeys::isCovered() const {
+    return isScreenCovered(table_);
 }
 
 bool TableKeys::anotherScreenHasFocus() const {

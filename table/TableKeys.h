@@ -15,6 +15,14 @@ namespace quorvane {
 class Controls;
 class PictureBox;
 
+// A click on a control of the table that comes from a key or from assistive technology: the
+// same click handler as the mouse's runs, after the same check that the control takes the
+// click, and the recording reads the same.
+void clickLikeAKey(Controls& controls, QWidget* control);
+
+// Whether another screen of the frame lies over `screen` (the one last raised is on top).
+bool isScreenCovered(const QWidget* screen);
+
 // The dice table played from the keyboard. Each key stands for a click on one control and
 // does exactly what that click would do, when that click would be taken; at any other moment
 // it does nothing, like a click on a hidden or disabled control, and is recorded as such a
@@ -52,8 +60,8 @@ private:
     // The control a key stands for at this moment, or nullptr for a key that is not the
     // table's.
     QWidget* meantFor(const QKeyEvent& key) const;
-    void press(QWidget* control);
     bool isCovered() const;
+    void showMark();
     bool anotherScreenHasFocus() const;
 
     QWidget* table_;
@@ -63,6 +71,7 @@ private:
     QAbstractButton* nextRound_ = nullptr;
     QAbstractButton* newGame_ = nullptr;
     std::function<void()> askHint_;
+    QWidget* mark_ = nullptr;
 };
 
 } // namespace quorvane

@@ -1,3 +1,5 @@
+#include "table/TableAccessibility.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 
@@ -16,6 +18,9 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    // The table's news is read as soon as the program turns to its event loop, with no screen
+    // reader to wait for.
+    quorvane::TableAccessibility::setNewsPause(std::chrono::milliseconds(0));
     if (const int status = runTestChild(); status >= 0)
         return status;
     ::testing::InitGoogleTest(&argc, argv);

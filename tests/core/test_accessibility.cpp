@@ -3,13 +3,16 @@
 // the player is told as news.
 
 #include "MatchDriver.h"
+#include "ShellTestApp.h"
 
 #include "platform/Questions.h"
 #include "rules/ScoreTable.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoresScreen.h"
+#include "shell/ScreenHost.h"
 #include "table/TableAccessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QBuffer>
 #include <QCoreApplication>
@@ -17,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -163,43 +167,221 @@ TEST(TableAccessibility, NamesFollowTheMatch) {
     EXPECT_EQ(said(d.control("NextRound")), "Click for Next Round");
 }
 
-TEST(TableAccessibility, WhatTheTableWritesIsToldAsNewsOnTheTable) {
+// The news a screen reader is given: each piece goes to one of the table's two news lines,
+// which takes the screen reader's focus (see Controls::announce).
+class News {
+public:
+    explicit News(Controls& controls) {
+        QObject::connect(&controls, &Controls::accessibleChanged, &controls,
+                         [this](QWidget* control, QAccessible::Event change) {
+                             if (change == QAccessible::Focus)
+                                 told_.push_back({control, said(control)});
+                         });
+    }
+    std::vector<QString> take() {
+        std::vector<QString> texts;
+        for (const auto& [line, text] : std::exchange(told_, {}))
+            texts.push_back(text);
+        return texts;
+    }
+    std::vector<QWidget*> lines() const {
+        std::vector<QWidget*> where;
+        for (const auto& [line, text] : told_)
+            where.push_back(line);
+        return where;
+    }
+
+private:
+    std::vector<std::pair<QWidget*, QString>> told_;
+};
+
+bool anyContains(const std::vector<QString>& texts, const QString& part) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const QString& text) { return text.contains(part); });
+}
+
+TEST(TableAccessibility, WhatTheTableWritesIsToldAsNews) {
     MatchDriver d;
-    Told told(*d.controls);
+    News news(*d.controls);
     turnToTheEventLoop();
-    EXPECT_EQ(described(d.screen), "Click for New Game") << "the table opens waiting for a match";
-    told.take();
+    EXPECT_EQ(news.take(), (std::vector<QString>{"Click for New Game"}))
+        << "the table opens waiting for a match";
 
     ASSERT_TRUE(d.click("NewGame"));
     turnToTheEventLoop();
-    // The message line's new name goes out, and the lines of the step as one piece of news.
-    EXPECT_GE(told.count("Message(1) name"), 1);
-    EXPECT_EQ(told.count("frmGame description"), 1);
-    EXPECT_EQ(described(d.screen), "LET'S SEE WHO GOES FIRST. Click on Dice Cup to Roll Dice");
-    told.take();
+    // The lines of one step go out as one piece of news.
+    EXPECT_EQ(news.take(),
+              (std::vector<QString>{"LET'S SEE WHO GOES FIRST. Click on Dice Cup to Roll Dice"}));
 
     ASSERT_TRUE(d.throwOff(kAce, kNine));
     ASSERT_TRUE(d.runUntil([&] { return d.message(4) == "YOU MAY GO FIRST"; }));
     turnToTheEventLoop();
-    EXPECT_EQ(described(d.screen), "YOU ROLLED AN ACE. PC ROLLED A NINE. YOU MAY GO FIRST");
+    const std::vector<QString> throwOff = news.take();
+    ASSERT_FALSE(throwOff.empty());
+    EXPECT_EQ(throwOff.back(), "YOU ROLLED AN ACE. PC ROLLED A NINE. YOU MAY GO FIRST");
+    EXPECT_FALSE(anyContains(throwOff, "threw")) << "the single die is told by the lines";
 
     ASSERT_TRUE(d.playMyTurn({kAce, kAce, kTen, kTen, kNine}, {true, true, true, true, true}, {}));
     ASSERT_TRUE(
         d.playPcTurn({kNine, kTen, kJack, kQueen, kAce}, {kNine, kTen, kJack, kQueen, kAce}));
-    ASSERT_TRUE(d.runUntil([&] { return d.shown("Result2"); }));
-    turnToTheEventLoop();
-    EXPECT_TRUE(described(d.screen).endsWith(d.text("Result2"))) << "the computer's hand";
     ASSERT_TRUE(d.runUntilNextRound());
     turnToTheEventLoop();
-    EXPECT_EQ(described(d.screen), "YOU WIN THIS ROUND. SCORE 4 POINTS. Click for Next Round");
-    told.take();
+    // The news of the round, in the order it happened (the test clock runs it all between two
+    // turns of the event loop, so here it comes as one piece).
+    const std::vector<QString> told = news.take();
+    const QString round = QStringList(told.begin(), told.end()).join(QStringLiteral(" | "));
+    qsizetype from = 0;
+    const auto next = [&](const QString& part) {
+        const qsizetype at = round.indexOf(part, from);
+        EXPECT_GE(at, from) << part.toStdString() << " after " << round.left(from).toStdString();
+        from = at < 0 ? from : at + part.size();
+    };
+    next("You threw Ace, Ace, Ten, Ten, Nine: two pairs");
+    next("Die 1, Ace, held. Die 2, Ace, held. Die 3, Ten, held. Die 4, Ten, held. "
+         "Die 5, Nine, held");
+    next("PC threw Nine, Ten, Jack, Queen, Ace: ace high");
+    next("YOU WIN THIS ROUND. SCORE 4 POINTS");
+    next("Click for Next Round. Totals: you 4, PC 0");
 
     // The same news again is told again.
-    d.controls->announce(d.screen, described(d.screen));
-    EXPECT_EQ(told.take(), (std::vector<QString>{"frmGame description"}));
-    // A name set to what it already is tells nothing.
-    d.controls->setAccessibleName(d.screen, QStringLiteral("Dice table"));
-    EXPECT_TRUE(told.take().empty());
+    ASSERT_TRUE(d.click("NextRound"));
+    turnToTheEventLoop();
+    const std::vector<QWidget*> lines = news.lines();
+    ASSERT_FALSE(lines.empty());
+    news.take();
+    d.controls->announce(lines.back(), "again");
+    d.controls->announce(lines.back(), "again");
+    EXPECT_EQ(news.take(), (std::vector<QString>{"again", "again"}));
+}
+
+// One turn of each side, step by step: what a player hears, in order, and nothing of the
+// tumbling faces.
+TEST(TableAccessibility, EachThrowHoldAndReleaseIsToldAsItHappens) {
+    MatchDriver d;
+    ASSERT_TRUE(d.click("NewGame"));
+    ASSERT_TRUE(d.throwOff(kNine, kAce));
+    News news(*d.controls);
+
+    // The computer opens: its two throws, what it holds between them, and its hand.
+    d.scriptFaces({kKing, kKing, kNine, kTen, kJack});
+    ASSERT_TRUE(d.runUntil([&] { return d.pcHasDecided(); }));
+    turnToTheEventLoop();
+    // Where the dice came to rest, then what the computer holds.
+    EXPECT_TRUE(anyContains(news.take(), "PC threw King, King, Nine, Ten, Jack: one pair. "
+                                         "Die 1, King, held. Die 2, King, held"));
+    ASSERT_TRUE(d.pcThrowsAgain({0, 0, kKing, kAce, kAce}));
+    ASSERT_TRUE(d.runUntilCupClickable());
+    turnToTheEventLoop();
+    std::vector<QString> heard = news.take();
+    EXPECT_TRUE(anyContains(heard, "PC threw King, King, King, Ace, Ace: a full house"));
+    EXPECT_TRUE(anyContains(heard, "PC THREW A FULL HOUSE"));
+    EXPECT_FALSE(anyContains(heard, "rolling")) << "only where the dice come to rest";
+    EXPECT_FALSE(anyContains(heard, "released")) << "the markers leaving with the turn are no news";
+
+    // The player throws, holds two dice, lets one go again, and throws the rest.
+    d.scriptFaces({kQueen, kQueen, kQueen, kTen, kAce});
+    ASSERT_TRUE(d.click(kCup));
+    ASSERT_TRUE(d.runUntilCupClickable());
+    turnToTheEventLoop();
+    heard = news.take();
+    EXPECT_TRUE(anyContains(heard, "You threw Queen, Queen, Queen, Ten, Ace: three of a kind"));
+    ASSERT_TRUE(d.click(dieName(2)));
+    turnToTheEventLoop();
+    ASSERT_TRUE(d.click(dieName(5)));
+    turnToTheEventLoop();
+    ASSERT_TRUE(d.click(dieName(5)));
+    turnToTheEventLoop();
+    // A screen reader keeps quiet when what takes its focus has it already: the news goes to
+    // the table's two news lines in turn.
+    const std::vector<QWidget*> lines = news.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0], lines[1]);
+    EXPECT_NE(lines[1], lines[2]);
+    EXPECT_EQ(news.take(), (std::vector<QString>{"Die 2, Queen, held", "Die 5, Ace, held",
+                                                 "Die 5, Ace, released"}));
+}
+
+// A player reading another screen over the table is not interrupted by the match beneath.
+TEST(TableAccessibility, NoNewsWhileAnotherScreenLiesOverTheTable) {
+    MatchDriver d;
+    ASSERT_TRUE(d.click("NewGame"));
+    ASSERT_TRUE(d.throwOff(kAce, kNine));
+    auto* cover = new QWidget(d.host.get());
+    cover->setObjectName(QStringLiteral("frmHelp"));
+    cover->setGeometry(d.screen->geometry());
+    cover->show();
+    News news(*d.controls);
+    ASSERT_TRUE(d.runUntilCupClickable());
+    turnToTheEventLoop();
+    EXPECT_TRUE(news.take().empty());
+    delete cover;
+    d.scriptFaces({kNine, kTen, kJack, kQueen, kKing});
+    ASSERT_TRUE(d.click(kCup));
+    ASSERT_TRUE(d.runUntilCupClickable());
+    turnToTheEventLoop();
+    EXPECT_TRUE(anyContains(news.take(), "You threw Nine, Ten, Jack, Queen, King: a straight"));
+}
+
+// Switch access and voice control: the dice and the cup are controls with actions that do
+// what a click does, when a click would be taken; the pictures only for show are left out.
+TEST(TableAccessibility, TheDiceAndTheCupAreWorkedByTheirActions) {
+    MatchDriver d;
+    const auto face = [&](const QString& name) {
+        return QAccessible::queryAccessibleInterface(d.control(name));
+    };
+    const auto actions = [&](const QString& name) {
+        return face(name)->actionInterface()->actionNames();
+    };
+    EXPECT_EQ(face(kCup)->role(), QAccessible::Button);
+    EXPECT_EQ(actions(kCup), QStringList{"Throw"});
+    for (int die = 1; die <= 5; ++die) {
+        EXPECT_EQ(face(dieName(die))->role(), QAccessible::CheckBox);
+        EXPECT_EQ(actions(dieName(die)), QStringList{"Hold"});
+    }
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(d.screen);
+    EXPECT_EQ(table->role(), QAccessible::Pane);
+    QStringList inTree;
+    for (int i = 0; i < table->childCount(); ++i)
+        inTree.push_back(table->child(i)->object()->objectName());
+    for (const char* frame : {"CupCentre", "CupLeft", "CupRight", "CupThrow"})
+        EXPECT_FALSE(inTree.contains(QLatin1String(frame))) << frame;
+    EXPECT_TRUE(inTree.contains(kCup));
+    EXPECT_EQ(table->indexOfChild(face(kCup)), inTree.indexOf(kCup));
+
+    // Before a match the cup's action is refused, as a click would be, and recorded so.
+    std::size_t from = d.mark();
+    face(kCup)->actionInterface()->doAction("Throw");
+    d.clock.settle();
+    EXPECT_EQ(d.briefsSince(from), (std::vector<QString>{"click:CupStanding:false"}));
+
+    ASSERT_TRUE(d.click("NewGame"));
+    d.scriptSingleDie(kAce);
+    d.scriptSingleDie(kNine);
+    face(kCup)->actionInterface()->doAction("Throw");
+    d.clock.settle();
+    ASSERT_TRUE(d.runUntilCupClickable());
+    d.scriptFaces({kKing, kKing, kQueen, kJack, kKing});
+    face(kCup)->actionInterface()->doAction("Throw");
+    ASSERT_TRUE(d.runUntilCupClickable());
+
+    from = d.mark();
+    face(dieName(2))->actionInterface()->doAction("Hold");
+    d.clock.settle();
+    EXPECT_TRUE(d.held(2));
+    EXPECT_TRUE(face(dieName(2))->state().checked);
+    EXPECT_EQ(actions(dieName(2)), QStringList{"Release"});
+    face(dieName(2))->actionInterface()->doAction("Release");
+    d.clock.settle();
+    EXPECT_FALSE(d.held(2));
+    EXPECT_FALSE(face(dieName(2))->state().checked);
+    EXPECT_EQ(d.briefsSince(from),
+              (std::vector<QString>{"click:Dice(2):true", heldName(2) + ".visible=true",
+                                    "click:Dice(2):true", heldName(2) + ".visible=false"}));
+    face(dieName(1))->actionInterface()->doAction("Hold");
+    d.scriptFaces({0, kAce, kAce, kAce, kAce});
+    face(kCup)->actionInterface()->doAction("Throw");
+    ASSERT_TRUE(d.runUntil([&] { return d.shown("Result1"); }));
+    EXPECT_EQ(d.text("Result1"), "YOU THREW FOUR OF A KIND");
 }
 
 // ---- the high-score screen ----
@@ -289,6 +471,127 @@ TEST_F(ScoresAccessibility, RowsCountersAndTheNameEntryAreNamed) {
     EXPECT_EQ(row(1), "Row 2: Zoe, 24/05/2025, 40");
     EXPECT_EQ(row(2), "Row 3: PC, 2/1/2020, 30");
     EXPECT_EQ(said(control("MeGamesWon")), "Games won by you: 4");
+}
+
+} // namespace
+} // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+QAccessibleInterface* faceOf(QWidget* control) {
+    return QAccessible::queryAccessibleInterface(control);
+}
+
+// Every screen carries its caption as its accessible name; the title screen's buttons are
+// named by their word alone, and its logo is left out of the tree.
+TEST(ScreenAccessibility, EveryScreenIsNamedByItsCaption) {
+    testing::ShellTestApp program;
+    program.app().start();
+    program.settle();
+    QWidget* title = program.screen(QStringLiteral("frmSplash"));
+    ASSERT_NE(title, nullptr);
+    for (const char* button : {"Instructions", "PlayGame", "Scores", "ExitButton"}) {
+        const QString name = said(program.control(QStringLiteral("frmSplash"), button));
+        EXPECT_FALSE(name.contains(QLatin1Char('\n'))) << button;
+        EXPECT_EQ(
+            name,
+            Controls::textOf(program.control(QStringLiteral("frmSplash"), button)).simplified());
+    }
+    QAccessibleInterface* frame =
+        faceOf(program.control(QStringLiteral("frmSplash"), QStringLiteral("fraMainFrame")));
+    for (int i = 0; i < frame->childCount(); ++i)
+        EXPECT_NE(frame->child(i)->object()->objectName(), QStringLiteral("picLogo"));
+
+    const std::pair<const char*, const char*> screens[] = {
+        {"mnuNewGame", "frmGame"}, {"mnuScores", "frmScores"}, {"mnuInstr", "frmHelp"},
+        {"mnuAbout", "frmAbout"},  {"Support", "frmSupport"},  {"mnuOptions", "frmOptions"},
+    };
+    EXPECT_EQ(said(title), "Quorvane");
+    for (const auto& [item, name] : screens) {
+        program.choose(QString::fromLatin1(item));
+        program.settle();
+        QWidget* screen = program.screen(QString::fromLatin1(name));
+        ASSERT_NE(screen, nullptr) << name;
+        EXPECT_EQ(said(screen), ScreenHost::caption(QString::fromLatin1(name))) << name;
+        EXPECT_FALSE(said(screen).isEmpty()) << name;
+        EXPECT_EQ(faceOf(screen)->role(), QAccessible::Pane) << name;
+    }
+}
+
+// The option buttons are named by their labels, and their Toggle action chooses as a click
+// does: the setting changes and the other button lets go.
+TEST(ScreenAccessibility, TheOptionButtonsAreNamedAndToggledByTheirAction) {
+    testing::ShellTestApp program;
+    program.app().start();
+    program.choose(QStringLiteral("mnuOptions"));
+    program.settle();
+    auto* off = program.control<QAbstractButton>(QStringLiteral("frmOptions"),
+                                                 QStringLiteral("Option1(0)"));
+    auto* on = program.control<QAbstractButton>(QStringLiteral("frmOptions"),
+                                                QStringLiteral("Option1(1)"));
+    EXPECT_EQ(said(off), "Sounds Off");
+    EXPECT_EQ(said(on), "Sounds On");
+    ASSERT_TRUE(program.app().sound().isOn());
+    ASSERT_TRUE(faceOf(off)->actionInterface()->actionNames().contains("Toggle"));
+
+    faceOf(off)->actionInterface()->doAction(QStringLiteral("Toggle"));
+    program.settle();
+    EXPECT_FALSE(program.app().sound().isOn());
+    EXPECT_TRUE(off->isChecked());
+    EXPECT_FALSE(on->isChecked());
+    EXPECT_TRUE(faceOf(off)->state().checked);
+    EXPECT_FALSE(faceOf(on)->state().checked);
+
+    faceOf(on)->actionInterface()->doAction(QStringLiteral("Toggle"));
+    program.settle();
+    EXPECT_TRUE(program.app().sound().isOn());
+    EXPECT_FALSE(off->isChecked());
+    EXPECT_TRUE(on->isChecked());
+}
+
+// The support screen's two addresses are links that take the focus and open with Enter,
+// Space or their action.
+TEST(ScreenAccessibility, TheSupportLinksOpenFromTheKeyboardAndByTheirAction) {
+    testing::ShellTestApp program;
+    program.app().start();
+    program.choose(QStringLiteral("Support"));
+    program.settle();
+    QWidget* mail = program.control(QStringLiteral("frmSupport"), QStringLiteral("Label4"));
+    QWidget* web = program.control(QStringLiteral("frmSupport"), QStringLiteral("Label6"));
+    for (QWidget* link : {mail, web}) {
+        EXPECT_EQ(faceOf(link)->role(), QAccessible::Link);
+        EXPECT_TRUE(link->focusPolicy() & Qt::TabFocus);
+    }
+    QTest::keyClick(mail, Qt::Key_Return);
+    QTest::keyClick(web, Qt::Key_Space);
+    faceOf(mail)->actionInterface()->doAction(QStringLiteral("Press"));
+    program.settle();
+    ASSERT_EQ(program.opened.size(), 3u);
+    EXPECT_EQ(program.opened[0].scheme(), "mailto");
+    EXPECT_TRUE(program.opened[1].scheme().startsWith("http"));
+    EXPECT_EQ(program.opened[2].scheme(), "mailto");
+}
+
+// OK with the name box empty is refused, and the keyboard goes back to the box, so that the
+// next typing is not lost.
+TEST_F(ScoresAccessibility, AnEmptyNameSendsTheKeyboardBackToTheNameBox) {
+    totals_ = {QStringLiteral("40"), QStringLiteral("20")};
+    open();
+    auto* box = static_cast<QLineEdit*>(control("NameBox"));
+    ASSERT_EQ(screen_->focusWidget(), box);
+    ASSERT_TRUE(box->text().isEmpty());
+    QTest::keyClick(box, Qt::Key_Tab);
+    QWidget* ok = control("OKButton");
+    ASSERT_EQ(screen_->focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Space);
+    clock_.settle();
+    EXPECT_EQ(screen_->focusWidget(), box);
+    EXPECT_TRUE(box->isVisible());
+    QTest::keyClicks(screen_->focusWidget(), QStringLiteral("Ann"));
+    QTest::keyClick(screen_->focusWidget(), Qt::Key_Return);
+    clock_.settle();
+    EXPECT_EQ(row(0), "Row 1: Ann, 24/05/2025, 40");
 }
 
 } // namespace

@@ -485,9 +485,8 @@ TEST_F(SupportTest, ShowsTheAddressesAndOpensThemWhenClicked) {
     EXPECT_EQ(mail->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(web->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(recorded(QStringLiteral("set")).size() > 0);
-    for (const QJsonObject& line : recorded(QStringLiteral("set")))
-        EXPECT_NE(line[QStringLiteral("prop")].toString(), QStringLiteral("focus"))
-            << "the support screen leaves the focus alone";
+    // Return takes the focus, so that the keys do not reach a screen beneath.
+    EXPECT_EQ(lastSet("frmSupport", "cmdOK", "focus"), QJsonValue(true));
 
     QTest::mouseClick(mail, Qt::LeftButton);
     QTest::mouseClick(web, Qt::LeftButton);

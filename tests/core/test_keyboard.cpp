@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include <set>
 #include <string>
 
 namespace quorvane::test {
@@ -324,6 +325,126 @@ TEST(TableKeys, TheProgramIsReachedAndPlayedFromTheTitleScreenWithTheKeyboard) {
     EXPECT_TRUE(clicks[3].startsWith(QLatin1String("frmHelp ")) && clicks[3].endsWith("taken"))
         << clicks[3].toStdString();
     EXPECT_EQ(clicks[4], "frmGame CupStanding taken");
+}
+
+} // namespace
+} // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+// The screen whose control holds the frame's keyboard, or "" when nothing does.
+QString keyboardScreen(testing::ShellTestApp& program) {
+    const QWidget* holder = program.frame().focusWidget();
+    return holder ? Controls::screenOf(holder) : QString();
+}
+
+// Presses `key` on whatever holds the frame's keyboard and lets what it wakes run.
+void pressOnFocus(testing::ShellTestApp& program, Qt::Key key,
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* holder = program.frame().focusWidget();
+    ASSERT_NE(holder, nullptr) << "nothing holds the keyboard";
+    QTest::keyClick(holder, key, modifiers);
+    program.settle();
+}
+
+// The clicks recorded since the last look, as "frmHelp Command1 taken".
+std::vector<QString> clicksSince(testing::ShellTestApp& program) {
+    std::vector<QString> clicks;
+    for (const QJsonObject& line : program.newLines()) {
+        if (line.value(QLatin1String("ev")).toString() != QLatin1String("click"))
+            continue;
+        clicks.push_back(line.value(QLatin1String("screen")).toString() + ' ' +
+                         line.value(QLatin1String("ctl")).toString() + ' ' +
+                         (line.value(QLatin1String("taken")).toBool() ? "taken" : "refused"));
+    }
+    return clicks;
+}
+
+// Every screen, opened over a match that waits for the player's throw: it takes the keyboard,
+// Tab and Shift+Tab go round its own controls only, the table's keys reach nothing beneath it,
+// and Enter presses its focused button; when it goes, the table has the keyboard back.
+TEST(ScreenFocus, TheScreenInFrontHoldsTheKeyboard) {
+    struct Case {
+        const char* screen;
+        const char* menuItem;
+        const char* focused; // the control that takes the focus as the screen opens
+    };
+    const Case cases[] = {
+        {"frmHelp", "mnuInstr", "Command1"},   {"frmScores", "mnuScores", "ReturnButton"},
+        {"frmOptions", "mnuOptions", "cmdOK"}, {"frmAbout", "mnuAbout", "cmdOK"},
+        {"frmSupport", "Support", "cmdOK"},
+    };
+    testing::ShellTestApp program;
+    program.app().start();
+    program.settle();
+    ASSERT_EQ(keyboardScreen(program), "frmSplash");
+    pressOnFocus(program, Qt::Key_Return); // Enter presses the focused "Play Game"
+    auto* table = static_cast<GameScreen*>(program.screen(QStringLiteral("frmGame")));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(program.frame().focusWidget(), table);
+    pressOnFocus(program, Qt::Key_Return); // "Click for New Game"
+    ASSERT_TRUE(table->isMatchRunning());
+    clicksSince(program);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        program.choose(QString::fromLatin1(c.menuItem));
+        program.settle();
+        clicksSince(program); // the menu item
+        ASSERT_EQ(keyboardScreen(program), c.screen) << "the screen takes the keyboard";
+        EXPECT_EQ(program.frame().focusWidget()->objectName(), c.focused);
+        std::set<QString> visited;
+        for (int i = 0; i < 12; ++i) {
+            pressOnFocus(program, i < 6 ? Qt::Key_Tab : Qt::Key_Backtab,
+                         i < 6 ? Qt::NoModifier : Qt::ShiftModifier);
+            ASSERT_EQ(keyboardScreen(program), c.screen) << "Tab stays on the screen";
+            visited.insert(program.frame().focusWidget()->objectName());
+        }
+        EXPECT_TRUE(visited.count(QString::fromLatin1(c.focused))) << "Tab goes round";
+        for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_N}) {
+            pressOnFocus(program, key);
+            EXPECT_EQ(keyboardScreen(program), c.screen);
+        }
+        EXPECT_TRUE(clicksSince(program).empty()) << "the table's keys reach nothing beneath";
+        EXPECT_TRUE(GameScreen::takesClick(
+            program.control(QStringLiteral("frmGame"), QStringLiteral("CupStanding"))))
+            << "the table still waits for the throw";
+
+        // Back on the button that opened with the screen, Enter presses it and the screen goes.
+        program.control(QString::fromLatin1(c.screen), QString::fromLatin1(c.focused))->setFocus();
+        pressOnFocus(program, Qt::Key_Return);
+        EXPECT_EQ(clicksSince(program),
+                  (std::vector<QString>{QStringLiteral("%1 %2 taken").arg(c.screen, c.focused)}));
+        EXPECT_EQ(program.screen(QString::fromLatin1(c.screen)), nullptr);
+        EXPECT_EQ(program.frame().focusWidget(), table) << "the table has the keyboard back";
+    }
+
+    // Brought to the front again while open, a screen takes the keyboard again.
+    program.choose(QStringLiteral("mnuInstr"));
+    program.settle();
+    table->setFocus();
+    program.choose(QStringLiteral("mnuInstr"));
+    program.settle();
+    EXPECT_EQ(keyboardScreen(program), "frmHelp");
+}
+
+// Ctrl+N on the title screen opens the table with the match under way, and the keyboard goes
+// with it: the first Space throws.
+TEST(ScreenFocus, NewGameFromTheTitleScreenGivesTheTableTheKeyboard) {
+    testing::ShellTestApp program;
+    program.app().start();
+    program.settle();
+    ASSERT_EQ(keyboardScreen(program), "frmSplash");
+    program.choose(QStringLiteral("mnuNewGame"));
+    program.settle();
+    auto* table = static_cast<GameScreen*>(program.screen(QStringLiteral("frmGame")));
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->isMatchRunning());
+    EXPECT_EQ(program.frame().focusWidget(), table);
+    clicksSince(program);
+    pressOnFocus(program, Qt::Key_Space);
+    EXPECT_EQ(clicksSince(program), (std::vector<QString>{"frmGame CupStanding taken"}));
 }
 
 } // namespace

@@ -1,0 +1,220 @@
+#!/usr/bin/python3
+"""Plays Quorvane as a blind player would, on a private desktop, through the accessibility bus
+alone: actions ("Press", "Throw", "Hold") in odd rounds, keys (Space, 1 to 5, N) in even ones.
+Optionally with Orca running, whose debug log then says what it spoke.
+
+    play_match.py --game PATH [--rounds N] [--orca] [--speed F] [--seed N] [--report FILE]
+
+Prints one line per piece of news the game gave the screen reader and, with --orca, each line
+Orca spoke; exits 77 when the desktop cannot be set up here (a missing program), 1 on failure.
+"""
+
+import argparse
+import collections
+import json
+import os
+import re
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import session  # noqa: E402
+
+FACES = ["Nine", "Ten", "Jack", "Queen", "King", "Ace"]
+THROW = re.compile(r"^(You|PC) threw ((?:%s)(?:, (?:%s)){4}): ([a-z ]+)" % ("|".join(FACES),
+                                                                        "|".join(FACES)))
+HOLD = re.compile(r"Die ([1-5]), (%s), (held|released)" % "|".join(FACES))
+ROUND_RESULT = re.compile(r"(YOU WIN THIS ROUND|PC WINS THIS ROUND|DRAWN ROUND)")
+NAME_PROMPT = re.compile(r"You have a New High Score of \d+")
+
+KEY_SPACE, KEY_RETURN, KEY_N = 0x20, 0xFF0D, 0x6E
+
+
+def die_faces(player):
+    faces = []
+    for die in range(1, 6):
+        obj = player.find(lambda o, d=die: (o.get_name() or "").startswith("Die %d:" % d))
+        obj.clear_cache()
+        faces.append(obj.get_name().split(": ")[1].split(",")[0])
+    return faces
+
+
+def dice_to_hold(faces):
+    """The dice of the most common face (the highest among equals), as a cautious player."""
+    counts = collections.Counter(faces)
+    best = max(counts, key=lambda f: (counts[f], FACES.index(f) if f in FACES else -1))
+    return [i + 1 for i, f in enumerate(faces) if f == best and counts[f] > 1]
+
+
+def play(game, rounds, speed, seed, with_orca, workdir=None):
+    from player import Player
+
+    result = {"rounds": 0, "throws": 0, "holds": [], "errors": []}
+    with session.Desktop(workdir) as desk:
+        log = None
+        if with_orca:
+            log = desk.start_orca()
+            if not session.wait_until(lambda: session.orca_ready(log), 40, 0.2):
+                raise session.SetupError("Orca did not start")
+        args = [game, "--seed", str(seed), "--speed", str(speed),
+                "--score-file", os.path.join(desk.dir, "Quorvane.sco")]
+        proc = desk.start("quorvane", args)
+        # This process talks to that desktop's accessibility bus: libatspi finds it through
+        # these when it first connects.
+        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
+            os.environ[name] = desk.env[name]
+        player = Player(proc.pid)
+        try:
+            player.find_app()
+            screens = {}
+            title = player.find_named("Quorvane", "panel")
+            screens["title"] = title.get_name()
+            play_game = player.find_named("Play Game", "push button")
+            result["title_buttons"] = [
+                player.find(lambda o, n=n: o.get_name() == n).get_name()
+                for n in ("Instructions", "Play Game", "Scores", "Exit")]
+            player.act(play_game, "Press")
+            table = player.find_named("Dice table", "panel")
+            cup = player.find_named("Dice cup", "push button", starts=True)
+            dice = [player.find_named("Die %d:" % d, starts=True) for d in range(1, 6)]
+            result["cup"] = {"role": cup.get_role_name(), "actions": player.actions(cup)}
+            result["dice"] = [{"role": d.get_role_name(), "actions": player.actions(d)}
+                              for d in dice]
+            new_game = player.find_named("Click for New Game", "push button")
+            player.act(new_game, "Press")
+            use_keys = False
+            speech = session.SpeechLog(log) if log else None
+
+            # A player who listens lets the screen reader say the latest news before acting:
+            # until Orca's log has it (at most a few seconds), or a moment without Orca.
+            def listen(longest=8.0):
+                if not with_orca:
+                    return
+                player.pump(0.5)
+                latest = player.news()[-1] if player.news() else None
+                if latest:
+                    session.wait_until(lambda: any(
+                        latest in said for said in speech.lines()[-20:]) or
+                        player.pump() or False, longest, 0.1)
+            while result["rounds"] < rounds:
+                # Whatever the table waits for next: a throw, the next round, the high scores.
+                def awaited():
+                    cup.clear_cache()
+                    if cup.get_name() == "Dice cup: click to throw" and player.is_sensitive(cup):
+                        return "throw"
+                    nxt = player.find(lambda o: o.get_name() == "Click for Next Round")
+                    if nxt is not None:
+                        return "next"
+                    if result["rounds"] == 19 and player.find(
+                            lambda o: o.get_name() == "Your name"):
+                        return "name"
+                    return None
+                step = player.wait_for("the table to wait for the player", awaited, 60)
+                listen()
+                if step == "throw":
+                    dice[0].clear_cache()
+                    if player.is_sensitive(dice[0]):  # before the second throw
+                        for die in dice_to_hold(die_faces(player)):
+                            result["holds"].append(die)
+                            if use_keys:
+                                player.key(0x30 + die)
+                            else:
+                                player.act(dice[die - 1], "Hold")
+                            player.wait_for("die %d held" % die, lambda d=die: (
+                                dice[d - 1].clear_cache() or
+                                dice[d - 1].get_name().endswith(", held")))
+                        listen()
+                    result["throws"] += 1
+                    if use_keys:
+                        player.key(KEY_SPACE)
+                    else:
+                        player.act(cup, "Throw")
+                    player.wait_for("the throw to start", lambda: (
+                        cup.clear_cache() or cup.get_name() == "Dice cup"))
+                elif step == "next":
+                    result["rounds"] += 1
+                    if result["rounds"] >= rounds:
+                        break
+                    if use_keys:
+                        player.key(KEY_N)
+                    else:
+                        player.act(player.find(lambda o: o.get_name() == "Click for Next Round"),
+                                   "Press")
+                    use_keys = not use_keys
+                    player.wait_for("the next round", lambda: player.find(
+                        lambda o: o.get_name() == "Click for Next Round") is None)
+                elif step == "name":
+                    result["rounds"] = 20
+                    listen(15.0)
+                    box = player.find(lambda o: o.get_name() == "Your name")
+                    text = box.get_editable_text_iface()
+                    if text is not None:
+                        text.insert_text(0, "Orca", 4)
+                    player.key(KEY_RETURN)
+                    break
+            player.pump(1.5 if with_orca else 0.3)
+            result["screens"] = screens
+            result["table"] = table.get_name()
+        finally:
+            player.close()
+            desk.end(proc)
+        result["news"] = player.news()
+        result["spoken"] = session.spoken_lines(log) if log else []
+        if log:
+            with open(log, errors="replace") as f:
+                result["bad_content"] = f.read().count("bad content sent to speak")
+    return result
+
+
+def figures(result):
+    """How much of what matters was told, and (with Orca) spoken."""
+    def count(lines, pattern):
+        return sum(1 for line in lines if pattern.search(line))
+    out = {"rounds": result["rounds"], "throws made": result["throws"],
+           "holds made": len(result["holds"]),
+           "throws told": count(result["news"], THROW),
+           "holds told": count(result["news"], HOLD),
+           "round results told": count(result["news"], ROUND_RESULT)}
+    holds = lambda lines: sum(len(HOLD.findall(line)) for line in lines)  # noqa: E731
+    out["holds told"] = holds(result["news"])
+    if result.get("spoken"):
+        out.update({"lines spoken": len(result["spoken"]),
+                    "throws spoken": count(result["spoken"], THROW),
+                    "holds spoken": holds(result["spoken"]),
+                    "name prompt spoken": count(result["spoken"], NAME_PROMPT),
+                    "round results spoken": count(result["spoken"], ROUND_RESULT),
+                    "rejected by Orca (bad content)": result.get("bad_content", 0)})
+    return out
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--rounds", type=int, default=2)
+    parser.add_argument("--speed", type=float, default=4)
+    parser.add_argument("--seed", type=int, default=7)
+    parser.add_argument("--orca", action="store_true")
+    parser.add_argument("--report")
+    args = parser.parse_args()
+    missing = session.missing_programs() + (["orca"] if args.orca and not
+                                              session.shutil.which("orca") else [])
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        return 77
+    started = time.monotonic()
+    result = play(args.game, args.rounds, args.speed, args.seed, args.orca)
+    for line in result["news"]:
+        print("NEWS: " + line)
+    for line in result["spoken"]:
+        print("SPOKEN: " + line)
+    result["figures"] = figures(result)
+    result["seconds"] = round(time.monotonic() - started, 1)
+    print(json.dumps(result["figures"], indent=1))
+    if args.report:
+        with open(args.report, "w") as f:
+            json.dump(result, f, indent=1)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,228 @@
+"""A private desktop for a screen reader: Xvfb, a session bus, openbox, the accessibility bus
+and, when asked, Orca with its debug log and speech-dispatcher speaking into a null output.
+
+Everything started here is ended here, by its own process id; nothing else is touched. Every
+wait is bounded. Works as root (a private HOME and XDG_RUNTIME_DIR keep it apart from the
+machine's own session).
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+
+class SetupError(RuntimeError):
+    pass
+
+
+def wait_until(test, timeout, step=0.05):
+    """Polls `test` until it returns something true or `timeout` seconds pass."""
+    end = time.monotonic() + timeout
+    while True:
+        value = test()
+        if value:
+            return value
+        if time.monotonic() >= end:
+            return value
+        time.sleep(step)
+
+
+def missing_programs():
+    needed = ["Xvfb", "dbus-daemon", "openbox", "/usr/libexec/at-spi-bus-launcher"]
+    return [p for p in needed if not shutil.which(p)]
+
+
+class Desktop:
+    """with Desktop() as d: d.env is the environment for programs on that desktop."""
+
+    def __init__(self, keep_dir=None):
+        self.keep = keep_dir is not None
+        self.dir = keep_dir or tempfile.mkdtemp(prefix="quorvane-a11y-")
+        self.procs = []  # (name, Popen), ended in reverse order
+        self.env = None
+
+    # ---- start and stop ----
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def _spawn(self, name, args, **kw):
+        log = open(os.path.join(self.dir, name + ".log"), "wb")
+        proc = subprocess.Popen(args, env=kw.pop("env", self.env), stdout=kw.pop("stdout", log),
+                                stderr=log, start_new_session=True, **kw)
+        self.procs.append((name, proc))
+        return proc
+
+    def _start(self):
+        home = os.path.join(self.dir, "home")
+        runtime = os.path.join(self.dir, "runtime")
+        for d in (home, runtime):
+            os.makedirs(d, mode=0o700, exist_ok=True)
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("DBUS_", "AT_SPI", "XDG_", "QT_QPA", "WAYLAND"))}
+        env.update({
+            "HOME": home,
+            "XDG_RUNTIME_DIR": runtime,
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+            "NO_AT_BRIDGE": "0",
+            "GTK_A11Y": "atspi",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "QT_ACCESSIBILITY": "1",
+            "QT_QPA_PLATFORM": "xcb",
+        })
+        env.pop("DISPLAY", None)
+        self.env = env
+
+        # Xvfb picks a free display and writes its number on the pipe.
+        read_fd, write_fd = os.pipe()
+        self._spawn("xvfb", ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
+                             "-nolisten", "tcp"], pass_fds=(write_fd,))
+        os.close(write_fd)
+        number = b""
+        end = time.monotonic() + 20
+        while not number.endswith(b"\n") and time.monotonic() < end:
+            chunk = os.read(read_fd, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(read_fd)
+        if not number.strip():
+            raise SetupError("Xvfb did not start")
+        env["DISPLAY"] = ":" + number.decode().strip()
+
+        bus = self._spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--print-address=1",
+                                   "--nopidfile"], stdout=subprocess.PIPE)
+        address = wait_until(lambda: bus.stdout.readline().decode().strip(), 10)
+        if not address:
+            raise SetupError("the session bus did not start")
+        env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+        # Without a window manager nothing ever gets the keyboard focus.
+        self._spawn("openbox", ["openbox", "--sm-disable"])
+        self._spawn("at-spi-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        if not wait_until(self._a11y_bus_ready, 15, 0.1):
+            raise SetupError("the accessibility bus did not start")
+        for prop in ("IsEnabled", "ScreenReaderEnabled"):
+            subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                            "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                            "string:org.a11y.Status", "string:" + prop, "variant:boolean:true"],
+                           env=env, check=True, stdout=subprocess.DEVNULL, timeout=10)
+
+    def _a11y_bus_ready(self):
+        try:
+            out = subprocess.run(["dbus-send", "--session", "--print-reply",
+                                  "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                                 env=self.env, capture_output=True, timeout=5)
+        except subprocess.TimeoutExpired:
+            return False
+        return out.returncode == 0 and b"unix:" in out.stdout
+
+    def close(self):
+        for name, proc in reversed(self.procs):
+            self.end(proc)
+        self.procs = []
+        if not self.keep:
+            shutil.rmtree(self.dir, ignore_errors=True)
+
+    @staticmethod
+    def end(proc, grace=3):
+        if proc.poll() is not None:
+            return
+        try:
+            os.killpg(proc.pid, signal.SIGTERM)  # its own session: it and its children only
+        except ProcessLookupError:
+            return
+        try:
+            proc.wait(grace)
+        except subprocess.TimeoutExpired:
+            try:
+                os.killpg(proc.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            proc.wait(grace)
+
+    # ---- programs on the desktop ----
+
+    def start(self, name, args, extra_env=None):
+        env = dict(self.env)
+        env.update(extra_env or {})
+        return self._spawn(name, args, env=env)
+
+    def start_orca(self):
+        """Orca with a debug log; speech-dispatcher speaks espeak-ng into libao's null driver.
+        Returns the path of the debug log."""
+        home = self.env["HOME"]
+        with open(os.path.join(home, ".libao"), "w") as f:
+            f.write("default_driver=null\n")
+        speechd = os.path.join(self.env["XDG_CONFIG_HOME"], "speech-dispatcher")
+        os.makedirs(os.path.join(speechd, "modules"), exist_ok=True)
+        with open(os.path.join(speechd, "speechd.conf"), "w") as f:
+            f.write('AudioOutputMethod "libao"\n'
+                    'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                    'DefaultModule espeak-ng\n'
+                    'LogLevel 1\n'
+                    'Timeout 30\n')
+        prefs = os.path.join(self.dir, "orca-prefs")
+        os.makedirs(prefs, exist_ok=True)
+        log = os.path.join(self.dir, "orca-debug.log")
+        self.start("orca", ["orca", "--replace", "-u", prefs, "--debug-file", log])
+        return log
+
+
+def orca_ready(log):
+    """Orca has started and listens for events once its log says it has loaded a script."""
+    try:
+        with open(log, errors="replace") as f:
+            text = f.read()
+    except FileNotFoundError:
+        return False
+    return "SCRIPT MANAGER: Setting active script" in text or "Active script set to" in text \
+        or "ORCA: Startup complete" in text
+
+
+class SpeechLog:
+    """What Orca said, in order, from its debug log, read on as the log grows."""
+
+    MARK = "SPEECH OUTPUT: '"
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.said = []
+        self.rest = ""
+
+    def lines(self):
+        try:
+            with open(self.path, errors="replace") as f:
+                f.seek(self.offset)
+                text = self.rest + f.read()
+                self.offset = f.tell()
+        except FileNotFoundError:
+            return self.said
+        complete, _, self.rest = text.rpartition("\n")
+        for line in complete.split("\n"):
+            i = line.find(self.MARK)
+            if i < 0:
+                continue
+            said = line[i + len(self.MARK):]
+            j = said.rfind("'")
+            self.said.append(said[:j] if j >= 0 else said.rstrip())
+        return self.said
+
+
+def spoken_lines(log):
+    """What Orca said, in order, from its debug log."""
+    return list(SpeechLog(log).lines())
