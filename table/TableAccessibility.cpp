@@ -226,7 +226,7 @@ void TableAccessibility::soundPlays(const QString& name) {
     // The sound of the last die landing; the throw-off's single die (while nobody goes first
     // yet) is told by the message lines.
     if (name.compare(QLatin1String("RollDiceEnd"), Qt::CaseInsensitive) != 0 ||
-        state_.firstPlayer.isEmpty())
+        state_.firstPlayer == Player::Undecided)
         return;
     std::array<int, 5> faces{};
     for (int die = 1; die <= 5; ++die) {
@@ -234,7 +234,7 @@ void TableAccessibility::soundPlays(const QString& name) {
             return;
         faces[die - 1] = faceOfFrame(frames_[die - 1]);
     }
-    addNews(spokenThrow(state_.currentPlayer != kPC, faces));
+    addNews(spokenThrow(state_.currentPlayer != Player::PC, faces));
 }
 
 void TableAccessibility::cupClickable(bool clickable) {
