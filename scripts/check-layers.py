@@ -4,7 +4,7 @@
     scripts/check-layers.py [--qt-include-dirs DIR,DIR...] [SOURCE_DIR]
     scripts/check-layers.py --self-test [--qt-include-dirs ...]
 
-A file's layer is its top folder, unless it is listed in WIDGET_KIT_STILL_IN_PLATFORM. A
+A file's layer is its top folder, unless it is listed in WIDGET_KIT_STILL_IN_PLATFORM (empty now). A
 quoted include names a file by its path from the source folder ("match/Match.h"); one
 without a folder is a neighbour in the same folder. Angle-bracket includes are checked only
 for Qt: a layer says which Qt modules it may use. The Qt module of a header is found in Qt's
@@ -41,14 +41,9 @@ LAYERS = {
                            "platform"], "qt": "any"},
 }
 
-# Screen-building parts that still sit in platform/ and belong to the widgets/ layer. They
-# are checked as widgets/ already; once they have moved there this list is empty.
-WIDGET_KIT_STILL_IN_PLATFORM = [
-    "platform/ScreenParts",
-    "platform/PictureBox",
-    "platform/Controls",
-    "platform/Questions",
-]
+# Screen-building parts that sit in another folder and belong to the widgets/ layer, checked
+# as widgets/ until they move there. Empty: the widget kit has its own folder.
+WIDGET_KIT_STILL_IN_PLATFORM = []
 
 SOURCE_SUFFIXES = (".h", ".cpp", ".h.in")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
@@ -62,7 +57,7 @@ def stem(path):
 
 
 def layer_of(path):
-    """The layer of a source path ("platform/Controls.cpp" -> "widgets")."""
+    """The layer of a source path ("widgets/Controls.cpp" -> "widgets")."""
     if stem(path) in WIDGET_KIT_STILL_IN_PLATFORM:
         return "widgets"
     return path.split("/", 1)[0] if "/" in path else ""
@@ -158,11 +153,11 @@ def check(root, qt_dirs):
 GOOD_TREE = {
     "platform/Random.h": "#include <random>\n",
     "platform/Clock.h": "#include <QObject>\n",
-    "platform/PictureBox.h": "#include <QWidget>\n#include \"platform/Clock.h\"\n",
+    "widgets/PictureBox.h": "#include <QWidget>\n#include \"platform/Clock.h\"\n",
     "rules/Hand.h": "#include \"platform/Random.h\"\n#include <array>\n",
     "match/Match.h": "#include \"rules/Hand.h\"\n#include \"platform/Clock.h\"\n#include <QString>\n",
     "table/Graphics.h": "#include <QPixmap>\n",
-    "table/GameScreen.h": "#include \"match/Match.h\"\n#include \"platform/PictureBox.h\"\n",
+    "table/GameScreen.h": "#include \"match/Match.h\"\n#include \"widgets/PictureBox.h\"\n",
     "scores/ScoresScreen.h": "#include \"table/Graphics.h\"\n#include \"match/Match.h\"\n",
     "shell/App.h": "#include \"table/GameScreen.h\"\n#include \"scores/ScoresScreen.h\"\n",
     "tests/core/Driver.h": "#include \"shell/App.h\"\n",
@@ -184,8 +179,10 @@ CASES = [
      "#include \"table/GameScreen.h\"\n", True),
     ("the widget kit on the table", "widgets/ScreenParts.h", "#include \"table/Graphics.h\"\n",
      True),
-    ("the widget kit still in platform on the table", "platform/PictureBox.cpp",
-     "#include \"table/Graphics.h\"\n", True),
+    ("the widget kit on a screen", "widgets/PictureBox.cpp", "#include \"table/Graphics.h\"\n",
+     True),
+    ("platform on the widget kit", "platform/Sound.cpp", "#include \"widgets/Controls.h\"\n",
+     True),
     ("the program on its tests", "shell/App.cpp", "#include \"tests/core/Driver.h\"\n", True),
     ("a tool on a test", "tools/render.cpp", "#include \"tests/core/Driver.h\"\n", True),
     ("a folder that is no layer", "extras/Thing.cpp", "#include <vector>\n", True),

@@ -1,9 +1,9 @@
 #include "shell/AboutBox.h"
 
-#include "platform/Accessible.h"
-#include "platform/Controls.h"
-#include "platform/PictureBox.h"
-#include "platform/ScreenParts.h"
+#include "widgets/Accessible.h"
+#include "widgets/Controls.h"
+#include "widgets/PictureBox.h"
+#include "widgets/ScreenParts.h"
 #include "platform/Version.h"
 #include "shell/InfoScreenParts.h"
 #include "table/Graphics.h"

@@ -1,6 +1,6 @@
 #include "shell/App.h"
 
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "platform/Random.h"
 #include "platform/RealClock.h"
 #include "platform/Recorder.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "match/MatchState.h"
-#include "platform/Questions.h"
+#include "widgets/Questions.h"
 #include "shell/Links.h"
 
 #include <QObject>

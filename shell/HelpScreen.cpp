@@ -1,8 +1,8 @@
 #include "shell/HelpScreen.h"
 
-#include "platform/Controls.h"
-#include "platform/PictureBox.h"
-#include "platform/ScreenParts.h"
+#include "widgets/Controls.h"
+#include "widgets/PictureBox.h"
+#include "widgets/ScreenParts.h"
 #include "rules/Faces.h"
 #include "shell/InfoScreenParts.h"
 #include "shell/Translations.h"

@@ -1,7 +1,7 @@
 #include "shell/InfoScreenParts.h"
 
-#include "platform/Controls.h"
-#include "platform/PictureBox.h"
+#include "widgets/Controls.h"
+#include "widgets/PictureBox.h"
 
 #include <QKeyEvent>
 

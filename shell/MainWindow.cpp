@@ -1,6 +1,6 @@
 #include "shell/MainWindow.h"
 
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "platform/Sound.h"
 #include "platform/Version.h"
 

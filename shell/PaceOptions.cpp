@@ -1,7 +1,7 @@
 #include "shell/PaceOptions.h"
 
-#include "platform/Controls.h"
-#include "platform/ScreenParts.h"
+#include "widgets/Controls.h"
+#include "widgets/ScreenParts.h"
 #include "shell/PaceSetting.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #include "shell/ScreenHost.h"
 
-#include "platform/Accessible.h"
-#include "platform/Controls.h"
+#include "widgets/Accessible.h"
+#include "widgets/Controls.h"
 #include "scores/ScoresScreen.h"
 #include "shell/AboutBox.h"
 #include "shell/HelpScreen.h"

@@ -1,9 +1,9 @@
 #include "table/GameScreen.h"
 
 #include "match/Match.h"
-#include "platform/Controls.h"
-#include "platform/PictureBox.h"
-#include "platform/ScreenParts.h"
+#include "widgets/Controls.h"
+#include "widgets/PictureBox.h"
+#include "widgets/ScreenParts.h"
 #include "platform/Sound.h"
 #include "rules/DieFrames.h"
 #include "table/Graphics.h"
@@ -130,7 +130,8 @@ GameScreen::GameScreen(QWidget* parent, Controls& controls, Sound& sound, const 
     connectClicks();
     accessibility_ = new TableAccessibility(this, controls_, state_);
     keys_ = new TableKeys(this, controls_);
-    hint_ = new HintView(this, controls_);
+    hint_ = new HintView(this, controls_,
+                         [this](const QString& news) { accessibility_->addNews(news); });
     keys_->setHintKey([this] { askForHint(); });
     load();
 }

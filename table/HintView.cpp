@@ -1,8 +1,8 @@
 #include "table/HintView.h"
 
 #include "match/MatchState.h"
-#include "platform/Controls.h"
-#include "platform/ScreenParts.h"
+#include "widgets/Controls.h"
+#include "widgets/ScreenParts.h"
 #include "rules/Hint.h"
 
 #include <QLabel>
@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace quorvane {
 
@@ -85,8 +86,8 @@ QString spokenHint(const std::array<bool, 5>& held, double winChance) {
         .arg(hold, percentText(winChance));
 }
 
-HintView::HintView(QWidget* table, Controls& controls)
-    : QObject(table), table_(table), controls_(controls) {}
+HintView::HintView(QWidget* table, Controls& controls, std::function<void(const QString&)> tell)
+    : QObject(table), table_(table), controls_(controls), tell_(std::move(tell)) {}
 
 void HintView::make() {
     line_ = makeLabel(table_, "HintLine", kLinePlace, timesFont(11.25, Bold),
@@ -114,7 +115,7 @@ void HintView::showFor(const MatchState& state) {
     controls_.setVisible(line_, true);
     for (int die = 1; die <= 5; ++die)
         controls_.setVisible(marks_[die - 1], best.held[die - 1]);
-    controls_.announce(table_, spokenHint(best.held, best.winChance()));
+    tell_(spokenHint(best.held, best.winChance()));
 }
 
 void HintView::clear() {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QWidget;
@@ -20,7 +21,7 @@ struct MatchState;
 // hints records nothing of them.
 class HintView : public QObject {
 public:
-    HintView(QWidget* table, Controls& controls);
+    HintView(QWidget* table, Controls& controls, std::function<void(const QString&)> tell);
 
     // Works out the best hold for the dice of the player's first throw and shows it.
     void showFor(const MatchState& state);
@@ -33,6 +34,7 @@ private:
 
     QWidget* table_;
     Controls& controls_;
+    std::function<void(const QString&)> tell_; // to the screen reader, with the table's news
     QLabel* line_ = nullptr;
     std::array<QWidget*, 5> marks_{};
 };

@@ -2,9 +2,9 @@
 
 #include "match/MatchTexts.h"
 #include "match/MatchState.h"
-#include "platform/Accessible.h"
-#include "platform/Controls.h"
-#include "platform/ScreenParts.h"
+#include "widgets/Accessible.h"
+#include "widgets/Controls.h"
+#include "widgets/ScreenParts.h"
 #include "rules/DieFrames.h"
 #include "rules/Faces.h"
 #include "rules/Hand.h"

@@ -58,8 +58,10 @@ public:
     static constexpr std::chrono::milliseconds kLongestWait{1500};
     static void setNewsPause(std::chrono::milliseconds pauseBetweenNews);
 
-private:
+    // Something happened that the player should hear, told with the table's other news.
     void addNews(const QString& item);
+
+private:
     static int newsPause();
     static std::chrono::milliseconds& pause();
     void tellNews();

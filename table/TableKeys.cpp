@@ -1,10 +1,10 @@
 #include "table/TableKeys.h"
 
-#include "platform/Controls.h"
-#include "platform/PictureBox.h"
+#include "widgets/Controls.h"
+#include "widgets/PictureBox.h"
 #include "table/GameScreen.h"
 
-#include "platform/Accessible.h"
+#include "widgets/Accessible.h"
 
 #include <QAbstractButton>
 #include <QEvent>

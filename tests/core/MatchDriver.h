@@ -4,7 +4,7 @@
 // and scripted chance, with the recording kept in memory so that a test can read it back.
 
 #include "match/MatchState.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "platform/Random.h"
 #include "platform/Recorder.h"
 #include "platform/Sound.h"

@@ -5,7 +5,7 @@
 #include "MatchDriver.h"
 #include "ShellTestApp.h"
 
-#include "platform/Questions.h"
+#include "widgets/Questions.h"
 #include "rules/ScoreTable.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoresScreen.h"
@@ -553,7 +553,11 @@ TEST(ScreenAccessibility, TheOptionButtonsAreNamedAndToggledByTheirAction) {
 // The support screen's two addresses are links that take the focus and open with Enter,
 // Space or their action.
 TEST(ScreenAccessibility, TheSupportLinksOpenFromTheKeyboardAndByTheirAction) {
-    testing::ShellTestApp program;
+    testing::ShellOptions options;
+    options.linksFromSettings = true;
+    options.publisherLinks = Links{QStringLiteral("support@velmora.example.org"),
+                                   QStringLiteral("https://velmora.example.org/")};
+    testing::ShellTestApp program(std::move(options));
     program.app().start();
     program.choose(QStringLiteral("Support"));
     program.settle();

@@ -1,4 +1,4 @@
-#include "platform/PictureBox.h"
+#include "widgets/PictureBox.h"
 #include "rules/DieFrames.h"
 #include "rules/Faces.h"
 #include "table/DiceArt.h"

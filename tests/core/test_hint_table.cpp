@@ -7,7 +7,11 @@
 #include "rules/Hint.h"
 #include "table/HintView.h"
 
+#include <QAccessible>
 #include <QMenu>
+#include <QTest>
+
+#include <algorithm>
 
 namespace quorvane {
 namespace {
@@ -138,17 +142,26 @@ TEST(TableHint, MarksTheDiceToHoldAndNamesThemWithTheChanceOfWinning) {
 TEST(TableHint, IsToldToAScreenReaderAsNewsOnTheTable) {
     MatchDriver d;
     toMyHold(d, {kKing, kKing, kKing, kKing, kKing});
-    bool newsOnTable = false;
+    // The table's news goes out as the name of a news line that takes the reader's focus.
+    QStringList told;
     QObject::connect(d.controls.get(), &Controls::accessibleChanged, d.controls.get(),
                      [&](QWidget* control, QAccessible::Event change) {
-                         newsOnTable = newsOnTable || (control == d.screen &&
-                                                       change == QAccessible::DescriptionChanged);
+                         if (change != QAccessible::Focus)
+                             return;
+                         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+                         told.push_back(face ? face->text(QAccessible::Name) : QString());
                      });
     ASSERT_TRUE(pressH(d));
     const HoldOdds best = bestHold(d.state().diceValues(), std::nullopt);
-    EXPECT_EQ(d.screen->accessibleDescription(), spokenHint(best.held, best.winChance()));
-    EXPECT_TRUE(d.screen->accessibleDescription().startsWith(QLatin1String("Hint: hold")));
-    EXPECT_TRUE(newsOnTable);
+    const QString hint = spokenHint(best.held, best.winChance());
+    EXPECT_TRUE(hint.startsWith(QLatin1String("Hint: hold")));
+    const auto hintTold = [&] {
+        return std::any_of(told.begin(), told.end(),
+                           [&](const QString& news) { return news.contains(hint); });
+    };
+    EXPECT_TRUE(QTest::qWaitFor(hintTold, 2000)) << told.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(d.screen->accessibleName(), QStringLiteral("Dice table"))
+        << "the hint leaves the table's own name alone";
 }
 
 TEST(TableHint, GoesAwayWhenANewMatchStarts) {

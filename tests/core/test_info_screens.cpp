@@ -1,5 +1,5 @@
-#include "platform/Controls.h"
-#include "platform/PictureBox.h"
+#include "widgets/Controls.h"
+#include "widgets/PictureBox.h"
 #include "platform/Recorder.h"
 #include "platform/Sound.h"
 #include "platform/TestClock.h"

@@ -3,7 +3,7 @@
 #include "ShellTestApp.h"
 
 #include "platform/ClockScale.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "platform/RealClock.h"
 #include "shell/PaceSetting.h"
 

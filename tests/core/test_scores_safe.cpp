@@ -5,9 +5,9 @@
 // or the game itself; every wait is bounded.
 
 #include "match/MatchState.h"
-#include "platform/Controls.h"
-#include "platform/PictureBox.h"
-#include "platform/Questions.h"
+#include "widgets/Controls.h"
+#include "widgets/PictureBox.h"
+#include "widgets/Questions.h"
 #include "platform/Recorder.h"
 #include "platform/Task.h"
 #include "platform/TestClock.h"

@@ -9,7 +9,7 @@
 
 #include "ShellTestApp.h"
 
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "platform/Random.h"
 #include "platform/Recorder.h"
 #include "platform/Sound.h"

@@ -1,7 +1,7 @@
 #include "ShellTestApp.h"
 
 #include "match/MatchTexts.h"
-#include "platform/Questions.h"
+#include "widgets/Questions.h"
 #include "rules/Faces.h"
 #include "rules/Hand.h"
 #include "rules/Round.h"

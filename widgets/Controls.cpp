@@ -1,9 +1,9 @@
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
-#include "platform/Accessible.h"
-#include "platform/PictureBox.h"
+#include "widgets/Accessible.h"
+#include "widgets/PictureBox.h"
 #include "platform/Recorder.h"
-#include "platform/ScreenParts.h"
+#include "widgets/ScreenParts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

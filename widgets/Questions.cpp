@@ -1,4 +1,4 @@
-#include "platform/Questions.h"
+#include "widgets/Questions.h"
 
 #include "platform/Clock.h"
 #include "platform/Recorder.h"

@@ -1,4 +1,4 @@
-#include "platform/Accessible.h"
+#include "widgets/Accessible.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

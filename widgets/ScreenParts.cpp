@@ -1,7 +1,7 @@
-#include "platform/ScreenParts.h"
+#include "widgets/ScreenParts.h"
 
-#include "platform/Controls.h"
-#include "platform/PictureBox.h"
+#include "widgets/Controls.h"
+#include "widgets/PictureBox.h"
 
 #include <QLabel>
 
