@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes Quorvane's twelve sound effects from code.
 
 Every sound is synthesised here from seeded noise, oscillators, filters and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the picture store that the program fills before its window first shows, so a
 // change to the artwork can be weighed against the start-up it costs.
 #include "table/CupArt.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the game against the yardstick (a bare Qt main window with a menu bar), both run
 # the same way under a virtual X server, and prints the table that the README quotes; the
 # same table goes to bench/last-run.md.

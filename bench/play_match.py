@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays Quorvane from outside, the way a person would: it reads the game's recording
 (--record FILE) to see what is on the table and clicks with xdotool.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Turns the raw numbers of bench/measure.sh into the table that the README quotes.
 
     report.py RAW_TSV LATENESS_JSON MARKDOWN_OUT

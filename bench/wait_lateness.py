@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """How late the game's timed waits ended, read from a recording (--record FILE).
 
     wait_lateness.py RECORDING

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least Qt Widgets program with a menu bar: a main window whose only content is a "Game"
 // menu holding "Exit". The game's start-up time, memory and idle CPU are judged against it,
 // so it pays the same toll of Qt and the window system and nothing more.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Choices for whoever installs or publishes the game. All of them can be set on the cmake
 # command line (-DNAME=VALUE); README.md, "Installing", lists them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "match/Durations.h"
 #include "match/Match.h"
 #include "match/MatchTexts.h"
@@ -9,7 +10,9 @@ namespace quorvane {
 
 namespace {
 
-std::string str(const QString& s) { return s.toStdString(); }
+std::string str(const QString& s) {
+    return s.toStdString();
+}
 
 void hideResults(TableControls& t) {
     for (int line = 1; line <= 4; ++line)

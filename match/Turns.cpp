@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "match/Durations.h"
 #include "match/Match.h"
 #include "match/MatchTexts.h"
@@ -42,7 +43,7 @@ Task<> throwOnCupClick(MatchContext& m) {
 void showResults(MatchContext& m) {
     const MatchState& s = m.state;
     const QString caption = (s.currentPlayer == Player::Me ? MatchText::tr("YOU THREW %1")
-                                                    : MatchText::tr("PC THREW %1"))
+                                                           : MatchText::tr("PC THREW %1"))
                                 .arg(handText(s.lastHand.points));
     // The opener's hand always goes on the upper row.
     const int row = s.currentPlayer == s.firstPlayer ? 1 : 2;

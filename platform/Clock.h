@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <coroutine>
@@ -88,6 +89,8 @@ private:
     Clock::TimerId pending_ = 0;
 };
 
-inline SleepAwaiter Clock::sleep(Millis ms) { return SleepAwaiter(*this, ms); }
+inline SleepAwaiter Clock::sleep(Millis ms) {
+    return SleepAwaiter(*this, ms);
+}
 
 } // namespace quorvane

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>
@@ -58,6 +59,8 @@ private:
 };
 
 // A draw that gives floor(r x n) = k exactly: the middle of the k-th slice.
-inline double drawFor(int k, int n) { return (k + 0.5) / n; }
+inline double drawFor(int k, int n) {
+    return (k + 0.5) / n;
+}
 
 } // namespace quorvane

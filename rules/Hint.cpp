@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact hint.
 //
 // Which faces lie on the table is all that matters to a hand, to the computer's rules (they

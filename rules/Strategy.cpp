@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's strategy in one place.
 //
 // The computer throws once, looks at what it got and, when the user has already thrown this

@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/ScoresScreen.h"
 
 #include "platform/Clock.h"
-#include "widgets/Controls.h"
 #include "platform/Flag.h"
-#include "widgets/PictureBox.h"
-#include "widgets/Questions.h"
 #include "platform/Recorder.h"
-#include "widgets/ScreenParts.h"
 #include "scores/NameValidator.h"
 #include "scores/ScoreFile.h"
 #include "table/Graphics.h"
+#include "widgets/Controls.h"
+#include "widgets/PictureBox.h"
+#include "widgets/Questions.h"
+#include "widgets/ScreenParts.h"
 
 #include <QApplication>
 #include <QDate>
@@ -231,12 +232,12 @@ void ScoresScreen::buildButtons() {
         controls_.setText(made, text);
         return made;
     };
-    okButton_ = button(QStringLiteral("OKButton"), tr("OK"), {584, 336, 40, 21},
-                       timesFont(11.25, Bold));
-    clearScores_ = button(QStringLiteral("ClearScores"), tr("Clear Scores"),
-                          {131, 368, 120, 30}, timesFont(14.25, Bold));
-    returnButton_ = button(QStringLiteral("ReturnButton"), tr("Return"),
-                           {381, 368, 120, 30}, timesFont(14.25, Bold));
+    okButton_ =
+        button(QStringLiteral("OKButton"), tr("OK"), {584, 336, 40, 21}, timesFont(11.25, Bold));
+    clearScores_ = button(QStringLiteral("ClearScores"), tr("Clear Scores"), {131, 368, 120, 30},
+                          timesFont(14.25, Bold));
+    returnButton_ = button(QStringLiteral("ReturnButton"), tr("Return"), {381, 368, 120, 30},
+                           timesFont(14.25, Bold));
 
     connect(okButton_, &QPushButton::clicked, this, [this] { okClicked(); });
     // Enter in the name box is a click on OK: recorded as one, and taken or refused as one.
@@ -264,8 +265,8 @@ void ScoresScreen::describeControls() {
     controls_.setAccessibleName(this, tr("High scores"));
     controls_.setAccessibleName(nameBox_, tr("Your name"));
     controls_.setAccessibleDescription(okButton_, tr("Enters your name in the high scores"));
-    controls_.setAccessibleDescription(
-        clearScores_, tr("Empties the high-score table, once you have said yes"));
+    controls_.setAccessibleDescription(clearScores_,
+                                       tr("Empties the high-score table, once you have said yes"));
     controls_.setAccessibleDescription(returnButton_, tr("Leaves the high scores"));
 }
 
@@ -316,7 +317,8 @@ Task<> ScoresScreen::updateScores() {
 
 Task<QString> ScoresScreen::askForName(const QString& total) {
     controls_.setText(nameLabel_, tr("You have a New High Score of %1. Type your name then "
-                                     "click OK.").arg(total));
+                                     "click OK.")
+                                      .arg(total));
     showNameEntry(true);
     // The match waits for this name; leaving the screen now would leave it waiting for ever.
     controls_.setEnabled(returnButton_, false);
@@ -389,8 +391,7 @@ void ScoresScreen::showFileProblem(const QString& message) {
 void ScoresScreen::showCounters() {
     controls_.setText(meGamesWon_, qText(table_.meGamesWon));
     controls_.setText(pcGamesWon_, qText(table_.pcGamesWon));
-    controls_.setAccessibleName(meGamesWon_,
-                                tr("Games won by you: %1").arg(meGamesWon_->text()));
+    controls_.setAccessibleName(meGamesWon_, tr("Games won by you: %1").arg(meGamesWon_->text()));
     controls_.setAccessibleName(pcGamesWon_,
                                 tr("Games won by the PC: %1").arg(pcGamesWon_->text()));
 }
@@ -408,10 +409,10 @@ void ScoresScreen::showRow(int row) {
     controls_.setText(scores_[row], qText(entry.score));
     // The row is read as one, from its name; date and score say whose they are.
     controls_.setAccessibleName(names_[row], spokenRow(row, entry));
-    controls_.setAccessibleName(
-        dates_[row], tr("Row %1 date: %2").arg(row + 1).arg(qText(entry.date)));
-    controls_.setAccessibleName(
-        scores_[row], tr("Row %1 score: %2").arg(row + 1).arg(qText(entry.score)));
+    controls_.setAccessibleName(dates_[row],
+                                tr("Row %1 date: %2").arg(row + 1).arg(qText(entry.date)));
+    controls_.setAccessibleName(scores_[row],
+                                tr("Row %1 score: %2").arg(row + 1).arg(qText(entry.score)));
 }
 
 void ScoresScreen::showAllRows() {

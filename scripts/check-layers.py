@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that every #include of the sources points down the layers (docs/architecture.md).
 
     scripts/check-layers.py [--qt-include-dirs DIR,DIR...] [SOURCE_DIR]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the score-file reader and the stored settings with libFuzzer for a while:
 #   scripts/fuzz.sh [SECONDS per target, default 120]
 # Inputs that ever broke something are kept in tests/fuzz/corpus/ and replayed by the tests.

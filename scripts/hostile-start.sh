@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game, then starts the real program (offscreen) in surroundings that are against
 # it, one after another: a home it cannot write to, no audio device, a score file that is a
 # folder, settings edited into garbage. Each run at --speed 20 is watched until its recording

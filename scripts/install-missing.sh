@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs those of the given Debian packages that are not installed yet (with sudo when
 # not root); does nothing, and needs no network, when all are there.
 # Usage: scripts/install-missing.sh PACKAGE...

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the Orca screen reader on a whole match played by a blind player (AT-SPI actions and keys
 # only, on a private Xvfb desktop) and lists what Orca spoke, with the figures: throws, holds and
 # round results made, told to the screen reader and spoken. Not part of the test command: a

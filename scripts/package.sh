@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as Debian does (dpkg-buildpackage), from a copy of this tree's
 # files so that no earlier build leaks in, then checks it: lintian on everything built and
 # hardening-check on the installed game. Prints the results; fails when lintian reports an

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Quorvane needs on Debian 12 (only what is missing), then configures and
 # builds it. Usage: scripts/setup.sh BUILD_DIR [extra cmake arguments...]
 set -euo pipefail
@@ -12,8 +13,8 @@ packages=(
     desktop-file-utils appstream dpkg-dev file binutils
     # the desktop tier: a virtual screen, two window managers, and the tools that drive them
     xvfb openbox xfwm4 xdotool wmctrl x11-utils imagemagick python3
-    # the fuzzers' compiler
-    clang
+    # the fuzzers' compiler, and the formatter the sources are checked with
+    clang clang-format
     # a blind player's match on a real desktop: the accessibility bus and the Orca screen reader
     xvfb dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi openbox
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A long reliability run under AddressSanitizer and UndefinedBehaviorSanitizer: the whole
 # program played at random until 200 matches have reached the high scores, and the dice
 # table's own random play for longer than the everyday tests do.

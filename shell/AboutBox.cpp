@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/AboutBox.h"
 
+#include "platform/Version.h"
+#include "shell/InfoScreenParts.h"
+#include "table/Graphics.h"
 #include "widgets/Accessible.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 #include "widgets/ScreenParts.h"
-#include "platform/Version.h"
-#include "shell/InfoScreenParts.h"
-#include "table/Graphics.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,10 +18,7 @@ namespace quorvane {
 using namespace info;
 
 QString AboutBox::versionText() {
-    return tr("Version %1.%2.%3")
-        .arg(kVersionMajor)
-        .arg(kVersionMinor)
-        .arg(kVersionPatch);
+    return tr("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch);
 }
 
 AboutBox::AboutBox(QWidget* parent, Controls& controls, const Graphics& graphics)

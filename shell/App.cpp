@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/App.h"
 
-#include "widgets/Controls.h"
 #include "platform/Random.h"
 #include "platform/RealClock.h"
 #include "platform/Recorder.h"
@@ -16,6 +16,7 @@
 #include "shell/Translations.h"
 #include "table/GameScreen.h"
 #include "table/Graphics.h"
+#include "widgets/Controls.h"
 
 #include <QApplication>
 #include <QDateTime>

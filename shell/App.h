@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "match/MatchState.h"
-#include "widgets/Questions.h"
 #include "shell/Links.h"
+#include "widgets/Questions.h"
 
 #include <QObject>
 #include <QString>

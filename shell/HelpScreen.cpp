@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/HelpScreen.h"
 
-#include "widgets/Controls.h"
-#include "widgets/PictureBox.h"
-#include "widgets/ScreenParts.h"
 #include "rules/Faces.h"
 #include "shell/InfoScreenParts.h"
 #include "shell/Translations.h"
 #include "table/Graphics.h"
+#include "widgets/Controls.h"
+#include "widgets/PictureBox.h"
+#include "widgets/ScreenParts.h"
 
 #include <QFile>
 #include <QRegularExpression>

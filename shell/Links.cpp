@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Links.h"
 
 #include "platform/Version.h"
@@ -82,14 +83,13 @@ void openLink(QWidget* screen, const QUrl& url, const LinkOpener& opener) {
     // Not being able to start a mail program is no reason to stop the game: say so, in a box
     // that waits for nobody.
     const QString text =
-        isMail
-            ? QCoreApplication::translate("quorvane::Links",
-                                          "Could not open a new mail message to %1.\nPlease "
-                                          "write to us from your own mail program.")
-                  .arg(url.path())
-            : QCoreApplication::translate("quorvane::Links",
-                                          "Could not open %1 in your web browser.")
-                  .arg(url.toDisplayString());
+        isMail ? QCoreApplication::translate("quorvane::Links",
+                                             "Could not open a new mail message to %1.\nPlease "
+                                             "write to us from your own mail program.")
+                     .arg(url.path())
+               : QCoreApplication::translate("quorvane::Links",
+                                             "Could not open %1 in your web browser.")
+                     .arg(url.toDisplayString());
     auto* box = new QMessageBox(QMessageBox::Information, QString::fromLatin1(kAppName), text,
                                 QMessageBox::Ok, screen);
     box->setObjectName(QStringLiteral("msgLinkNotOpened"));

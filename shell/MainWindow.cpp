@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/MainWindow.h"
 
-#include "widgets/Controls.h"
 #include "platform/Sound.h"
 #include "platform/Version.h"
+#include "widgets/Controls.h"
 
 #include <QAction>
 #include <QCloseEvent>

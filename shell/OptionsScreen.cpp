@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/OptionsScreen.h"
 
-#include "widgets/Accessible.h"
-#include "widgets/Controls.h"
-#include "widgets/PictureBox.h"
-#include "widgets/ScreenParts.h"
 #include "platform/Sound.h"
 #include "shell/InfoScreenParts.h"
 #include "shell/PaceOptions.h"
 #include "table/Graphics.h"
+#include "widgets/Accessible.h"
+#include "widgets/Controls.h"
+#include "widgets/PictureBox.h"
+#include "widgets/ScreenParts.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>

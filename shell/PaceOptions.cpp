@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PaceOptions.h"
 
+#include "shell/PaceSetting.h"
 #include "widgets/Controls.h"
 #include "widgets/ScreenParts.h"
-#include "shell/PaceSetting.h"
 
 #include <QButtonGroup>
 #include <QLabel>

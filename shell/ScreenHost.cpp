@@ -1,7 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ScreenHost.h"
 
-#include "widgets/Accessible.h"
-#include "widgets/Controls.h"
 #include "scores/ScoresScreen.h"
 #include "shell/AboutBox.h"
 #include "shell/HelpScreen.h"
@@ -10,6 +9,8 @@
 #include "shell/SplashScreen.h"
 #include "shell/SupportScreen.h"
 #include "table/GameScreen.h"
+#include "widgets/Accessible.h"
+#include "widgets/Controls.h"
 
 #include <QApplication>
 #include <QKeyEvent>

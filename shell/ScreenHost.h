@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Qt's headers come first here: moc cannot read <coroutine>'s concepts before them.

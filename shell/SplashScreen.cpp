@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/SplashScreen.h"
 
-#include "widgets/Accessible.h"
-#include "widgets/Controls.h"
-#include "widgets/PictureBox.h"
-#include "widgets/ScreenParts.h"
 #include "platform/Sound.h"
 #include "platform/Version.h"
 #include "shell/InfoScreenParts.h"
 #include "table/Graphics.h"
+#include "widgets/Accessible.h"
+#include "widgets/Controls.h"
+#include "widgets/PictureBox.h"
+#include "widgets/ScreenParts.h"
 
 #include <QFrame>
 #include <QLabel>

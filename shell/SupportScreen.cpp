@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/SupportScreen.h"
 
+#include "shell/InfoScreenParts.h"
+#include "table/Graphics.h"
 #include "widgets/Accessible.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 #include "widgets/ScreenParts.h"
-#include "shell/InfoScreenParts.h"
-#include "table/Graphics.h"
 
 #include <QKeyEvent>
 #include <QLabel>

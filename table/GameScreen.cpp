@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/GameScreen.h"
 
 #include "match/Match.h"
-#include "widgets/Controls.h"
-#include "widgets/PictureBox.h"
-#include "widgets/ScreenParts.h"
 #include "platform/Sound.h"
 #include "rules/DieFrames.h"
 #include "table/Graphics.h"
 #include "table/HintView.h"
 #include "table/TableAccessibility.h"
 #include "table/TableKeys.h"
+#include "widgets/Controls.h"
+#include "widgets/PictureBox.h"
+#include "widgets/ScreenParts.h"
 
 #include <QLabel>
 

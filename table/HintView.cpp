@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/HintView.h"
 
 #include "match/MatchState.h"
+#include "rules/Hint.h"
 #include "widgets/Controls.h"
 #include "widgets/ScreenParts.h"
-#include "rules/Hint.h"
 
 #include <QLabel>
 #include <QPainter>

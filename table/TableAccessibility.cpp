@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/TableAccessibility.h"
 
-#include "match/MatchTexts.h"
 #include "match/MatchState.h"
-#include "widgets/Accessible.h"
-#include "widgets/Controls.h"
-#include "widgets/ScreenParts.h"
+#include "match/MatchTexts.h"
 #include "rules/DieFrames.h"
 #include "rules/Faces.h"
 #include "rules/Hand.h"
 #include "table/GameScreen.h"
 #include "table/TableKeys.h"
+#include "widgets/Accessible.h"
+#include "widgets/Controls.h"
+#include "widgets/ScreenParts.h"
 
 #include <QMetaObject>
 #include <QRegularExpression>
@@ -44,9 +45,8 @@ QString spokenFace(int face) {
 }
 
 QString spokenDie(int die, int face, bool held) {
-    QString said = Spoken::tr("Die %1: %2")
-                       .arg(die)
-                       .arg(face == 0 ? Spoken::tr("rolling") : spokenFace(face));
+    QString said =
+        Spoken::tr("Die %1: %2").arg(die).arg(face == 0 ? Spoken::tr("rolling") : spokenFace(face));
     if (held)
         said += Spoken::tr(", held");
     return said;
@@ -135,8 +135,7 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
                        [this, die] { return held_[die - 1]; });
         controls_.setAccessibleDescription(
             dice_[die - 1],
-            Spoken::tr("Click or press %1 to hold or release it before the second throw")
-                .arg(die));
+            Spoken::tr("Click or press %1 to hold or release it before the second throw").arg(die));
         dieShows(die, 0);
     }
 
@@ -168,8 +167,8 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
     readingOrder_.push_back(child(table_, QStringLiteral("Instruction2")));
 
     QWidget* newGame = child(table_, QStringLiteral("NewGame"));
-    controls_.setAccessibleDescription(
-        newGame, Spoken::tr("Click or press N or Enter to start a match"));
+    controls_.setAccessibleDescription(newGame,
+                                       Spoken::tr("Click or press N or Enter to start a match"));
     QWidget* nextRound = child(table_, QStringLiteral("NextRound"));
     controls_.setAccessibleDescription(
         nextRound, Spoken::tr("Click or press N or Enter to play the next round"));
@@ -316,8 +315,8 @@ void TableAccessibility::tellNews() {
             const QString caption = Controls::textOf(cell);
             return caption.isEmpty() ? QStringLiteral("0") : caption;
         };
-        said.push_back(Spoken::tr("Totals: you %1, PC %2")
-                           .arg(total(userScores_[0]), total(pcScores_[0])));
+        said.push_back(
+            Spoken::tr("Totals: you %1, PC %2").arg(total(userScores_[0]), total(pcScores_[0])));
     }
     // A player reading another screen over the table is not interrupted by it.
     if (said.isEmpty() || !table_->isVisible() || isCovered())

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/TableKeys.h"
 
+#include "table/GameScreen.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
-#include "table/GameScreen.h"
 
 #include "widgets/Accessible.h"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch folder under /usr and checks what a distribution's
 # package would hold: the game where the build was told to put it, with no library search
 # path of its own, the man page in section 6, the menu entry, the software-centre file, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program icon for the hicolor icon theme: a scalable SVG drawn in paths, and PNG
 // files in every size the theme knows.
 //   make_icons <hicolor folder> <icon name>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every picture of the game's picture store to PNG files, at 1x and 2x, so that the
 // artwork can be looked at outside the game:
 //

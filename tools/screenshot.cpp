@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays into the middle of a match on the test clock and saves a picture of the window:
 //   screenshot <file.png> [scale]
 // Used for the README's screenshot and the software centre's; nothing here waits in real time.

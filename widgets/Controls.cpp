@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/Controls.h"
 
+#include "platform/Recorder.h"
 #include "widgets/Accessible.h"
 #include "widgets/PictureBox.h"
-#include "platform/Recorder.h"
 #include "widgets/ScreenParts.h"
 
 #include <QAbstractButton>

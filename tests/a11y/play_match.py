@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays Quorvane as a blind player would, on a private desktop, through the accessibility bus
 alone: actions ("Press", "Throw", "Hold") in odd rounds, keys (Space, 1 to 5, N) in even ones.
 Optionally with Orca running, whose debug log then says what it spoke.

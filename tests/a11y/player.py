@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A player who cannot see the screen: plays Quorvane through the accessibility bus alone
 (AT-SPI actions and keys, never a pixel), and keeps every piece of news the game gives a screen
 reader, that is every object that takes the screen reader's focus, with its name.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop for a screen reader: Xvfb, a session bus, openbox, the accessibility bus
 and, when asked, Orca with its debug log and speech-dispatcher speaking into a null output.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A blind player's first two rounds on a real desktop (Xvfb, openbox, the accessibility bus),
 played through AT-SPI actions in round 1 and keys in round 2, never a pixel. Checks that the
 controls are what assistive technology needs (roles, actions, names) and that the news the

@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A dice table on the offscreen platform, played by clicking its real widgets, on virtual time
 // and scripted chance, with the recording kept in memory so that a test can read it back.
 
 #include "match/MatchState.h"
-#include "widgets/Controls.h"
 #include "platform/Random.h"
 #include "platform/Recorder.h"
 #include "platform/Sound.h"
@@ -14,6 +14,7 @@
 #include "rules/Faces.h"
 #include "table/GameScreen.h"
 #include "table/Graphics.h"
+#include "widgets/Controls.h"
 
 #include <QBuffer>
 #include <QJsonDocument>

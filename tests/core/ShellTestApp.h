@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/Random.h"
@@ -50,9 +51,9 @@ struct ShellOptions {
     std::function<void(double)> clockSpeed;
     // As if --speed had been given.
     std::optional<double> commandLineSpeed;
-    bool realClock = false;              // the real clock, on the wall clock (clock() unusable)
-    double realClockSpeed = 1.0;         // --speed for the real clock
-    bool realQuestionBox = false;        // the real question box, answered by the test
+    bool realClock = false;       // the real clock, on the wall clock (clock() unusable)
+    double realClockSpeed = 1.0;  // --speed for the real clock
+    bool realQuestionBox = false; // the real question box, answered by the test
 };
 
 // The whole program as it runs, on the test clock: settings and score file in a temporary

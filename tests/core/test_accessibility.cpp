@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds on the dice table and the high-score screen: every control the
 // player uses is named and described, the names follow the game, and what the table writes for
 // the player is told as news.
@@ -5,12 +6,12 @@
 #include "MatchDriver.h"
 #include "ShellTestApp.h"
 
-#include "widgets/Questions.h"
 #include "rules/ScoreTable.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoresScreen.h"
 #include "shell/ScreenHost.h"
 #include "table/TableAccessibility.h"
+#include "widgets/Questions.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

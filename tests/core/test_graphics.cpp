@@ -1,9 +1,10 @@
-#include "widgets/PictureBox.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/DieFrames.h"
 #include "rules/Faces.h"
 #include "table/DiceArt.h"
 #include "table/Graphics.h"
 #include "table/WoodArt.h"
+#include "widgets/PictureBox.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint on the dice table: offered only while the player chooses what to hold, shown as a
 // line and marks of its own, told to a screen reader, gone at the second throw, and recorded
 // only when it is asked for.
@@ -148,7 +149,8 @@ TEST(TableHint, IsToldToAScreenReaderAsNewsOnTheTable) {
                      [&](QWidget* control, QAccessible::Event change) {
                          if (change != QAccessible::Focus)
                              return;
-                         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+                         QAccessibleInterface* face =
+                             QAccessible::queryAccessibleInterface(control);
                          told.push_back(face ? face->text(QAccessible::Name) : QString());
                      });
     ASSERT_TRUE(pressH(d));

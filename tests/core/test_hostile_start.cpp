@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program started where everything is against it: a home it cannot write to, no sound
 // card, a score file that is a folder, settings someone has been editing by hand.
 

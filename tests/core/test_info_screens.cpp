@@ -1,5 +1,4 @@
-#include "widgets/Controls.h"
-#include "widgets/PictureBox.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Recorder.h"
 #include "platform/Sound.h"
 #include "platform/TestClock.h"
@@ -10,6 +9,8 @@
 #include "shell/SplashScreen.h"
 #include "shell/SupportScreen.h"
 #include "table/Graphics.h"
+#include "widgets/Controls.h"
+#include "widgets/PictureBox.h"
 
 #include <QApplication>
 #include <QBuffer>

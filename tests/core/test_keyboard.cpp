@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dice table played from the keyboard: a key does what the click it stands for does, at the
 // moments that click would be taken, and nothing else; in the recording the two read the same.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole matches on the real dice table: clicked with the mouse, timed on the test clock,
 // thrown with scripted chance, and read back from the recording.
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pace: one speed for the game's clock, chosen in Options, kept for the next start, applied
 // at once (to what is left of every wait), and overruled for a run by --speed.
 #include "ShellTestApp.h"
 
 #include "platform/ClockScale.h"
-#include "widgets/Controls.h"
 #include "platform/RealClock.h"
 #include "shell/PaceSetting.h"
+#include "widgets/Controls.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

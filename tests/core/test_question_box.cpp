@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A question box stops the match: on the real clock and the real box, nothing of the match
 // runs while the box is open, and on the answer the match goes on or is abandoned.
 #include "ShellTestApp.h"

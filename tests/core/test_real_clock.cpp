@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real clock, on the wall clock: its calls never come early, come in order, and a
 // cancelled one never comes. Nothing here asserts how late a call may be: that is
 // measured by the benchmark, not tested.

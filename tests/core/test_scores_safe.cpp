@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high scores against the real thing: a real file-size limit and (as root) a full tmpfs,
 // kill -9 in the middle of saves, a second process saving the same file, a FIFO, links and
 // unreadable files; the recording into a pipe whose reader goes away and into /dev/full.
@@ -5,9 +6,6 @@
 // or the game itself; every wait is bounded.
 
 #include "match/MatchState.h"
-#include "widgets/Controls.h"
-#include "widgets/PictureBox.h"
-#include "widgets/Questions.h"
 #include "platform/Recorder.h"
 #include "platform/Task.h"
 #include "platform/TestClock.h"
@@ -17,6 +15,9 @@
 #include "scores/ScoreFile.h"
 #include "scores/ScoresScreen.h"
 #include "table/Graphics.h"
+#include "widgets/Controls.h"
+#include "widgets/PictureBox.h"
+#include "widgets/Questions.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

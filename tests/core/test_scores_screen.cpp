@@ -1,7 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "match/MatchState.h"
-#include "widgets/Controls.h"
-#include "widgets/PictureBox.h"
-#include "widgets/Questions.h"
 #include "platform/Recorder.h"
 #include "platform/Task.h"
 #include "platform/TestClock.h"
@@ -9,6 +7,9 @@
 #include "scores/ScoreFile.h"
 #include "scores/ScoresScreen.h"
 #include "table/Graphics.h"
+#include "widgets/Controls.h"
+#include "widgets/PictureBox.h"
+#include "widgets/Questions.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

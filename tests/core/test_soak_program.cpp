@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program played at random on the test clock: clicks on any control of any loaded
 // screen (hidden and disabled ones too), the table's keys, the menu, the screens' own buttons,
 // names typed for the high scores and time running on. After every step the table must look
@@ -9,7 +10,6 @@
 
 #include "ShellTestApp.h"
 
-#include "widgets/Controls.h"
 #include "platform/Random.h"
 #include "platform/Recorder.h"
 #include "platform/Sound.h"
@@ -22,6 +22,7 @@
 #include "shell/MainWindow.h"
 #include "shell/ScreenHost.h"
 #include "table/GameScreen.h"
+#include "widgets/Controls.h"
 
 #include <QAction>
 #include <QBuffer>

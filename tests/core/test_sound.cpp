@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "match/Durations.h"
 #include "platform/Recorder.h"
 #include "platform/Sound.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stopping from outside: signals turn into one call from the event loop, the signals the
 // program found are put back, and the whole program, sent SIGTERM in the middle of its
 // run, ends as if its window had been closed.

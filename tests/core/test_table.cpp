@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dice table on its real widgets: what the load leaves, where everything lies, what the
 // recording says, and how a throw looks frame by frame.
 

@@ -1,7 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShellTestApp.h"
 
 #include "match/MatchTexts.h"
-#include "widgets/Questions.h"
 #include "rules/Faces.h"
 #include "rules/Hand.h"
 #include "rules/Round.h"
@@ -9,6 +9,7 @@
 #include "shell/HelpScreen.h"
 #include "shell/Translations.h"
 #include "table/GameScreen.h"
+#include "widgets/Questions.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program's frame under a real window manager on a virtual screen.
 
 Starts its own Xvfb (on a free display), the window manager named on the command line and

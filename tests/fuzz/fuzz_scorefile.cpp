@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as a score file. The reader must take them without crashing,
 // and whatever it made of them, the file the program then writes must read back to exactly
 // that file. (A damaged file can hold a double quote inside a bare value, which the writer

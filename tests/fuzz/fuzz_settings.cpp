@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any text as the stored settings (frame position and support links).
 // Whatever is stored, the frame lands on a screen and only mail or web links are ever opened.
 #include "shell/Links.h"
