@@ -5,6 +5,7 @@
 #include "platform/RealClock.h"
 #include "platform/Recorder.h"
 #include "platform/Sound.h"
+#include "platform/SoundEffects.h"
 #include "platform/StopSignals.h"
 #include "platform/Version.h"
 #include "scores/ScoreFile.h"
@@ -12,7 +13,6 @@
 #include "shell/MainWindow.h"
 #include "shell/PaceSetting.h"
 #include "shell/ScreenHost.h"
-#include "shell/SoundEffects.h"
 #include "shell/Translations.h"
 #include "table/GameScreen.h"
 #include "table/Graphics.h"
@@ -202,7 +202,7 @@ int runQuorvane(int argc, char** argv) {
     setup.pictureScale = 1.0;
     for (const QScreen* screen : QGuiApplication::screens())
         setup.pictureScale = std::max(setup.pictureScale, screen->devicePixelRatio());
-    setup.soundBackend = QSoundEffectBackend::makeSystemSoundBackend();
+    setup.soundBackend = QSoundEffectBackend::makeSystemSoundBackend(&QApplication::beep);
     setup.scoreFilePath = scorePath;
     setup.settings = programSettings();
     setup.links = Links::fromSettings(*setup.settings);

@@ -4,10 +4,10 @@
 
 #include "ShellTestApp.h"
 
+#include "platform/SoundEffects.h"
 #include "platform/Task.h"
 #include "scores/ScoreFile.h"
 #include "shell/Links.h"
-#include "shell/SoundEffects.h"
 #include "table/GameScreen.h"
 
 #include <QAudioDevice>
@@ -285,7 +285,7 @@ TEST(HostileStart, AReadOnlyHomeStartsPlaysWarnsAboutTheScoreAndKeepsWhatWasSave
 TEST(HostileStart, WithoutAnAudioDeviceTheGameIsSilentAndNeverWaits) {
     if (!QMediaDevices::audioOutputs().isEmpty())
         GTEST_SKIP() << "this machine has an audio output";
-    std::unique_ptr<SoundBackend> system = QSoundEffectBackend::makeSystemSoundBackend();
+    std::unique_ptr<SoundBackend> system = QSoundEffectBackend::makeSystemSoundBackend([] {});
     EXPECT_NE(dynamic_cast<SilentSoundBackend*>(system.get()), nullptr);
 
     // A wait would have to turn the event loop to let the sound finish; the timer shows
@@ -302,7 +302,7 @@ TEST(HostileStart, WithoutAnAudioDeviceTheGameIsSilentAndNeverWaits) {
     QTemporaryDir dir;
     HostileApp shell(dir.filePath(QStringLiteral("Quorvane.conf")),
                      dir.filePath(QStringLiteral("Quorvane.sco")),
-                     QSoundEffectBackend::makeSystemSoundBackend());
+                     QSoundEffectBackend::makeSystemSoundBackend([] {}));
     shell.playTheThrowOff();
     shell.frame().close();
     EXPECT_EQ(shell.quits, 1);

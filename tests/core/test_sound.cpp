@@ -2,8 +2,8 @@
 #include "match/Durations.h"
 #include "platform/Recorder.h"
 #include "platform/Sound.h"
+#include "platform/SoundEffects.h"
 #include "platform/TestClock.h"
-#include "shell/SoundEffects.h"
 
 #include <QAudioDevice>
 #include <QBuffer>

@@ -24,7 +24,9 @@ public:
     // `folder` holds the wav files (an empty or missing folder is fine: everything beeps).
     // `beep` stands in for a sound with no file or a file that will not load; by default
     // the desktop's alert sound.
-    explicit QSoundEffectBackend(const QString& folder, Beep beep = {});
+    // `beep` stands in for a sound whose file will not play (the desktop's beep, which the
+    // widgets own, so the program hands it over).
+    QSoundEffectBackend(const QString& folder, Beep beep);
     ~QSoundEffectBackend() override;
     QSoundEffectBackend(const QSoundEffectBackend&) = delete;
     QSoundEffectBackend& operator=(const QSoundEffectBackend&) = delete;
@@ -44,7 +46,7 @@ public:
 
     // What the program plays through: these effects, or silence on a machine that has
     // no audio output at all.
-    static std::unique_ptr<SoundBackend> makeSystemSoundBackend();
+    static std::unique_ptr<SoundBackend> makeSystemSoundBackend(Beep beep);
 
 private:
     struct Effect {

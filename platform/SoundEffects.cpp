@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/SoundEffects.h"
+#include "platform/SoundEffects.h"
 
-#include <QApplication>
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
@@ -18,7 +17,7 @@
 namespace quorvane {
 
 QSoundEffectBackend::QSoundEffectBackend(const QString& folder, Beep beep)
-    : beep_(beep ? std::move(beep) : Beep(&QApplication::beep)) {
+    : beep_(std::move(beep)) {
     // Names are looked up in lower case, so "RollDice.WAV" answers to "rolldice"; if a
     // case-respecting file system holds two spellings of one name, the first in name
     // order wins.
@@ -130,10 +129,10 @@ QString QSoundEffectBackend::findSoundsFolder() {
     return {};
 }
 
-std::unique_ptr<SoundBackend> QSoundEffectBackend::makeSystemSoundBackend() {
+std::unique_ptr<SoundBackend> QSoundEffectBackend::makeSystemSoundBackend(Beep beep) {
     if (QMediaDevices::audioOutputs().isEmpty())
         return std::make_unique<SilentSoundBackend>();
-    return std::make_unique<QSoundEffectBackend>(findSoundsFolder());
+    return std::make_unique<QSoundEffectBackend>(findSoundsFolder(), std::move(beep));
 }
 
 } // namespace quorvane
