@@ -3,6 +3,7 @@
 // card, a score file that is a folder, settings someone has been editing by hand.
 
 #include "ShellTestApp.h"
+#include "TestFiles.h"
 
 #include "platform/SoundEffects.h"
 #include "platform/Task.h"
@@ -33,6 +34,7 @@
 
 namespace quorvane {
 namespace {
+using testing::fileBytes;
 
 using testing::countLines;
 using testing::lineIs;
@@ -147,11 +149,6 @@ public:
     }
 };
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool canCreateIn(const QString& folder) {
     QFile probe(QDir(folder).filePath(QStringLiteral(".probe")));
     if (!probe.open(QIODevice::WriteOnly))
@@ -196,7 +193,7 @@ TEST(HostileStart, AScoreFileThatIsAFolderOpensEmptyCannotBeWrittenAndIsLeftAlon
     EXPECT_EQ(shell.text("frmScores", "ScoreList(0)"), QStringLiteral("120"));
     EXPECT_EQ(shell.text("frmScores", "MeGamesWon"), QStringLiteral("1"));
     EXPECT_TRUE(QFileInfo(folder).isDir());
-    EXPECT_EQ(bytesOf(inside), QByteArray("mine"));
+    EXPECT_EQ(fileBytes(inside), QByteArray("mine"));
 
     // Nothing was saved, so the next showing is empty again.
     shell.click("frmScores", "ReturnButton");
@@ -248,8 +245,8 @@ TEST(HostileStart, AReadOnlyHomeStartsPlaysWarnsAboutTheScoreAndKeepsWhatWasSave
     }
     const QString settingsPath = QDir(home).filePath(settingsName);
     const QString scorePath = QDir(home).filePath(scoreName);
-    const QByteArray settingsBefore = bytesOf(settingsPath);
-    const QByteArray scoresBefore = bytesOf(scorePath);
+    const QByteArray settingsBefore = fileBytes(settingsPath);
+    const QByteArray scoresBefore = fileBytes(scorePath);
 
     WarningCatcher warnings;
     {
@@ -273,8 +270,8 @@ TEST(HostileStart, AReadOnlyHomeStartsPlaysWarnsAboutTheScoreAndKeepsWhatWasSave
         ASSERT_FALSE(shell.lines().empty());
         EXPECT_TRUE(lineIs(shell.lines().back(), {{"ev", "end"}}));
     }
-    EXPECT_EQ(bytesOf(settingsPath), settingsBefore);
-    EXPECT_EQ(bytesOf(scorePath), scoresBefore);
+    EXPECT_EQ(fileBytes(settingsPath), settingsBefore);
+    EXPECT_EQ(fileBytes(scorePath), scoresBefore);
     if (permissionsHold) {
         EXPECT_EQ(readScoreFile(scorePath).rows[0].name, "BEA");
     }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "TestFiles.h"
 #include "scores/ScoreFile.h"
 
 #include "rules/ScoreFormat.h"
@@ -15,6 +16,8 @@
 
 namespace quorvane {
 namespace {
+using testing::fileBytes;
+using testing::putBytes;
 
 // Collects what the code under test warns about, instead of letting it reach stderr.
 class WarningCatcher {
@@ -39,19 +42,6 @@ private:
 
     QtMessageHandler previous_;
 };
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void putBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 ScoreTable sampleTable() {
     ScoreTable table;

@@ -5,6 +5,7 @@
 // Second processes are this test program started again in a child role (runTestChild below)
 // or the game itself; every wait is bounded.
 
+#include "TestFiles.h"
 #include "match/MatchState.h"
 #include "platform/Recorder.h"
 #include "platform/Task.h"
@@ -53,6 +54,8 @@
 
 namespace quorvane {
 namespace {
+using testing::fileBytes;
+using testing::putBytes;
 
 const char* const kToday = "1/1/2025";
 
@@ -163,19 +166,6 @@ int runTestChild() {
 namespace quorvane {
 namespace {
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void putBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 ScoreTable sampleTable() {
     ScoreTable table;
     table.meGamesWon = "4";
@@ -273,7 +263,7 @@ TEST_F(ScoresSafe, AFileSizeLimitKeepsTheOldFileByteForByteAndThePlayerIsTold) {
         const ChildRun run = runChild("screen", path_, env);
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(bytesOf(path_), sampleBytes()) << "the old file stays byte for byte";
+        EXPECT_EQ(fileBytes(path_), sampleBytes()) << "the old file stays byte for byte";
         EXPECT_EQ(leftovers(dir_.path()), QStringList{}) << "no temporary is left";
         EXPECT_TRUE(run.out.startsWith(QLatin1String("The scores could not be saved: ")))
             << run.out.toStdString();
@@ -312,7 +302,7 @@ TEST_F(ScoresSafe, AFullTmpfsKeepsTheOldFile) {
         const ScoreFileWrite written = updateScoreFile(path, clearedTable(), change);
         EXPECT_FALSE(written.ok);
         EXPECT_EQ(written.error, QString::fromLocal8Bit(std::strerror(ENOSPC)));
-        EXPECT_EQ(bytesOf(path), sampleBytes());
+        EXPECT_EQ(fileBytes(path), sampleBytes());
         QStringList names = leftovers(mountPoint);
         names.removeAll(QStringLiteral("filler"));
         EXPECT_EQ(names, QStringList{});
@@ -345,14 +335,14 @@ TEST_F(ScoresSafe, KilledInTheMiddleOfSavesTheFileIsAlwaysWhole) {
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
         ASSERT_TRUE(child.waitForFinished(10000));
         killedMidway += child.exitStatus() == QProcess::CrashExit;
-        const QByteArray now = bytesOf(path_);
+        const QByteArray now = fileBytes(path_);
         ASSERT_TRUE(now == textA || now == textB) << "round " << round << ": " << now.constData();
     }
     EXPECT_EQ(killedMidway, kKills);
     // What a kill between writing and renaming left, and the dead copy's lock, are no bar to
     // the next save, and the leftovers go at the next start.
     ASSERT_TRUE(updateScoreFile(path_, clearedTable(), [&](ScoreTable& table) { table = a; }).ok);
-    EXPECT_EQ(bytesOf(path_), textA);
+    EXPECT_EQ(fileBytes(path_), textA);
     removeStaleTemporaries(path_, 0);
     EXPECT_EQ(leftovers(dir_.path()), QStringList{});
 }
@@ -514,7 +504,7 @@ TEST_F(ScoresSafe, AFileThatCannotBeReadIsNeverOverwritten) {
         const QString out = QString::fromUtf8(child.readAllStandardOutput());
         EXPECT_TRUE(out.contains(QLatin1String("cannot be read"))) << out.toStdString();
     }
-    EXPECT_EQ(bytesOf(path_), sampleBytes());
+    EXPECT_EQ(fileBytes(path_), sampleBytes());
 }
 
 TEST_F(ScoresSafe, LinksAreFollowedOnlyWhenTheyAndTheirFileAreThePlayers) {
@@ -536,12 +526,12 @@ TEST_F(ScoresSafe, LinksAreFollowedOnlyWhenTheyAndTheirFileAreThePlayers) {
         putBytes(foreign, sampleBytes());
         ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
     }
-    const QByteArray foreignBefore = bytesOf(foreign);
+    const QByteArray foreignBefore = fileBytes(foreign);
     ASSERT_TRUE(QFile::link(foreign, path_));
     EXPECT_EQ(scorePathProblem(path_),
               QStringLiteral("it is a link to a file that belongs to someone else"));
     EXPECT_FALSE(updateScoreFile(path_, clearedTable(), [](ScoreTable&) {}).ok);
-    EXPECT_EQ(bytesOf(foreign), foreignBefore);
+    EXPECT_EQ(fileBytes(foreign), foreignBefore);
     EXPECT_TRUE(QFileInfo(path_).isSymLink());
 
     if (::geteuid() == 0) {
@@ -699,7 +689,7 @@ bool waitFor(QProcess& game, const std::function<bool()>& ready, int ms = 60000)
 }
 
 bool recordingShows(const QString& path, const char* what) {
-    return bytesOf(path).contains(what);
+    return fileBytes(path).contains(what);
 }
 
 TEST(WholeProgramSafety, TheCommandLineIsCheckedWholeBeforeAnythingIsWritten) {
@@ -731,7 +721,7 @@ TEST(WholeProgramSafety, TheCommandLineIsCheckedWholeBeforeAnythingIsWritten) {
         ASSERT_EQ(errors.size(), 1);
         EXPECT_TRUE(errors.front().contains(QLatin1String(c.error)))
             << errors.front().toStdString();
-        EXPECT_EQ(bytesOf(scores), sampleBytes());
+        EXPECT_EQ(fileBytes(scores), sampleBytes());
         EXPECT_FALSE(QFileInfo::exists(home.filePath("new.jsonl"))) << "nothing opened";
     }
 }
