@@ -106,9 +106,8 @@ ScoresScreen::ScoresScreen(QWidget* parent, Controls& controls, const Graphics& 
     showAllRows();
     // Said on the screen only: stderr hears of it when a save is refused for it.
     if (!read.ok()) {
-        showFileProblem(QStringLiteral("The scores could not be read: %1. New scores will not "
-                                       "be saved.")
-                            .arg(read.error));
+        showFileProblem(
+            tr("The scores could not be read: %1. New scores will not be saved.").arg(read.error));
     }
 
     const QPixmap& wood = graphics.picture(kWoodPicture);
@@ -379,7 +378,7 @@ void ScoresScreen::save(const std::function<void(ScoreTable&)>& change) {
     if (written.ok)
         controls_.setVisible(fileMessage_, false);
     else
-        showFileProblem(QStringLiteral("The scores could not be saved: %1.").arg(written.error));
+        showFileProblem(tr("The scores could not be saved: %1.").arg(written.error));
 }
 
 void ScoresScreen::showFileProblem(const QString& message) {

@@ -30,26 +30,39 @@ protected:
     void nextCheckState() override {}
 };
 
-QString spokenPace(Pace pace) {
+} // namespace
+
+// The stored names ("Normal", "Brisk", "Fast") stay English; the player reads them translated.
+QString PaceOptions::shownPace(Pace pace) {
     switch (pace) {
     case Pace::Brisk:
-        return QStringLiteral("Brisk pace, twice as fast");
+        return tr("Brisk");
     case Pace::Fast:
-        return QStringLiteral("Fast pace, four times as fast");
+        return tr("Fast");
     case Pace::Normal:
         break;
     }
-    return QStringLiteral("Normal pace");
+    return tr("Normal");
 }
 
-} // namespace
+QString PaceOptions::spokenPace(Pace pace) {
+    switch (pace) {
+    case Pace::Brisk:
+        return tr("Brisk pace, twice as fast");
+    case Pace::Fast:
+        return tr("Fast pace, four times as fast");
+    case Pace::Normal:
+        break;
+    }
+    return tr("Normal pace");
+}
 
 PaceOptions::PaceOptions(QWidget* screen, Controls& controls, PaceSetting& pace)
     : QObject(screen), controls_(controls), pace_(pace), group_(new QButtonGroup(this)) {
     QLabel* heading =
         makeLabel(screen, "lblPace", kHeading, timesFont(18, Bold | Italic | SerifFallback),
                   {.color = kSystemText, .alignment = Qt::AlignRight | Qt::AlignTop});
-    controls_.setText(heading, QStringLiteral("Pace"));
+    controls_.setText(heading, tr("Pace"));
     for (int i = 0; i < 3; ++i) {
         auto* option = new PaceButton(screen);
         option->setObjectName(indexed("PaceOption", i));
@@ -60,11 +73,10 @@ PaceOptions::PaceOptions(QWidget* screen, Controls& controls, PaceSetting& pace)
         option->setAutoFillBackground(true);
         group_->addButton(option, i);
         options_[i] = option;
-        controls_.setText(option, paceName(kPaces[i]));
+        controls_.setText(option, shownPace(kPaces[i]));
         controls_.setAccessibleName(option, spokenPace(kPaces[i]));
         controls_.setAccessibleDescription(
-            option, QStringLiteral("How fast the dice roll and the game moves on; kept for "
-                                   "the next start"));
+            option, tr("How fast the dice roll and the game moves on; kept for the next start"));
         if (kPaces[i] == pace_.pace())
             controls_.setChecked(option, true);
     }

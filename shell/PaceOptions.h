@@ -13,11 +13,14 @@ namespace quorvane {
 
 class Controls;
 class PaceSetting;
+enum class Pace;
 
 // The "Pace" group of the options screen, in the room between the sound buttons and OK:
 // "Normal", "Brisk" and "Fast", the player's pace chosen at once. Its buttons are
 // "PaceOption(0)" to "PaceOption(2)" under the heading "lblPace".
 class PaceOptions : public QObject {
+    Q_OBJECT
+
 public:
     PaceOptions(QWidget* screen, Controls& controls, PaceSetting& pace);
 
@@ -25,6 +28,8 @@ public:
     QWidget* last() const;
 
 private:
+    static QString shownPace(Pace pace);
+    static QString spokenPace(Pace pace);
     void choose(int index);
 
     Controls& controls_;

@@ -37,16 +37,16 @@ ScreenHost::ScreenHost(MainWindow& frame, Parts parts) : frame_(frame), parts_(s
 QString ScreenHost::caption(const QString& screenName) {
     static const std::array<std::pair<const char*, const char*>, 7> captions{{
         {"frmSplash", "Quorvane"},
-        {"frmGame", "Dice table"},
-        {"frmScores", "High scores"},
-        {"frmHelp", "Instructions"},
-        {"frmAbout", "About Quorvane"},
-        {"frmSupport", "Support"},
-        {"frmOptions", "Options"},
+        {"frmGame", QT_TR_NOOP("Dice table")},
+        {"frmScores", QT_TR_NOOP("High scores")},
+        {"frmHelp", QT_TR_NOOP("Instructions")},
+        {"frmAbout", QT_TR_NOOP("About Quorvane")},
+        {"frmSupport", QT_TR_NOOP("Support")},
+        {"frmOptions", QT_TR_NOOP("Options")},
     }};
     for (const auto& [name, said] : captions) {
         if (screenName == QLatin1String(name))
-            return QString::fromLatin1(said);
+            return tr(said);
     }
     return {};
 }

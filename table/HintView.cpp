@@ -64,26 +64,26 @@ QString percentText(double chance) {
 
 QString hintLine(const std::array<bool, 5>& held, double winChance) {
     const QStringList numbers = heldNumbers(held);
-    const QString hold = numbers.isEmpty()     ? QStringLiteral("NONE")
-                         : numbers.size() == 5 ? QStringLiteral("ALL")
+    const QString hold = numbers.isEmpty()     ? HintView::tr("NONE")
+                         : numbers.size() == 5 ? HintView::tr("ALL")
                                                : numbers.join(QLatin1Char(' '));
-    return QStringLiteral("HINT: HOLD %1 - WIN %2%").arg(hold, percentText(winChance));
+    return HintView::tr("HINT: HOLD %1 - WIN %2%").arg(hold, percentText(winChance));
 }
 
 QString spokenHint(const std::array<bool, 5>& held, double winChance) {
     QStringList numbers = heldNumbers(held);
     QString hold;
     if (numbers.isEmpty()) {
-        hold = QStringLiteral("throw all five again");
+        hold = HintView::tr("throw all five again");
     } else if (numbers.size() == 5) {
-        hold = QStringLiteral("hold all five");
+        hold = HintView::tr("hold all five");
     } else if (numbers.size() == 1) {
-        hold = QStringLiteral("hold die ") + numbers.front();
+        hold = HintView::tr("hold die %1").arg(numbers.front());
     } else {
         const QString last = numbers.takeLast();
-        hold = QStringLiteral("hold dice %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
+        hold = HintView::tr("hold dice %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
     }
-    return QStringLiteral("Hint: %1. Chance of winning the round: %2 percent.")
+    return HintView::tr("Hint: %1. Chance of winning the round: %2 percent.")
         .arg(hold, percentText(winChance));
 }
 
@@ -100,7 +100,7 @@ void HintView::make() {
         auto* mark = new HintMark(table_);
         mark->setObjectName(indexed("HintMark", die));
         mark->setGeometry(picture->geometry());
-        controls_.setAccessibleName(mark, QStringLiteral("Hint: hold die %1").arg(die));
+        controls_.setAccessibleName(mark, tr("Hint: hold die %1").arg(die));
         marks_[die - 1] = mark;
     }
 }

@@ -21,6 +21,8 @@ struct MatchState;
 // reader. Its controls are made the first time a hint is shown, so a match played without
 // hints records nothing of them.
 class HintView : public QObject {
+    Q_OBJECT
+
 public:
     HintView(QWidget* table, Controls& controls, std::function<void(const QString&)> tell);
 

@@ -306,6 +306,62 @@
         <source>Dice cup</source>
         <translation>Würfelbecher</translation>
     </message>
+    <message>
+        <source>You threw</source>
+        <translation>Du hast</translation>
+    </message>
+    <message>
+        <source>PC threw</source>
+        <translation>PC hat</translation>
+    </message>
+    <message>
+        <source>five of a kind</source>
+        <translation>fünf Gleiche</translation>
+    </message>
+    <message>
+        <source>four of a kind</source>
+        <translation>vier Gleiche</translation>
+    </message>
+    <message>
+        <source>a full house</source>
+        <translation>ein Full House</translation>
+    </message>
+    <message>
+        <source>a straight</source>
+        <translation>eine Straße</translation>
+    </message>
+    <message>
+        <source>three of a kind</source>
+        <translation>drei Gleiche</translation>
+    </message>
+    <message>
+        <source>two pairs</source>
+        <translation>zwei Paare</translation>
+    </message>
+    <message>
+        <source>one pair</source>
+        <translation>ein Paar</translation>
+    </message>
+    <message>
+        <source>ace high</source>
+        <translation>Ass hoch</translation>
+    </message>
+    <message>
+        <source>Die %1, %2, %3</source>
+        <translation>Würfel %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>gehalten</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>freigegeben</translation>
+    </message>
+    <message>
+        <source>Totals: you %1, PC %2</source>
+        <translation>Stand: du %1, PC %2</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::AboutBox</name>
@@ -380,6 +436,45 @@
     </message>
 </context>
 <context>
+    <name>quorvane::HintView</name>
+    <message>
+        <source>NONE</source>
+        <translation>KEINE</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALLE</translation>
+    </message>
+    <message>
+        <source>HINT: HOLD %1 - WIN %2%</source>
+        <translation>TIPP: HALTE %1 - SIEG %2%</translation>
+    </message>
+    <message>
+        <source>throw all five again</source>
+        <translation>alle fünf neu werfen</translation>
+    </message>
+    <message>
+        <source>hold all five</source>
+        <translation>alle fünf halten</translation>
+    </message>
+    <message>
+        <source>hold die %1</source>
+        <translation>Würfel %1 halten</translation>
+    </message>
+    <message>
+        <source>hold dice %1 and %2</source>
+        <translation>Würfel %1 und %2 halten</translation>
+    </message>
+    <message>
+        <source>Hint: %1. Chance of winning the round: %2 percent.</source>
+        <translation>Tipp: %1. Chance, die Runde zu gewinnen: %2 Prozent.</translation>
+    </message>
+    <message>
+        <source>Hint: hold die %1</source>
+        <translation>Tipp: Würfel %1 halten</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::Links</name>
     <message>
         <source>Could not open a new mail message to %1.
@@ -430,6 +525,10 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
         <source>About</source>
         <translation>Über Quorvane</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::OptionsScreen</name>
@@ -448,6 +547,41 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::PaceOptions</name>
+    <message>
+        <source>Brisk</source>
+        <translation>Zügig</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Brisk pace, twice as fast</source>
+        <translation>Zügiges Tempo, doppelt so schnell</translation>
+    </message>
+    <message>
+        <source>Fast pace, four times as fast</source>
+        <translation>Schnelles Tempo, viermal so schnell</translation>
+    </message>
+    <message>
+        <source>Normal pace</source>
+        <translation>Normales Tempo</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>How fast the dice roll and the game moves on; kept for the next start</source>
+        <translation>Wie schnell die Würfel rollen und das Spiel weitergeht; bleibt für den nächsten Start</translation>
     </message>
 </context>
 <context>
@@ -543,6 +677,41 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     <message>
         <source>Row %1 score: %2</source>
         <translation>Zeile %1, Punkte: %2</translation>
+    </message>
+    <message>
+        <source>The scores could not be read: %1. New scores will not be saved.</source>
+        <translation>Die Bestenliste konnte nicht gelesen werden: %1. Neue Ergebnisse werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The scores could not be saved: %1.</source>
+        <translation>Die Bestenliste konnte nicht gespeichert werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ScreenHost</name>
+    <message>
+        <source>Dice table</source>
+        <translation>Würfeltisch</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>About Quorvane</source>
+        <translation>Über Quorvane</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Kundendienst</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
     </message>
 </context>
 <context>

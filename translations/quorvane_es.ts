@@ -306,6 +306,62 @@
         <source>Dice cup</source>
         <translation>Cubilete</translation>
     </message>
+    <message>
+        <source>You threw</source>
+        <translation>Tienes</translation>
+    </message>
+    <message>
+        <source>PC threw</source>
+        <translation>El PC tiene</translation>
+    </message>
+    <message>
+        <source>five of a kind</source>
+        <translation>repóker</translation>
+    </message>
+    <message>
+        <source>four of a kind</source>
+        <translation>póker</translation>
+    </message>
+    <message>
+        <source>a full house</source>
+        <translation>un full</translation>
+    </message>
+    <message>
+        <source>a straight</source>
+        <translation>escalera</translation>
+    </message>
+    <message>
+        <source>three of a kind</source>
+        <translation>un trío</translation>
+    </message>
+    <message>
+        <source>two pairs</source>
+        <translation>doble pareja</translation>
+    </message>
+    <message>
+        <source>one pair</source>
+        <translation>una pareja</translation>
+    </message>
+    <message>
+        <source>ace high</source>
+        <translation>as alto</translation>
+    </message>
+    <message>
+        <source>Die %1, %2, %3</source>
+        <translation>Dado %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>guardado</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>soltado</translation>
+    </message>
+    <message>
+        <source>Totals: you %1, PC %2</source>
+        <translation>Totales: tú %1, PC %2</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::AboutBox</name>
@@ -380,6 +436,45 @@
     </message>
 </context>
 <context>
+    <name>quorvane::HintView</name>
+    <message>
+        <source>NONE</source>
+        <translation>NADA</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TODO</translation>
+    </message>
+    <message>
+        <source>HINT: HOLD %1 - WIN %2%</source>
+        <translation>GUARDA %1 - GANAS %2%</translation>
+    </message>
+    <message>
+        <source>throw all five again</source>
+        <translation>vuelve a tirar los cinco</translation>
+    </message>
+    <message>
+        <source>hold all five</source>
+        <translation>guarda los cinco</translation>
+    </message>
+    <message>
+        <source>hold die %1</source>
+        <translation>guarda el dado %1</translation>
+    </message>
+    <message>
+        <source>hold dice %1 and %2</source>
+        <translation>guarda los dados %1 y %2</translation>
+    </message>
+    <message>
+        <source>Hint: %1. Chance of winning the round: %2 percent.</source>
+        <translation>Pista: %1. Probabilidad de ganar la ronda: %2 por ciento.</translation>
+    </message>
+    <message>
+        <source>Hint: hold die %1</source>
+        <translation>Pista: guarda el dado %1</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::Links</name>
     <message>
         <source>Could not open a new mail message to %1.
@@ -430,6 +525,10 @@ Escríbenos desde tu propio programa de correo.</translation>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::OptionsScreen</name>
@@ -448,6 +547,41 @@ Escríbenos desde tu propio programa de correo.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::PaceOptions</name>
+    <message>
+        <source>Brisk</source>
+        <translation>Ágil</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Brisk pace, twice as fast</source>
+        <translation>Ritmo ágil, el doble de rápido</translation>
+    </message>
+    <message>
+        <source>Fast pace, four times as fast</source>
+        <translation>Ritmo rápido, cuatro veces más rápido</translation>
+    </message>
+    <message>
+        <source>Normal pace</source>
+        <translation>Ritmo normal</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Ritmo</translation>
+    </message>
+    <message>
+        <source>How fast the dice roll and the game moves on; kept for the next start</source>
+        <translation>Lo rápido que ruedan los dados y avanza el juego; se guarda para la próxima vez</translation>
     </message>
 </context>
 <context>
@@ -543,6 +677,41 @@ Escríbenos desde tu propio programa de correo.</translation>
     <message>
         <source>Row %1 score: %2</source>
         <translation>Fila %1, puntos: %2</translation>
+    </message>
+    <message>
+        <source>The scores could not be read: %1. New scores will not be saved.</source>
+        <translation>No se pudieron leer los récords: %1. Los nuevos récords no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The scores could not be saved: %1.</source>
+        <translation>No se pudieron guardar los récords: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ScreenHost</name>
+    <message>
+        <source>Dice table</source>
+        <translation>Mesa de dados</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>About Quorvane</source>
+        <translation>Acerca de Quorvane</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
     </message>
 </context>
 <context>

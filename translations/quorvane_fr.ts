@@ -306,6 +306,62 @@
         <source>Dice cup</source>
         <translation>Gobelet</translation>
     </message>
+    <message>
+        <source>You threw</source>
+        <translation>Vous avez</translation>
+    </message>
+    <message>
+        <source>PC threw</source>
+        <translation>Le PC a</translation>
+    </message>
+    <message>
+        <source>five of a kind</source>
+        <translation>un poker</translation>
+    </message>
+    <message>
+        <source>four of a kind</source>
+        <translation>un carré</translation>
+    </message>
+    <message>
+        <source>a full house</source>
+        <translation>un full</translation>
+    </message>
+    <message>
+        <source>a straight</source>
+        <translation>une suite</translation>
+    </message>
+    <message>
+        <source>three of a kind</source>
+        <translation>un brelan</translation>
+    </message>
+    <message>
+        <source>two pairs</source>
+        <translation>deux paires</translation>
+    </message>
+    <message>
+        <source>one pair</source>
+        <translation>une paire</translation>
+    </message>
+    <message>
+        <source>ace high</source>
+        <translation>hauteur as</translation>
+    </message>
+    <message>
+        <source>Die %1, %2, %3</source>
+        <translation>Dé %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>gardé</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>libéré</translation>
+    </message>
+    <message>
+        <source>Totals: you %1, PC %2</source>
+        <translation>Totaux : vous %1, PC %2</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::AboutBox</name>
@@ -380,6 +436,45 @@
     </message>
 </context>
 <context>
+    <name>quorvane::HintView</name>
+    <message>
+        <source>NONE</source>
+        <translation>AUCUN</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TOUS</translation>
+    </message>
+    <message>
+        <source>HINT: HOLD %1 - WIN %2%</source>
+        <translation>À GARDER : %1 - GAIN %2%</translation>
+    </message>
+    <message>
+        <source>throw all five again</source>
+        <translation>relancez les cinq dés</translation>
+    </message>
+    <message>
+        <source>hold all five</source>
+        <translation>gardez les cinq dés</translation>
+    </message>
+    <message>
+        <source>hold die %1</source>
+        <translation>gardez le dé %1</translation>
+    </message>
+    <message>
+        <source>hold dice %1 and %2</source>
+        <translation>gardez les dés %1 et %2</translation>
+    </message>
+    <message>
+        <source>Hint: %1. Chance of winning the round: %2 percent.</source>
+        <translation>Conseil : %1. Chances de gagner la manche : %2 pour cent.</translation>
+    </message>
+    <message>
+        <source>Hint: hold die %1</source>
+        <translation>Conseil : gardez le dé %1</translation>
+    </message>
+</context>
+<context>
     <name>quorvane::Links</name>
     <message>
         <source>Could not open a new mail message to %1.
@@ -430,6 +525,10 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
         <source>About</source>
         <translation>À propos</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Conseil</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::OptionsScreen</name>
@@ -448,6 +547,41 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::PaceOptions</name>
+    <message>
+        <source>Brisk</source>
+        <translation>Vive</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Brisk pace, twice as fast</source>
+        <translation>Allure vive, deux fois plus vite</translation>
+    </message>
+    <message>
+        <source>Fast pace, four times as fast</source>
+        <translation>Allure rapide, quatre fois plus vite</translation>
+    </message>
+    <message>
+        <source>Normal pace</source>
+        <translation>Allure normale</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Allure</translation>
+    </message>
+    <message>
+        <source>How fast the dice roll and the game moves on; kept for the next start</source>
+        <translation>La vitesse des dés et du jeu ; conservée pour le prochain lancement</translation>
     </message>
 </context>
 <context>
@@ -543,6 +677,41 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     <message>
         <source>Row %1 score: %2</source>
         <translation>Ligne %1, score : %2</translation>
+    </message>
+    <message>
+        <source>The scores could not be read: %1. New scores will not be saved.</source>
+        <translation>Impossible de lire les scores : %1. Les nouveaux scores ne seront pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>The scores could not be saved: %1.</source>
+        <translation>Impossible d&apos;enregistrer les scores : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::ScreenHost</name>
+    <message>
+        <source>Dice table</source>
+        <translation>Table de dés</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Règles du jeu</translation>
+    </message>
+    <message>
+        <source>About Quorvane</source>
+        <translation>À propos de Quorvane</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
     </message>
 </context>
 <context>

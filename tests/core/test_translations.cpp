@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShellTestApp.h"
 
+#include "match/MatchState.h"
 #include "match/MatchTexts.h"
 #include "rules/Faces.h"
 #include "rules/Hand.h"
@@ -9,6 +10,8 @@
 #include "shell/HelpScreen.h"
 #include "shell/Translations.h"
 #include "table/GameScreen.h"
+#include "table/HintView.h"
+#include "widgets/Controls.h"
 #include "widgets/Questions.h"
 
 #include <QAbstractButton>
@@ -28,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -377,6 +381,7 @@ TEST(TranslationScreens, GermanLeavesNothingVisibleInEnglish) {
         QStringLiteral("OK"),       QStringLiteral("PC"),
         QStringLiteral("Quorvane"), QStringLiteral("Velmora Software"),
         QStringLiteral("Name"),     QStringLiteral("Version 1.0.4"),
+        QStringLiteral("Normal"),
     };
     // The support addresses are the same in every language.
     const std::set<std::string> addresses{"frmSupport/Label4", "frmSupport/Label6"};
@@ -391,6 +396,39 @@ TEST(TranslationScreens, GermanLeavesNothingVisibleInEnglish) {
             untranslated.push_back(where + " \"" + str(text) + "\"");
     }
     EXPECT_TRUE(untranslated.empty()) << ::testing::PrintToString(untranslated);
+}
+
+// The hint's line is made only when a hint is asked for, so it is read on a table of its own,
+// with the widest holds and chances it can show.
+TEST(TranslationScreens, TheHintLineFitsInEveryLanguage) {
+    for (const QString& language : everyLanguage()) {
+        const Translations speaking({language});
+        QWidget table;
+        for (int die = 1; die <= 5; ++die) {
+            auto* picture = new QWidget(&table);
+            picture->setObjectName(QStringLiteral("Dice(%1)").arg(die));
+            picture->setGeometry(8 + 72 * die, 176, 64, 64);
+        }
+        Controls controls(nullptr);
+        HintView view(&table, controls, [](const QString&) {});
+        MatchState state;
+        for (int die = 1; die <= 5; ++die)
+            state.dice[die - 1].value = kNine + die - 1;
+        state.firstPlayer = state.currentPlayer = Player::Me;
+        view.showFor(state);
+        auto* line = table.findChild<QLabel*>(QStringLiteral("HintLine"));
+        ASSERT_NE(line, nullptr);
+        const std::pair<std::array<bool, 5>, double> widest[] = {
+            {{true, true, true, true, false}, 0.995},
+            {{false, false, false, false, false}, 0.5},
+            {{true, true, true, true, true}, 1.0},
+        };
+        for (const auto& [held, chance] : widest) {
+            line->setText(hintLine(held, chance));
+            EXPECT_EQ(str(shownText(line)->fault), "")
+                << str(language) << " \"" << str(line->text()) << "\"";
+        }
+    }
 }
 
 TEST(TranslationScreens, TheRecordingHoldsTheTextThePlayerSees) {
