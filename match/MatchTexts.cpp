@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "match/MatchTexts.h"
+#include "match/TableText.h"
 
 #include "rules/Faces.h"
 #include "rules/Hand.h"
@@ -47,10 +48,6 @@ namespace {
 
 QString translated(const std::string& english, const char* kind = nullptr) {
     return english.empty() ? QString() : MatchText::tr(english.c_str(), kind);
-}
-
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
 }
 
 } // namespace

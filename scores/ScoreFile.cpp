@@ -373,8 +373,9 @@ ScoreFileWrite updateScoreFile(const QString& path, const ScoreTable& fallback,
     if (!now.ok())
         return failed(applied(fallback),
                       QStringLiteral("the file there cannot be read (%1)").arg(now.error));
-    ScoreFileWrite written = writeScoreFile(path, applied(now.table).table);
-    return written;
+    ScoreTable changed = now.table;
+    change(changed);
+    return writeScoreFile(path, changed);
 }
 
 int removeStaleTemporaries(const QString& path, int minimumAgeSeconds) {

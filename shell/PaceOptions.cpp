@@ -13,8 +13,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr std::array<Pace, 3> kPaces{Pace::Normal, Pace::Brisk, Pace::Fast};
-
 // One row under "Sounds On" (which ends at 233) and above OK (at 312).
 constexpr int kTop = 256;
 constexpr QRect kHeading{136, kTop, 88, 25};

@@ -12,7 +12,6 @@ namespace {
 
 const QString kSettingsGroup = QStringLiteral("Settings");
 const QString kPaceKey = QStringLiteral("Pace");
-constexpr std::array<Pace, 3> kPaces{Pace::Normal, Pace::Brisk, Pace::Fast};
 
 } // namespace
 

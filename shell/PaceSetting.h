@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -12,6 +13,8 @@ namespace quorvane {
 
 // How fast the game plays: every pause and animation, through the one speed of its clock.
 enum class Pace { Normal, Brisk, Fast };
+// Every pace, slowest first: the order of the options screen's buttons.
+inline constexpr std::array<Pace, 3> kPaces{Pace::Normal, Pace::Brisk, Pace::Fast};
 
 // Normal is the game's own timing; Brisk runs twice as fast, Fast four times.
 double paceFactor(Pace pace);
