@@ -2,6 +2,7 @@
 // The pace: one speed for the game's clock, chosen in Options, kept for the next start, applied
 // at once (to what is left of every wait), and overruled for a run by --speed.
 #include "ShellTestApp.h"
+#include "WholeProgram.h"
 
 #include "platform/ClockScale.h"
 #include "platform/RealClock.h"
@@ -238,11 +239,7 @@ double speedOfARun(const QTemporaryDir& home, QStringList arguments) {
     const QString recording = home.filePath(QStringLiteral("run.jsonl"));
     QFile::remove(recording);
     QProcess game;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    game.setProcessEnvironment(environment);
+    game.setProcessEnvironment(testing::gameEnvironment(home.path()));
     game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     arguments << QStringLiteral("--record") << recording << QStringLiteral("--score-file")
               << home.filePath(QStringLiteral("scores.sco"));

@@ -6,6 +6,7 @@
 // or the game itself; every wait is bounded.
 
 #include "TestFiles.h"
+#include "WholeProgram.h"
 #include "match/MatchState.h"
 #include "platform/Recorder.h"
 #include "platform/Task.h"
@@ -55,6 +56,7 @@
 namespace quorvane {
 namespace {
 using testing::fileBytes;
+using testing::gameEnvironment;
 using testing::putBytes;
 
 const char* const kToday = "1/1/2025";
@@ -661,14 +663,6 @@ TEST(RecordingText, CharactersBeyondTheBasicPlaneAreWholeAndNothingFollowsTheEnd
 }
 
 // ---- the whole program ---------------------------------------------------------------------
-
-QProcessEnvironment gameEnvironment(const QString& home) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    return environment;
-}
 
 QStringList gameErrors(QProcess& game) {
     QStringList lines;

@@ -2,6 +2,7 @@
 // Stopping from outside: signals turn into one call from the event loop, the signals the
 // program found are put back, and the whole program, sent SIGTERM in the middle of its
 // run, ends as if its window had been closed.
+#include "WholeProgram.h"
 #include "platform/StopSignals.h"
 
 #include <QCoreApplication>
@@ -104,11 +105,7 @@ TEST(WholeProgram, SentSigtermItEndsAsIfItsWindowWereClosed) {
     ASSERT_TRUE(home.isValid());
     const QString recording = home.filePath(QStringLiteral("run.jsonl"));
     QProcess game;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    game.setProcessEnvironment(environment);
+    game.setProcessEnvironment(testing::gameEnvironment(home.path()));
     game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     game.start(QStringLiteral(QUORVANE_BINARY),
                {QStringLiteral("--record"), recording, QStringLiteral("--score-file"),

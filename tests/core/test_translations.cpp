@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShellTestApp.h"
+#include "WholeProgram.h"
 
 #include "match/MatchState.h"
 #include "match/MatchTexts.h"
@@ -515,12 +516,9 @@ TEST(TranslationInstructions, EachLanguageHasItsOwnWithTheSamePicturesAndLinks) 
 QString playGameCaption(const std::map<QString, QString>& environment) {
     QTemporaryDir home;
     const QString recording = home.filePath(QStringLiteral("run.jsonl"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = testing::gameEnvironment(home.path());
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     for (const auto& [name, value] : environment)
         env.insert(name, value);
     QProcess game;
