@@ -7,6 +7,7 @@
 #include "scores/NameValidator.h"
 #include "scores/ScoreFile.h"
 #include "table/Graphics.h"
+#include "widgets/Accessible.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Questions.h"
@@ -202,6 +203,10 @@ void ScoresScreen::buildTable() {
             addLabel(indexed("DateList", i), {368, top, 81, 17}, timesFont(11.25, Bold), kCentred);
         scores_[i] =
             addLabel(indexed("ScoreList", i), {496, top, 57, 17}, timesFont(11.25, Bold), kCentred);
+        // A row is read once, whole, from its name cell: a screen reader reading the screen
+        // out would otherwise say each date and score twice.
+        makeAccessible(dates_[i], AccessibleKind::Decor);
+        makeAccessible(scores_[i], AccessibleKind::Decor);
     }
 }
 
@@ -406,12 +411,7 @@ void ScoresScreen::showRow(int row) {
     controls_.setText(names_[row], qText(entry.name));
     controls_.setText(dates_[row], qText(entry.date));
     controls_.setText(scores_[row], qText(entry.score));
-    // The row is read as one, from its name; date and score say whose they are.
     controls_.setAccessibleName(names_[row], spokenRow(row, entry));
-    controls_.setAccessibleName(dates_[row],
-                                tr("Row %1 date: %2").arg(row + 1).arg(qText(entry.date)));
-    controls_.setAccessibleName(scores_[row],
-                                tr("Row %1 score: %2").arg(row + 1).arg(qText(entry.score)));
 }
 
 void ScoresScreen::showAllRows() {

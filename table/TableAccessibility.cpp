@@ -263,10 +263,31 @@ void TableAccessibility::lineChanged(QWidget* line) {
         controls_.setAccessibleName(line, spokenLine(Controls::textOf(line)));
 
     Q_ASSERT(std::find(readingOrder_.begin(), readingOrder_.end(), line) != readingOrder_.end());
-    if (std::find(news_.begin(), news_.end(), line) != news_.end())
-        return;
-    news_.push_back(line);
-    addNews({});
+    const QString said =
+        Controls::isShown(line) ? spokenLine(Controls::textOf(line)) : QString();
+    const auto changed = std::find_if(news_.begin(), news_.end(),
+                                      [line](const ChangedLine& c) { return c.line == line; });
+    if (changed == news_.end()) {
+        news_.push_back({line, said});
+        addNews({});
+    } else if (said.isEmpty() && !changed->said.isEmpty()) {
+        keepClearedNews();
+    } else {
+        changed->said = said;
+    }
+}
+
+// A line cleared before its news was told (the player went straight on to the next round)
+// is still told as it was: what the lines said until then joins the news ahead of what comes
+// next, in reading order.
+void TableAccessibility::keepClearedNews() {
+    for (QWidget* line : readingOrder_) {
+        const auto changed = std::find_if(news_.begin(), news_.end(),
+                                          [line](const ChangedLine& c) { return c.line == line; });
+        if (changed != news_.end() && !changed->said.isEmpty())
+            happenings_.push_back(changed->said);
+    }
+    news_.clear();
 }
 
 // What changes in one step of the match is told as one piece of news once the step is done,
@@ -298,17 +319,15 @@ void TableAccessibility::setNewsPause(std::chrono::milliseconds pauseBetweenNews
 
 void TableAccessibility::tellNews() {
     newsPending_ = false;
-    const std::vector<QWidget*> changed = std::exchange(news_, {});
+    const std::vector<ChangedLine> changed = std::exchange(news_, {});
     QStringList said;
     for (const QString& item : std::exchange(happenings_, {}))
         said.push_back(item);
     for (QWidget* line : readingOrder_) {
-        if (std::find(changed.begin(), changed.end(), line) == changed.end() ||
-            !Controls::isShown(line))
-            continue;
-        const QString text = spokenLine(Controls::textOf(line));
-        if (!text.isEmpty())
-            said.push_back(text);
+        const auto found = std::find_if(changed.begin(), changed.end(),
+                                        [line](const ChangedLine& c) { return c.line == line; });
+        if (found != changed.end() && !found->said.isEmpty())
+            said.push_back(found->said);
     }
     if (std::exchange(totalsChanged_, false)) {
         const auto total = [](QWidget* cell) {

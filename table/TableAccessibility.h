@@ -66,6 +66,7 @@ private:
     static int newsPause();
     static std::chrono::milliseconds& pause();
     void tellNews();
+    void keepClearedNews();
     bool isCovered() const;
 
     QWidget* table_;
@@ -80,7 +81,11 @@ private:
     std::array<QWidget*, 21> pcScores_{};
     std::array<std::array<QWidget*, 5>, 2> resultDice_{};
     std::vector<QWidget*> readingOrder_; // the lines that make news
-    std::vector<QWidget*> news_;         // lines changed since the news was last told
+    struct ChangedLine {
+        QWidget* line;
+        QString said; // what it shows now, as it is said; empty when it shows nothing
+    };
+    std::vector<ChangedLine> news_; // lines changed since the news was last told
     std::vector<QString> happenings_;    // throws and holds since then, in order
     bool totalsChanged_ = false;
     bool newsPending_ = false;

@@ -671,14 +671,6 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
         <translation>Vom PC gewonnene Spiele: %1</translation>
     </message>
     <message>
-        <source>Row %1 date: %2</source>
-        <translation>Zeile %1, Datum: %2</translation>
-    </message>
-    <message>
-        <source>Row %1 score: %2</source>
-        <translation>Zeile %1, Punkte: %2</translation>
-    </message>
-    <message>
         <source>The scores could not be read: %1. New scores will not be saved.</source>
         <translation>Die Bestenliste konnte nicht gelesen werden: %1. Neue Ergebnisse werden nicht gespeichert.</translation>
     </message>

@@ -671,14 +671,6 @@ Escríbenos desde tu propio programa de correo.</translation>
         <translation>Partidas ganadas por el PC: %1</translation>
     </message>
     <message>
-        <source>Row %1 date: %2</source>
-        <translation>Fila %1, fecha: %2</translation>
-    </message>
-    <message>
-        <source>Row %1 score: %2</source>
-        <translation>Fila %1, puntos: %2</translation>
-    </message>
-    <message>
         <source>The scores could not be read: %1. New scores will not be saved.</source>
         <translation>No se pudieron leer los récords: %1. Los nuevos récords no se guardarán.</translation>
     </message>

@@ -671,14 +671,6 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
         <translation>Parties gagnées par le PC : %1</translation>
     </message>
     <message>
-        <source>Row %1 date: %2</source>
-        <translation>Ligne %1, date : %2</translation>
-    </message>
-    <message>
-        <source>Row %1 score: %2</source>
-        <translation>Ligne %1, score : %2</translation>
-    </message>
-    <message>
         <source>The scores could not be read: %1. New scores will not be saved.</source>
         <translation>Impossible de lire les scores : %1. Les nouveaux scores ne seront pas enregistrés.</translation>
     </message>

@@ -27,8 +27,16 @@ THROW = re.compile(r"^(You|PC) threw ((?:%s)(?:, (?:%s)){4}): ([a-z ]+)" % ("|".
 HOLD = re.compile(r"Die ([1-5]), (%s), (held|released)" % "|".join(FACES))
 ROUND_RESULT = re.compile(r"(YOU WIN THIS ROUND|PC WINS THIS ROUND|DRAWN ROUND)")
 NAME_PROMPT = re.compile(r"You have a New High Score of \d+")
+MATCH_RESULT = re.compile(r"(?:^|\. )(YOU WIN|PC WINS|DRAWN GAME)(?:\.|$)")
 
 KEY_SPACE, KEY_RETURN, KEY_N = 0x20, 0xFF0D, 0x6E
+PLAYER_NAME = "Orca"
+
+
+def name_prompt_heard(spoken):
+    """Orca named the name box as it took the focus, and then said the prompt."""
+    named = [i for i, line in enumerate(spoken) if line.startswith("Your name")]
+    return bool(named) and any(NAME_PROMPT.search(line) for line in spoken[named[0]:])
 
 
 def die_faces(player):
@@ -47,7 +55,10 @@ def dice_to_hold(faces):
     return [i + 1 for i, f in enumerate(faces) if f == best and counts[f] > 1]
 
 
-def play(game, rounds, speed, seed, with_orca, workdir=None):
+def play(game, rounds, speed, seed, with_orca, workdir=None, hurry_after=None):
+    """Plays the given number of rounds (20: the whole match, to the name entry). After
+    hurry_after rounds the player stops listening and holding, and only throws and goes on;
+    the name entry is listened to again."""
     from player import Player
 
     result = {"rounds": 0, "throws": 0, "holds": [], "errors": []}
@@ -57,8 +68,8 @@ def play(game, rounds, speed, seed, with_orca, workdir=None):
             log = desk.start_orca()
             if not session.wait_until(lambda: session.orca_ready(log), 40, 0.2):
                 raise session.SetupError("Orca did not start")
-        args = [game, "--seed", str(seed), "--speed", str(speed),
-                "--score-file", os.path.join(desk.dir, "Quorvane.sco")]
+        score_file = os.path.join(desk.dir, "Quorvane.sco")
+        args = [game, "--seed", str(seed), "--speed", str(speed), "--score-file", score_file]
         proc = desk.start("quorvane", args)
         # This process talks to that desktop's accessibility bus: libatspi finds it through
         # these when it first connects.
@@ -88,8 +99,11 @@ def play(game, rounds, speed, seed, with_orca, workdir=None):
 
             # A player who listens lets the screen reader say the latest news before acting:
             # until Orca's log has it (at most a few seconds), or a moment without Orca.
-            def listen(longest=8.0):
-                if not with_orca:
+            def hurried():
+                return hurry_after is not None and hurry_after <= result["rounds"]
+
+            def listen(longest=8.0, always=False):
+                if not with_orca or (hurried() and not always):
                     return
                 player.pump(0.5)
                 latest = player.news()[-1] if player.news() else None
@@ -111,10 +125,11 @@ def play(game, rounds, speed, seed, with_orca, workdir=None):
                         return "name"
                     return None
                 step = player.wait_for("the table to wait for the player", awaited, 60)
-                listen()
+                if step != "name":
+                    listen()
                 if step == "throw":
                     dice[0].clear_cache()
-                    if player.is_sensitive(dice[0]):  # before the second throw
+                    if player.is_sensitive(dice[0]) and not hurried():  # the second throw
                         for die in dice_to_hold(die_faces(player)):
                             result["holds"].append(die)
                             if use_keys:
@@ -146,12 +161,18 @@ def play(game, rounds, speed, seed, with_orca, workdir=None):
                         lambda o: o.get_name() == "Click for Next Round") is None)
                 elif step == "name":
                     result["rounds"] = 20
-                    listen(15.0)
+                    listen(15.0, always=True)
+                    # The name box takes the focus: Orca names it and says the prompt.
+                    if with_orca:
+                        session.wait_until(lambda: name_prompt_heard(speech.lines()) or
+                                           player.pump() or False, 15, 0.1)
                     box = player.find(lambda o: o.get_name() == "Your name")
                     text = box.get_editable_text_iface()
                     if text is not None:
-                        text.insert_text(0, "Orca", 4)
+                        text.insert_text(0, PLAYER_NAME, len(PLAYER_NAME))
                     player.key(KEY_RETURN)
+                    player.wait_for("the name to be entered", lambda: player.find(
+                        lambda o: o.get_name() == "Your name") is None)
                     break
             player.pump(1.5 if with_orca else 0.3)
             result["screens"] = screens
@@ -159,6 +180,11 @@ def play(game, rounds, speed, seed, with_orca, workdir=None):
         finally:
             player.close()
             desk.end(proc)
+        try:
+            with open(score_file, errors="replace") as f:
+                result["score_file"] = f.read()
+        except FileNotFoundError:
+            result["score_file"] = ""
         result["news"] = player.news()
         result["spoken"] = session.spoken_lines(log) if log else []
         if log:
@@ -175,15 +201,17 @@ def figures(result):
            "holds made": len(result["holds"]),
            "throws told": count(result["news"], THROW),
            "holds told": count(result["news"], HOLD),
-           "round results told": count(result["news"], ROUND_RESULT)}
+           "round results told": count(result["news"], ROUND_RESULT),
+           "match result told": count(result["news"], MATCH_RESULT)}
     holds = lambda lines: sum(len(HOLD.findall(line)) for line in lines)  # noqa: E731
     out["holds told"] = holds(result["news"])
     if result.get("spoken"):
         out.update({"lines spoken": len(result["spoken"]),
                     "throws spoken": count(result["spoken"], THROW),
                     "holds spoken": holds(result["spoken"]),
-                    "name prompt spoken": count(result["spoken"], NAME_PROMPT),
+                    "name prompt spoken": int(name_prompt_heard(result["spoken"])),
                     "round results spoken": count(result["spoken"], ROUND_RESULT),
+                    "match result spoken": count(result["spoken"], MATCH_RESULT),
                     "rejected by Orca (bad content)": result.get("bad_content", 0)})
     return out
 

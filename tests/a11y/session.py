@@ -179,7 +179,9 @@ class Desktop:
         prefs = os.path.join(self.dir, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
         log = os.path.join(self.dir, "orca-debug.log")
-        self.start("orca", ["orca", "--replace", "-u", prefs, "--debug-file", log])
+        # Never "orca --replace": that ends every Orca of this user (see own_orca.py).
+        launcher = os.path.join(os.path.dirname(os.path.abspath(__file__)), "own_orca.py")
+        self.start("orca", ["/usr/bin/python3", launcher, "-u", prefs, "--debug-file", log])
         return log
 
 

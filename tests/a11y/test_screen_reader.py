@@ -1,13 +1,18 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A blind player's first two rounds on a real desktop (Xvfb, openbox, the accessibility bus),
-played through AT-SPI actions in round 1 and keys in round 2, never a pixel. Checks that the
-controls are what assistive technology needs (roles, actions, names) and that the news the
-game gives the screen reader carries the faces of every throw with the hand, each hold and the
-round's result with the totals. With Orca installed it runs Orca too and checks what Orca spoke,
-from its debug log.
+"""A blind player on a real desktop (Xvfb, openbox, the accessibility bus), playing through
+AT-SPI actions and keys only, never a pixel. With Orca installed it runs Orca too and checks
+what Orca spoke, from its debug log.
 
-    test_screen_reader.py QUORVANE_BINARY
+    test_screen_reader.py QUORVANE_BINARY             the first two rounds, listened to
+    test_screen_reader.py QUORVANE_BINARY --to-name   a whole match, to the high-score name
+
+The first two rounds are played by actions in round 1 and by keys in round 2. They check that
+the controls are what assistive technology needs (roles, actions, names) and that the news
+the game gives the screen reader carries the faces of every throw with the hand, each hold and
+the round's result with the totals. The whole match is played briskly without listening, up
+to the name entry: the match result must be told, Orca must name the name box and say the
+prompt, and the name typed through the accessibility bus must reach the score file.
 
 Exit 0: passed; 1: failed; 77: skipped (the desktop's programs or python3-gi are missing).
 """
@@ -28,27 +33,9 @@ def check(failures, ok, what):
         failures.append(what)
 
 
-def main():
-    game = sys.argv[1]
-    missing = session.missing_programs()
-    try:
-        import player  # noqa: F401  (python3-gi and the AT-SPI typelib)
-    except (ImportError, ValueError) as error:
-        missing.append(str(error))
-    if missing:
-        print("SKIPPED: missing " + ", ".join(missing))
-        return 77
+def check_first_rounds(failures, result, with_orca):
     import play_match
-
-    with_orca = shutil.which("orca") is not None and not os.environ.get("QUORVANE_NO_ORCA")
-    result = play_match.play(game, rounds=2, speed=4, seed=11, with_orca=with_orca)
     news = result["news"]
-    for line in news:
-        print("NEWS: " + line)
-    for line in result["spoken"]:
-        print("SPOKEN: " + line)
-
-    failures = []
     check(failures, result["rounds"] == 2, "two rounds played")
     check(failures, result["title_buttons"] == ["Instructions", "Play Game", "Scores", "Exit"],
           "title buttons named without line breaks: %s" % result["title_buttons"])
@@ -80,6 +67,52 @@ def main():
               "Orca speaks a hold")
         check(failures, any(play_match.ROUND_RESULT.search(line) for line in spoken),
               "Orca speaks a round's result")
+
+
+def check_whole_match(failures, result, with_orca):
+    import play_match
+    check(failures, result["rounds"] == 20, "the whole match played, to the name entry")
+    # A player who does not wait to listen still has every round's result told.
+    check(failures, len([line for line in result["news"]
+                         if play_match.ROUND_RESULT.search(line)]) == 20,
+          "each of the 20 rounds' results is told")
+    check(failures, any(play_match.MATCH_RESULT.search(line) for line in result["news"]),
+          "the match result is told")
+    rows = [line for line in result["score_file"].splitlines() if line.strip()]
+    check(failures, any(line.startswith('"%s"' % play_match.PLAYER_NAME) for line in rows),
+          "the name typed through the accessibility bus is in the score file: %s" % rows)
+    if with_orca:
+        check(failures, play_match.name_prompt_heard(result["spoken"]),
+              "Orca names the name box and says the high-score prompt")
+
+
+def main():
+    game = sys.argv[1]
+    missing = session.missing_programs()
+    try:
+        import player  # noqa: F401  (python3-gi and the AT-SPI typelib)
+    except (ImportError, ValueError) as error:
+        missing.append(str(error))
+    if missing:
+        print("SKIPPED: missing " + ", ".join(missing))
+        return 77
+    import play_match
+
+    with_orca = shutil.which("orca") is not None and not os.environ.get("QUORVANE_NO_ORCA")
+    failures = []
+    if "--to-name" in sys.argv[2:]:
+        # Brisk, but slow enough that the match result is told before the high scores come.
+        result = play_match.play(game, rounds=20, speed=6, seed=5, with_orca=with_orca,
+                                 hurry_after=0)
+        check_whole_match(failures, result, with_orca)
+    else:
+        result = play_match.play(game, rounds=2, speed=4, seed=11, with_orca=with_orca)
+        check_first_rounds(failures, result, with_orca)
+    for line in result["news"]:
+        print("NEWS: " + line)
+    for line in result["spoken"]:
+        print("SPOKEN: " + line)
+    if with_orca:
         check(failures, result.get("bad_content", 0) == 0,
               "Orca rejects nothing the game sends (%s rejected)" % result.get("bad_content"))
 

@@ -11,6 +11,7 @@
 #include "scores/ScoresScreen.h"
 #include "shell/ScreenHost.h"
 #include "table/TableAccessibility.h"
+#include "widgets/Accessible.h"
 #include "widgets/Questions.h"
 
 #include <QAbstractButton>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace quorvane::test {
@@ -255,6 +257,28 @@ TEST(TableAccessibility, WhatTheTableWritesIsToldAsNews) {
     EXPECT_EQ(news.take(), (std::vector<QString>{"again", "again"}));
 }
 
+// A player who goes straight on to the next round, before the news of the last one is told,
+// still hears how it ended, and before what the next round brings.
+TEST(TableAccessibility, TheNewsOfARoundIsToldWhenThePlayerGoesStraightOn) {
+    MatchDriver d;
+    News news(*d.controls);
+    ASSERT_TRUE(d.click("NewGame"));
+    ASSERT_TRUE(d.throwOff(kAce, kNine));
+    ASSERT_TRUE(d.playMyTurn({kAce, kAce, kTen, kTen, kNine}, {true, true, true, true, true}, {}));
+    ASSERT_TRUE(
+        d.playPcTurn({kNine, kTen, kJack, kQueen, kAce}, {kNine, kTen, kJack, kQueen, kAce}));
+    ASSERT_TRUE(d.runUntilNextRound());
+    ASSERT_TRUE(d.click("NextRound"));
+    ASSERT_TRUE(d.runUntil([&] { return d.message(1).startsWith(QLatin1String("ROUND")); }));
+    const QString nextRound = spokenLine(d.message(1));
+    turnToTheEventLoop();
+    const std::vector<QString> told = news.take();
+    const QString heard = QStringList(told.begin(), told.end()).join(QStringLiteral(" | "));
+    const qsizetype result = heard.indexOf(QStringLiteral("YOU WIN THIS ROUND. SCORE 4 POINTS"));
+    EXPECT_GE(result, 0) << heard.toStdString();
+    EXPECT_GT(heard.indexOf(nextRound, result), result) << heard.toStdString();
+}
+
 // One turn of each side, step by step: what a player hears, in order, and nothing of the
 // tumbling faces.
 TEST(TableAccessibility, EachThrowHoldAndReleaseIsToldAsItHappens) {
@@ -404,6 +428,7 @@ protected:
         screen_ = std::make_unique<ScoresScreen>(nullptr, *controls_, MatchDriver::graphics(),
                                                  clock_, totals_, playerName_, *questions_, path_,
                                                  [] { return QStringLiteral("24/05/2025"); });
+        makeAccessible(screen_.get(), AccessibleKind::Pane); // as the screen host shows it
         screen_->show();
         update_ = screen_->applyWaitingResult();
         update_.start();
@@ -445,8 +470,14 @@ TEST_F(ScoresAccessibility, RowsCountersAndTheNameEntryAreNamed) {
     EXPECT_EQ(row(0), "Row 1: ANN, 1/1/2020, 50");
     EXPECT_EQ(row(1), "Row 2: PC, 2/1/2020, 30");
     EXPECT_EQ(row(2), "Row 3: empty");
-    EXPECT_EQ(said(control("DateList(0)")), "Row 1 date: 1/1/2020");
-    EXPECT_EQ(said(control("ScoreList(1)")), "Row 2 score: 30");
+    // The dates and scores are read with their rows, not again on their own.
+    QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(screen_.get());
+    ASSERT_NE(screen, nullptr);
+    for (const char* cell : {"NameList(0)", "DateList(0)", "ScoreList(1)"}) {
+        QAccessibleInterface* found = QAccessible::queryAccessibleInterface(control(cell));
+        EXPECT_EQ(screen->indexOfChild(found) >= 0, cell == std::string_view("NameList(0)"))
+            << cell;
+    }
     EXPECT_EQ(said(control("MeGamesWon")), "Games won by you: 3");
     EXPECT_EQ(said(control("PCGamesWon")), "Games won by the PC: 5");
     for (const char* button : {"OKButton", "ClearScores", "ReturnButton"}) {
