@@ -263,10 +263,8 @@ void TableAccessibility::lineChanged(QWidget* line) {
         controls_.setAccessibleName(line, spokenLine(Controls::textOf(line)));
 
     Q_ASSERT(std::find(readingOrder_.begin(), readingOrder_.end(), line) != readingOrder_.end());
-    const QString said =
-        Controls::isShown(line) ? spokenLine(Controls::textOf(line)) : QString();
-    const auto changed = std::find_if(news_.begin(), news_.end(),
-                                      [line](const ChangedLine& c) { return c.line == line; });
+    const QString said = Controls::isShown(line) ? spokenLine(Controls::textOf(line)) : QString();
+    const auto changed = findLine(news_, line);
     if (changed == news_.end()) {
         news_.push_back({line, said});
         addNews({});
@@ -282,8 +280,7 @@ void TableAccessibility::lineChanged(QWidget* line) {
 // next, in reading order.
 void TableAccessibility::keepClearedNews() {
     for (QWidget* line : readingOrder_) {
-        const auto changed = std::find_if(news_.begin(), news_.end(),
-                                          [line](const ChangedLine& c) { return c.line == line; });
+        const auto changed = findLine(news_, line);
         if (changed != news_.end() && !changed->said.isEmpty())
             happenings_.push_back(changed->said);
     }
@@ -324,8 +321,7 @@ void TableAccessibility::tellNews() {
     for (const QString& item : std::exchange(happenings_, {}))
         said.push_back(item);
     for (QWidget* line : readingOrder_) {
-        const auto found = std::find_if(changed.begin(), changed.end(),
-                                        [line](const ChangedLine& c) { return c.line == line; });
+        const auto found = findLine(changed, line);
         if (found != changed.end() && !found->said.isEmpty())
             said.push_back(found->said);
     }

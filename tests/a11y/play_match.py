@@ -29,7 +29,7 @@ ROUND_RESULT = re.compile(r"(YOU WIN THIS ROUND|PC WINS THIS ROUND|DRAWN ROUND)"
 NAME_PROMPT = re.compile(r"You have a New High Score of \d+")
 MATCH_RESULT = re.compile(r"(?:^|\. )(YOU WIN|PC WINS|DRAWN GAME)(?:\.|$)")
 
-KEY_SPACE, KEY_RETURN, KEY_N = 0x20, 0xFF0D, 0x6E
+KEY_SPACE, KEY_N = 0x20, 0x6E
 PLAYER_NAME = "Orca"
 
 
@@ -170,7 +170,8 @@ def play(game, rounds, speed, seed, with_orca, workdir=None, hurry_after=None):
                     text = box.get_editable_text_iface()
                     if text is not None:
                         text.insert_text(0, PLAYER_NAME, len(PLAYER_NAME))
-                    player.key(KEY_RETURN)
+                    # By the OK button's action: a switch user needs no key at all.
+                    player.act(player.find_named("OK", "push button"), "Press")
                     player.wait_for("the name to be entered", lambda: player.find(
                         lambda o: o.get_name() == "Your name") is None)
                     break

@@ -11,6 +11,7 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -48,6 +49,8 @@ class Desktop:
     # ---- start and stop ----
 
     def __enter__(self):
+        # Ended from outside (a test's timeout, Ctrl+C in a terminal): the desktop still goes.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
         try:
             self._start()
         except BaseException:

@@ -10,9 +10,10 @@ what Orca spoke, from its debug log.
 The first two rounds are played by actions in round 1 and by keys in round 2. They check that
 the controls are what assistive technology needs (roles, actions, names) and that the news
 the game gives the screen reader carries the faces of every throw with the hand, each hold and
-the round's result with the totals. The whole match is played briskly without listening, up
-to the name entry: the match result must be told, Orca must name the name box and say the
-prompt, and the name typed through the accessibility bus must reach the score file.
+the round's result with the totals. The whole match is played at the Fast pace without
+listening, up to the name entry: every round's result and the match result must be told, Orca
+must name the name box and say the prompt, and the name typed through the accessibility bus
+must reach the score file.
 
 Exit 0: passed; 1: failed; 77: skipped (the desktop's programs or python3-gi are missing).
 """
@@ -101,8 +102,8 @@ def main():
     with_orca = shutil.which("orca") is not None and not os.environ.get("QUORVANE_NO_ORCA")
     failures = []
     if "--to-name" in sys.argv[2:]:
-        # Brisk, but slow enough that the match result is told before the high scores come.
-        result = play_match.play(game, rounds=20, speed=6, seed=5, with_orca=with_orca,
+        # At the fastest pace a player can choose (4 times the normal speed).
+        result = play_match.play(game, rounds=20, speed=4, seed=5, with_orca=with_orca,
                                  hurry_after=0)
         check_whole_match(failures, result, with_orca)
     else:
