@@ -59,6 +59,7 @@ def play(game, rounds, speed, seed, with_orca, workdir=None, hurry_after=None):
     """Plays the given number of rounds (20: the whole match, to the name entry). After
     hurry_after rounds the player stops listening and holding, and only throws and goes on;
     the name entry is listened to again."""
+    import player as player_module
     from player import Player
 
     result = {"rounds": 0, "throws": 0, "holds": [], "errors": []}
@@ -92,6 +93,16 @@ def play(game, rounds, speed, seed, with_orca, workdir=None, hurry_after=None):
             result["cup"] = {"role": cup.get_role_name(), "actions": player.actions(cup)}
             result["dice"] = [{"role": d.get_role_name(), "actions": player.actions(d)}
                               for d in dice]
+            # The button for the next round is there, hidden, from the start: it is watched,
+            # not looked for all over the tree on every look (that keeps the game busy).
+            next_round = player.find(lambda o: o.get_name() == "Click for Next Round",
+                                     showing_only=False)
+            if next_round is None:
+                raise player_module.PlayError("no button 'Click for Next Round'")
+
+            def next_round_shown():
+                next_round.clear_cache()
+                return player.is_showing(next_round)
             new_game = player.find_named("Click for New Game", "push button")
             player.act(new_game, "Press")
             use_keys = False
@@ -117,8 +128,7 @@ def play(game, rounds, speed, seed, with_orca, workdir=None, hurry_after=None):
                     cup.clear_cache()
                     if cup.get_name() == "Dice cup: click to throw" and player.is_sensitive(cup):
                         return "throw"
-                    nxt = player.find(lambda o: o.get_name() == "Click for Next Round")
-                    if nxt is not None:
+                    if next_round_shown():
                         return "next"
                     if result["rounds"] == 19 and player.find(
                             lambda o: o.get_name() == "Your name"):
@@ -154,11 +164,9 @@ def play(game, rounds, speed, seed, with_orca, workdir=None, hurry_after=None):
                     if use_keys:
                         player.key(KEY_N)
                     else:
-                        player.act(player.find(lambda o: o.get_name() == "Click for Next Round"),
-                                   "Press")
+                        player.act(next_round, "Press")
                     use_keys = not use_keys
-                    player.wait_for("the next round", lambda: player.find(
-                        lambda o: o.get_name() == "Click for Next Round") is None)
+                    player.wait_for("the next round", lambda: not next_round_shown())
                 elif step == "name":
                     result["rounds"] = 20
                     listen(15.0, always=True)

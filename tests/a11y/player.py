@@ -124,6 +124,10 @@ class Player:
         return self.wait_for("'%s'" % name, lambda: self.find(test))
 
     @staticmethod
+    def is_showing(obj):
+        return obj.get_state_set().contains(Atspi.StateType.SHOWING)
+
+    @staticmethod
     def is_sensitive(obj):
         return obj.get_state_set().contains(Atspi.StateType.SENSITIVE)
 
