@@ -35,6 +35,12 @@ QWidget* child(QWidget* table, const QString& name) {
     return found;
 }
 
+// The entry for `line` among the changed lines.
+template <typename Lines> auto findLine(Lines& lines, const QWidget* line) {
+    return std::find_if(lines.begin(), lines.end(),
+                        [line](const auto& changed) { return changed.line == line; });
+}
+
 } // namespace
 
 QString spokenFace(int face) {
@@ -258,12 +264,13 @@ void TableAccessibility::resultDieShows(int row, int i, int face) {
 }
 
 void TableAccessibility::lineChanged(QWidget* line) {
+    const QString spoken = spokenLine(Controls::textOf(line));
     // A message line is called by its text, as it is said; the others by their text as it is.
     if (std::find(messages_.begin(), messages_.end(), line) != messages_.end())
-        controls_.setAccessibleName(line, spokenLine(Controls::textOf(line)));
+        controls_.setAccessibleName(line, spoken);
 
     Q_ASSERT(std::find(readingOrder_.begin(), readingOrder_.end(), line) != readingOrder_.end());
-    const QString said = Controls::isShown(line) ? spokenLine(Controls::textOf(line)) : QString();
+    const QString said = Controls::isShown(line) ? spoken : QString();
     const auto changed = findLine(news_, line);
     if (changed == news_.end()) {
         news_.push_back({line, said});

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QTimer>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <vector>
@@ -86,10 +85,6 @@ private:
         QWidget* line;
         QString said; // what it shows now, as it is said; empty when it shows nothing
     };
-    template <typename Lines> static auto findLine(Lines& lines, const QWidget* line) {
-        return std::find_if(lines.begin(), lines.end(),
-                            [line](const ChangedLine& c) { return c.line == line; });
-    }
     std::vector<ChangedLine> news_;   // lines changed since the news was last told
     std::vector<QString> happenings_; // throws and holds since then, in order
     bool totalsChanged_ = false;
