@@ -20,19 +20,8 @@ launcher = {"__name__": "orca_launcher", "__file__": LAUNCHER}
 with open(LAUNCHER) as f:
     exec(compile(f.read(), LAUNCHER, "exec"), launcher)
 launcher["otherOrcas"] = lambda: []
-launcher["setProcessName"] = lambda name: launcher_name(NAME)
-
-
-def launcher_name(name):
-    sys.argv[0] = name
-    try:
-        from ctypes import byref, cdll, create_string_buffer
-        libc = cdll.LoadLibrary("libc.so.6")
-        libc.prctl(15, byref(create_string_buffer(name.encode())), 0, 0, 0)  # PR_SET_NAME
-    except OSError:
-        pass
-    return True
-
+named = launcher["setProcessName"]
+launcher["setProcessName"] = lambda name: named(NAME)
 
 sys.argv = [NAME] + sys.argv[1:]
 sys.exit(launcher["main"]())

@@ -59,8 +59,7 @@ def play(game, rounds, speed, seed, with_orca, workdir=None, hurry_after=None):
     """Plays the given number of rounds (20: the whole match, to the name entry). After
     hurry_after rounds the player stops listening and holding, and only throws and goes on;
     the name entry is listened to again."""
-    import player as player_module
-    from player import Player
+    from player import Player, PlayError
 
     result = {"rounds": 0, "throws": 0, "holds": [], "errors": []}
     with session.Desktop(workdir) as desk:
@@ -98,7 +97,7 @@ def play(game, rounds, speed, seed, with_orca, workdir=None, hurry_after=None):
             next_round = player.find(lambda o: o.get_name() == "Click for Next Round",
                                      showing_only=False)
             if next_round is None:
-                raise player_module.PlayError("no button 'Click for Next Round'")
+                raise PlayError("no button 'Click for Next Round'")
 
             def next_round_shown():
                 next_round.clear_cache()
