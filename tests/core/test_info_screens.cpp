@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -43,6 +44,18 @@ const QString kDefaultWeb = QString::fromLatin1(Links::kDefaultWebSite);
 // A publisher that offers both.
 const Links kMakerLinks{QStringLiteral("support@velmora.example.org"),
                         QStringLiteral("https://velmora.example.org/")};
+
+// A copy that offers only some of the publisher's addresses, and what it should then show.
+struct PartOffered {
+    Links links;
+    bool mail;
+    bool web;
+};
+std::array<PartOffered, 3> partlyOffered() {
+    return {{{{kMakerLinks.supportMail, QString()}, true, false},
+             {{QString(), kMakerLinks.webSite}, false, true},
+             {{QString(), QString()}, false, false}}};
+}
 
 // One piece of text or one picture of the instructions, with the block it stands in.
 struct Piece {
@@ -310,26 +323,16 @@ TEST_F(InstructionsTest, AddressesAreNeverReadAsMarkup) {
 }
 
 TEST_F(InstructionsTest, LeavesOutTheSectionOfAnAddressThisCopyDoesNotOffer) {
-    struct Case {
-        Links links;
-        bool support;
-        bool web;
-    };
-    const Case cases[] = {
-        {{kMakerLinks.supportMail, QString()}, true, false},
-        {{QString(), kMakerLinks.webSite}, false, true},
-        {{QString(), QString()}, false, false},
-    };
-    for (const Case& c : cases) {
+    for (const PartOffered& c : partlyOffered()) {
         SCOPED_TRACE(c.links.supportMail.toStdString() + " / " + c.links.webSite.toStdString());
         open(c.links);
-        EXPECT_EQ(blockReading(QStringLiteral("Support")) >= 0, c.support);
+        EXPECT_EQ(blockReading(QStringLiteral("Support")) >= 0, c.mail);
         EXPECT_EQ(blockReading(QStringLiteral("WebSite")) >= 0, c.web);
         const QString text = document().toPlainText();
-        EXPECT_EQ(text.contains(QLatin1String("Email us at")), c.support);
+        EXPECT_EQ(text.contains(QLatin1String("Email us at")), c.mail);
         EXPECT_EQ(text.contains(QLatin1String("Visit us at")), c.web);
         EXPECT_FALSE(text.contains(QLatin1String("{{")));
-        EXPECT_EQ(anchorsOf(document()).size(), std::size_t(c.support) + std::size_t(c.web));
+        EXPECT_EQ(anchorsOf(document()).size(), std::size_t(c.mail) + std::size_t(c.web));
         // Everything before the addresses stays, to the last line of the last section.
         EXPECT_GT(blockReading(QStringLiteral("End of the Game")), 0);
         EXPECT_TRUE(
@@ -515,17 +518,7 @@ TEST_F(SupportTest, ALinkThatCannotBeOpenedIsReportedAndTheScreenGoesOn) {
 }
 
 TEST_F(SupportTest, SaysNothingOfAnAddressThisCopyDoesNotOffer) {
-    struct Case {
-        Links links;
-        bool mail;
-        bool web;
-    };
-    const Case cases[] = {
-        {{kMakerLinks.supportMail, QString()}, true, false},
-        {{QString(), kMakerLinks.webSite}, false, true},
-        {{QString(), QString()}, false, false},
-    };
-    for (const Case& c : cases) {
+    for (const PartOffered& c : partlyOffered()) {
         SCOPED_TRACE(c.links.supportMail.toStdString() + " / " + c.links.webSite.toStdString());
         opened_.clear();
         open(c.links, true);
