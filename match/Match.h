@@ -10,11 +10,17 @@ namespace quorvane {
 Task<> playGame(MatchContext& m);
 Task<> whoGoesFirst(MatchContext& m);
 Task<> myTurn(MatchContext& m);
+// The computer's turn, or the second player's when two play.
 Task<> pcTurn(MatchContext& m);
+// A turn played by a person: the player's against the computer, either player's when two play.
+Task<> playersTurn(MatchContext& m, Player side);
 Task<> endOfRound(MatchContext& m);
 
 // Names the hand valued last and pictures it in the row of its player.
 void showResults(MatchContext& m);
+
+// The name of the player on `side` as the table's lines write it, when two play.
+QString playerName(const MatchState& s, Player side);
 
 // What the table's clicks do. They only change controls and set flags; the match, waiting
 // for the flag, does the rest (the throw that a cup click asks for runs in the match).

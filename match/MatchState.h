@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "match/Seats.h"
 #include "rules/DieFrames.h"
 #include "rules/Hand.h"
 
@@ -17,6 +18,7 @@ enum class Player { Undecided, Me, PC };
 // The values a match shares between its controller, turns, throws and round resolution.
 // Owned by the dice table, carried from one match to the next, never saved.
 struct MatchState {
+    Seats seats{};                            // the computer or a second player, and the names
     DiceStates dice{};                        // frame and face of each die on the table
     Player firstPlayer = Player::Undecided;   // who won the throw-off and opens every round
     int rollNo = 1;                           // which throw of the current turn
@@ -40,6 +42,7 @@ struct MatchState {
 struct MatchTotals {
     QString my;
     QString pc;
+    Seats seats{}; // who played the match: two players enter their totals under their own names
     bool waiting() const { return !my.isEmpty() && !pc.isEmpty(); }
 };
 

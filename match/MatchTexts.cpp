@@ -5,6 +5,8 @@
 #include "rules/Faces.h"
 #include "rules/Hand.h"
 
+#include <QLocale>
+
 #include <string>
 
 namespace quorvane {
@@ -79,6 +81,41 @@ RoundLines roundLines(Winner winner, int points) {
 
 QString matchText(MatchOutcome outcome) {
     return translated(std::string(matchLine(outcome)));
+}
+
+QString tableName(const QString& name) {
+    return QLocale().toUpper(name);
+}
+
+// The name goes in last, by the table; the other values are put in first, %1 kept for it.
+QString namedTurnBanner() {
+    return MatchText::tr("*****    %1's  TURN    *****", "a player's turn; %1 the name");
+}
+
+QString namedRolled(int face) {
+    return MatchText::tr("%1 ROLLED %2", "%1 a player's name, %2 a face")
+        .arg(QStringLiteral("%1"), faceWithArticle(face));
+}
+
+QString namedThrowOffTurn() {
+    return MatchText::tr("%1'S TURN", "a player's throw in the throw-off; %1 the name");
+}
+
+QString namedGoesFirst() {
+    return MatchText::tr("%1 WILL GO FIRST", "%1 a player's name");
+}
+
+QString namedThrew(int points) {
+    return MatchText::tr("%1 THREW %2", "%1 a player's name, %2 a hand")
+        .arg(QStringLiteral("%1"), handText(points));
+}
+
+QString namedWinsRound() {
+    return MatchText::tr("%1 WINS THIS ROUND", "%1 a player's name");
+}
+
+QString namedWinsMatch() {
+    return MatchText::tr("*****    %1  WINS    *****", "%1 the name of the match's winner");
 }
 
 } // namespace quorvane

@@ -36,4 +36,25 @@ RoundLines roundLines(Winner winner, int points);
 // The announcement of the match result.
 QString matchText(MatchOutcome outcome);
 
+// ---- Two players at one table ----
+// Each line names the player it is about where the match against the computer says "YOU" or
+// "PC"; %1 stands for the name, which the table fits into the line.
+
+// A player's name as the table's lines write it: in capitals, like every word there.
+QString tableName(const QString& name);
+// "*****    ANNA's  TURN    *****".
+QString namedTurnBanner();
+// "ANNA ROLLED A KING": `face` in place of %2.
+QString namedRolled(int face);
+// "ANNA'S TURN", in the throw-off.
+QString namedThrowOffTurn();
+// "ANNA WILL GO FIRST".
+QString namedGoesFirst();
+// "ANNA THREW A FULL HOUSE".
+QString namedThrew(int points);
+// "ANNA WINS THIS ROUND".
+QString namedWinsRound();
+// "*****    ANNA  WINS    *****".
+QString namedWinsMatch();
+
 } // namespace quorvane

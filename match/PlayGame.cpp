@@ -55,7 +55,11 @@ Task<> endOfRound(MatchContext& m) {
         break;
     }
     const RoundLines texts = roundLines(winner, points);
-    t.setResultText(3, texts.result3);
+    if (s.seats.twoPlayers() && winner != Winner::None)
+        t.setNamedResultText(3, namedWinsRound(),
+                             playerName(s, winner == Winner::Me ? Player::Me : Player::PC));
+    else
+        t.setResultText(3, texts.result3);
     t.setResultText(4, texts.result4);
     t.setResultVisible(3, true);
     t.setResultVisible(4, true);
@@ -83,6 +87,8 @@ Task<> playGame(MatchContext& m) {
     m.totals.my = t.userScore(0);
     m.totals.pc = t.pcScore(0);
     clearMessages(t, 1);
+    t.seatPlayers(s.seats);
+    m.totals.seats = s.seats;
     t.setNewGameVisible(false);
     for (int line = 1; line <= 4; ++line)
         t.setResultVisible(line, false);
@@ -113,10 +119,18 @@ Task<> playGame(MatchContext& m) {
     m.totals.my = finalTotal(t.userScore(0));
     m.totals.pc = finalTotal(t.pcScore(0));
     const MatchOutcome outcome = matchOutcome(str(m.totals.my), str(m.totals.pc));
-    t.setMessage(1, matchText(outcome));
-    t.playSound(text(matchSound(outcome)));
+    if (s.seats.twoPlayers() && outcome != MatchOutcome::Drawn) {
+        const Player winner = outcome == MatchOutcome::MeWins ? Player::Me : Player::PC;
+        t.setNamedMessage(1, namedWinsMatch(), playerName(s, winner));
+        // One of the two has won, whichever it is: the crowd cheers.
+        t.playSound(text(matchSound(MatchOutcome::MeWins)));
+    } else {
+        t.setMessage(1, matchText(outcome));
+        t.playSound(text(matchSound(outcome)));
+    }
     clearMessages(t, 2);
     co_await m.clock.sleep(durations::kMatchResult);
+    t.setTurnOf(QString());
     if (m.showScores)
         co_await m.showScores();
     t.setNewGameVisible(true);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "match/Seats.h"
+
 #include <QString>
 
 namespace quorvane {
@@ -18,6 +20,9 @@ public:
     virtual ~TableControls() = default;
 
     virtual void setMessage(int line, const QString& text) = 0;
+    // A line that names a player: `name` stands in for %1 of `text`, shortened as far as the
+    // line needs to fit its box.
+    virtual void setNamedMessage(int line, const QString& text, const QString& name) = 0;
     virtual void setInstructionVisible(int which, bool visible) = 0;
     virtual void setInstructionTop(int which, int top) = 0;
 
@@ -35,6 +40,7 @@ public:
     virtual void setCupEnabled(bool enabled) = 0;
 
     virtual void setResultText(int line, const QString& text) = 0;
+    virtual void setNamedResultText(int line, const QString& text, const QString& name) = 0;
     virtual void setResultVisible(int line, bool visible) = 0;
     // Shows stored picture WeeDice(face) as small die i of result row 1 or 2.
     virtual void setResultDie(int row, int i, int face) = 0;
@@ -44,6 +50,13 @@ public:
     virtual QString userScore(int row) const = 0;
     virtual void setPCScore(int row, const QString& text) = 0;
     virtual QString pcScore(int row) const = 0;
+
+    // The heads of the scoreboard's two columns: "YOU" and "PC" against the computer, the two
+    // players' names when two play.
+    virtual void seatPlayers(const Seats& seats) = 0;
+    // Whose turn it is, for what the table says of each click; empty between matches and
+    // against the computer, where it is plain.
+    virtual void setTurnOf(const QString& player) = 0;
 
     virtual void setNewGameVisible(bool visible) = 0;
     virtual bool isNewGameVisible() const = 0;

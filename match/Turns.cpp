@@ -8,6 +8,8 @@
 #include "rules/Faces.h"
 #include "rules/Strategy.h"
 
+#include <optional>
+
 namespace quorvane {
 
 namespace {
@@ -26,28 +28,73 @@ void calcScore(MatchState& s) {
         s.pc = valueOf(s.lastHand);
 }
 
-// Waits for the cup to be clicked, then throws: all dice not held in a turn, or the
-// player's single die in the throw-off (when only dice 1 and 3 are on the table).
-Task<> throwOnCupClick(MatchContext& m) {
+// Waits for the cup to be clicked, then throws: all dice not held in a turn, or in the
+// throw-off the one die of the player whose throw it is.
+Task<> throwOnCupClick(MatchContext& m, std::optional<int> singleDie = std::nullopt) {
     m.cupClicked.clear();
     m.table.setCupEnabled(true);
     co_await m.cupClicked;
-    if (m.table.isDieVisible(2))
-        co_await throwDice(m);
+    if (singleDie)
+        co_await rollOneDie(m, *singleDie);
     else
-        co_await rollOneDie(m, 1);
+        co_await throwDice(m);
+}
+
+// The throw-off when two play: each throws a die with the cup, the first player die 1, the
+// second die 3, a second after the first player's die has stopped, like the computer.
+Task<> twoPlayerThrowOff(MatchContext& m) {
+    TableControls& t = m.table;
+    MatchState& s = m.state;
+    const QString first = playerName(s, Player::Me);
+    const QString second = playerName(s, Player::PC);
+    while (s.firstPlayer == Player::Undecided) {
+        t.setTurnOf(s.seats.names[0]);
+        t.setMessage(1, MatchText::tr("LET'S SEE WHO GOES FIRST"));
+        clearMessages(t, 2);
+        t.setInstructionTop(2, 56);
+        t.setInstructionVisible(2, true);
+        co_await throwOnCupClick(m, 1);
+
+        const int firsts = s.diceValue(1);
+        t.setNamedMessage(2, namedRolled(firsts), first);
+        t.setNamedMessage(3, namedThrowOffTurn(), second);
+        t.setMessage(4, QString());
+        co_await m.clock.sleep(durations::kThrowOffComputerDelay);
+        t.setTurnOf(s.seats.names[1]);
+        t.setInstructionVisible(2, true);
+        co_await throwOnCupClick(m, 3);
+
+        const int seconds = s.diceValue(3);
+        t.setNamedMessage(3, namedRolled(seconds), second);
+        if (seconds != firsts) {
+            s.firstPlayer = seconds > firsts ? Player::PC : Player::Me;
+            t.setNamedMessage(4, namedGoesFirst(), playerName(s, s.firstPlayer));
+        } else {
+            t.setMessage(4, MatchText::tr("THE SAME - LET'S TRY AGAIN"));
+            co_await m.clock.sleep(durations::kThrowOffTie);
+            clearMessages(t, 2);
+        }
+    }
 }
 
 } // namespace
 
+QString playerName(const MatchState& s, Player side) {
+    return tableName(s.seats.names[side == Player::PC ? 1 : 0]);
+}
+
 void showResults(MatchContext& m) {
     const MatchState& s = m.state;
-    const QString caption = (s.currentPlayer == Player::Me ? MatchText::tr("YOU THREW %1")
-                                                           : MatchText::tr("PC THREW %1"))
-                                .arg(handText(s.lastHand.points));
     // The opener's hand always goes on the upper row.
     const int row = s.currentPlayer == s.firstPlayer ? 1 : 2;
-    m.table.setResultText(row, caption);
+    if (s.seats.twoPlayers()) {
+        m.table.setNamedResultText(row, namedThrew(s.lastHand.points),
+                                   playerName(s, s.currentPlayer));
+    } else {
+        m.table.setResultText(row, (s.currentPlayer == Player::Me ? MatchText::tr("YOU THREW %1")
+                                                                  : MatchText::tr("PC THREW %1"))
+                                       .arg(handText(s.lastHand.points)));
+    }
     m.table.setResultVisible(row, true);
     for (int i = 1; i <= 5; ++i) {
         m.table.setResultDie(row, i, s.lastHand.showOrder[i - 1]);
@@ -62,12 +109,14 @@ Task<> whoGoesFirst(MatchContext& m) {
     for (const int die : {2, 4, 5})
         t.setDieVisible(die, false);
     s.firstPlayer = Player::Undecided;
+    if (s.seats.twoPlayers())
+        co_await twoPlayerThrowOff(m);
     while (s.firstPlayer == Player::Undecided) {
         t.setMessage(1, MatchText::tr("LET'S SEE WHO GOES FIRST"));
         clearMessages(t, 2);
         t.setInstructionTop(2, 56);
         t.setInstructionVisible(2, true);
-        co_await throwOnCupClick(m);
+        co_await throwOnCupClick(m, 1);
 
         const int mine = s.diceValue(1);
         t.setMessage(2, MatchText::tr("YOU ROLLED %1").arg(faceWithArticle(mine)));
@@ -96,10 +145,19 @@ Task<> whoGoesFirst(MatchContext& m) {
 }
 
 Task<> myTurn(MatchContext& m) {
+    co_await playersTurn(m, Player::Me);
+}
+
+Task<> playersTurn(MatchContext& m, Player side) {
     TableControls& t = m.table;
     MatchState& s = m.state;
-    s.currentPlayer = Player::Me;
-    t.setMessage(2, MatchText::tr("*****    YOUR  TURN    *****"));
+    s.currentPlayer = side;
+    if (s.seats.twoPlayers()) {
+        t.setTurnOf(s.seats.names[side == Player::PC ? 1 : 0]);
+        t.setNamedMessage(2, namedTurnBanner(), playerName(s, side));
+    } else {
+        t.setMessage(2, MatchText::tr("*****    YOUR  TURN    *****"));
+    }
     t.setMessage(3, QString());
     t.setMessage(4, QString());
     hideHeldMarkers(t);
@@ -129,6 +187,11 @@ Task<> myTurn(MatchContext& m) {
 Task<> pcTurn(MatchContext& m) {
     TableControls& t = m.table;
     MatchState& s = m.state;
+    // A second player takes the computer's place and throws as the first does.
+    if (s.seats.twoPlayers()) {
+        co_await playersTurn(m, Player::PC);
+        co_return;
+    }
     s.currentPlayer = Player::PC;
     t.setMessage(2, MatchText::tr("*****    PC's  TURN    *****"));
     t.setMessage(3, MatchText::tr("FIRST DICE ROLL"));

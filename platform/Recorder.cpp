@@ -155,7 +155,11 @@ void Recorder::sound(const QString& name, bool muted) {
 }
 
 void Recorder::click(const QString& screen, const QString& ctl, bool taken) {
-    write(Line(clock_.now(), "click").add("screen", screen).add("ctl", ctl).add("taken", taken));
+    Line line(clock_.now(), "click");
+    line.add("screen", screen).add("ctl", ctl).add("taken", taken);
+    if (!turnOf_.isEmpty())
+        line.add("player", turnOf_);
+    write(line);
 }
 
 void Recorder::questionShown(const QString& text) {

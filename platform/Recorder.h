@@ -37,6 +37,9 @@ public:
     void set(const QString& screen, const QString& ctl, const QString& prop, const Value& value);
     void sound(const QString& name, bool muted);
     void click(const QString& screen, const QString& ctl, bool taken);
+    // While two players share the table, each click says whose turn it was ("player");
+    // empty, as against the computer, the clicks say nothing of it.
+    void setTurnOf(const QString& player) { turnOf_ = player; }
     void questionShown(const QString& text);
     void questionAnswered(const QString& text, bool yes);
     void scoreFile(const QString& path, bool ok, const QString& text);
@@ -49,6 +52,7 @@ private:
     std::unique_ptr<QIODevice> out_;
     const Clock& clock_;
     bool stopped_ = false; // ended, or its device failed
+    QString turnOf_;
 };
 
 } // namespace quorvane

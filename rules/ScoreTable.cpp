@@ -105,4 +105,20 @@ RowHighlight applyResult(ScoreTable& table, std::string_view my, std::string_vie
     return highlight;
 }
 
+std::array<int, 2> twoPlayerEntryOrder(std::string_view first, std::string_view second) {
+    if (scoreValue(first) < scoreValue(second))
+        return {1, 0};
+    return {0, 1};
+}
+
+RowHighlight enterTotals(ScoreTable& table, const std::vector<NamedTotal>& entries,
+                         const std::string& date) {
+    RowHighlight highlight;
+    for (const NamedTotal& entry : entries) {
+        if (qualifies(table, entry.total))
+            insertRow(table, highlight, entry.name, entry.total, date);
+    }
+    return highlight;
+}
+
 } // namespace quorvane

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvane {
 
@@ -88,5 +89,22 @@ void applyAfterName(ScoreTable& table, RowHighlight& highlight, std::string_view
 // Returns the rows written, for the highlight.
 RowHighlight applyResult(ScoreTable& table, std::string_view my, std::string_view pc,
                          const std::optional<std::string>& userName, const std::string& date);
+
+// Two players at one table. Neither is the computer, so the games-won counters stay as they
+// are; each total that makes the table goes in under the name its player typed. The winner's
+// total is considered first (after a draw, the first player's), the other's then against the
+// table as the first entry left it. `first` and `second` are the two TOTAL texts.
+//
+// The seats (0 the first player, 1 the second) in the order their totals are considered.
+std::array<int, 2> twoPlayerEntryOrder(std::string_view first, std::string_view second);
+
+// One player's total and the name typed for it.
+struct NamedTotal {
+    std::string name;
+    std::string total;
+};
+// Enters each total that qualifies as the table then stands, in the order given.
+RowHighlight enterTotals(ScoreTable& table, const std::vector<NamedTotal>& entries,
+                         const std::string& date);
 
 } // namespace quorvane

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/NameValidator.h"
 
+#include "widgets/ScreenParts.h"
+
 #include <QFontMetrics>
 #include <QTextBoundaryFinder>
 
@@ -26,7 +28,18 @@ qsizetype boundaryBefore(const QString& text, qsizetype pos) {
     return previous < 0 ? 0 : previous;
 }
 
+constexpr int kHighScoreNameLength = 20;
+
 } // namespace
+
+QFont highScoreNameFont() {
+    return timesFont(11.25, Bold);
+}
+
+NameValidator* highScoreNameValidator(QObject* parent, std::function<void()> refused) {
+    return new NameValidator(parent, highScoreNameFont(), kHighScoreNameWidth,
+                             kHighScoreNameLength, std::move(refused));
+}
 
 NameValidator::NameValidator(QObject* parent, QFont font, int width, int maxCharacters,
                              std::function<void()> refused)

@@ -30,4 +30,11 @@ private:
     std::function<void()> refused_;
 };
 
+// The validator of a name that goes into the high-score table: as many characters as its Name
+// column shows whole (in the column's font and width), at most 20.
+NameValidator* highScoreNameValidator(QObject* parent, std::function<void()> refused);
+// The font the Name column of the high-score table is drawn in, and its width in pixels.
+QFont highScoreNameFont();
+inline constexpr int kHighScoreNameWidth = 121;
+
 } // namespace quorvane

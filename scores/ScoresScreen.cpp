@@ -9,6 +9,7 @@
 #include "table/Graphics.h"
 #include "widgets/Accessible.h"
 #include "widgets/Controls.h"
+#include "widgets/NameFit.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Questions.h"
 #include "widgets/ScreenParts.h"
@@ -23,6 +24,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorvane {
 
@@ -34,8 +36,6 @@ const QColor kBlue(0, 0, 255);
 
 constexpr int kRowTop = 64;
 constexpr int kRowHeight = 16;
-constexpr int kNameLength = 20;
-constexpr int kNameColumnWidth = 121;
 
 const QColor kWhite(255, 255, 255);
 
@@ -197,8 +197,8 @@ void ScoresScreen::buildTable() {
 
     for (int i = 0; i < kScoreRows; ++i) {
         const int top = kRowTop + kRowHeight * i;
-        names_[i] = addLabel(indexed("NameList", i), {224, top, kNameColumnWidth, 17},
-                             timesFont(11.25, Bold), kCentred);
+        names_[i] = addLabel(indexed("NameList", i), {224, top, kHighScoreNameWidth, 17},
+                             highScoreNameFont(), kCentred);
         dates_[i] =
             addLabel(indexed("DateList", i), {368, top, 81, 17}, timesFont(11.25, Bold), kCentred);
         scores_[i] =
@@ -222,8 +222,7 @@ void ScoresScreen::buildNameEntry() {
     nameBox_->setAlignment(Qt::AlignCenter);
     // The box takes only what the Name column shows whole, and no double quote (the score file
     // has no way to write one inside a name); what it refuses it refuses with a beep.
-    nameBox_->setValidator(new NameValidator(nameBox_, names_[0]->font(), kNameColumnWidth,
-                                             kNameLength, [] { QApplication::beep(); }));
+    nameBox_->setValidator(highScoreNameValidator(nameBox_, [] { QApplication::beep(); }));
     controls_.watchTyping(nameBox_);
 }
 
@@ -275,7 +274,9 @@ void ScoresScreen::describeControls() {
 }
 
 Task<> ScoresScreen::applyWaitingResult() {
-    if (totals_.waiting())
+    if (totals_.waiting() && totals_.seats.twoPlayers())
+        co_await updateTwoPlayerScores();
+    else if (totals_.waiting())
         co_await updateScores();
     controls_.setFocus(returnButton_);
 }
@@ -319,14 +320,46 @@ Task<> ScoresScreen::updateScores() {
     });
 }
 
-Task<QString> ScoresScreen::askForName(const QString& total) {
-    controls_.setText(nameLabel_, tr("You have a New High Score of %1. Type your name then "
-                                     "click OK.")
-                                      .arg(total));
+// Two players at one table: neither is the computer, so no counter moves. Each total that makes
+// the table is entered under the name its player types (offered the name they played under),
+// the winner's first; the other's is then compared with the table as that entry left it.
+Task<> ScoresScreen::updateTwoPlayerScores() {
+    PendingUpdate pending(this);
+    const std::array<QString, 2> totals{totals_.my, totals_.pc};
+    const std::array<QString, 2> players = totals_.seats.names;
+    const std::string date = today_().toStdString();
+    clearedDuringUpdate_ = false;
+
+    std::vector<NamedTotal> entries;
+    for (const int seat : twoPlayerEntryOrder(totals[0].toStdString(), totals[1].toStdString())) {
+        const std::string total = totals[seat].toStdString();
+        if (!qualifies(table_, total))
+            continue;
+        const QString typed = co_await askForName(totals[seat], players[seat]);
+        playerName_ = typed;
+        entries.push_back({typed.toStdString(), total});
+        insertRow(table_, highlight_, entries.back().name, total, date);
+        showAllRows();
+    }
+
+    totals_.my.clear();
+    totals_.pc.clear();
+    pending.finish();
+    save([&](ScoreTable& table) { highlight_ = enterTotals(table, entries, date); });
+}
+
+Task<QString> ScoresScreen::askForName(const QString& total, const QString& player) {
+    const QString prompt =
+        player.isEmpty()
+            ? tr("You have a New High Score of %1. Type your name then click OK.").arg(total)
+            : fitName(tr("%1 has a New High Score of %2. Type a name then click OK.")
+                          .arg(QStringLiteral("%1"), total),
+                      player, nameLabel_->font(), nameLabel_->width());
+    controls_.setText(nameLabel_, prompt);
     showNameEntry(true);
     // The match waits for this name; leaving the screen now would leave it waiting for ever.
     controls_.setEnabled(returnButton_, false);
-    controls_.setText(nameBox_, playerName_);
+    controls_.setText(nameBox_, player.isEmpty() ? playerName_ : player);
     controls_.setAccessibleDescription(nameBox_, nameLabel_->text());
     controls_.setFocus(nameBox_);
 

@@ -67,7 +67,9 @@ private:
                      Qt::Alignment alignment);
 
     Task<> updateScores();
-    Task<QString> askForName(const QString& total);
+    Task<> updateTwoPlayerScores();
+    // `player`: whose total it is in a match of two players; empty against the computer.
+    Task<QString> askForName(const QString& total, const QString& player = {});
     void abandonUpdate();
 
     void clearScores();

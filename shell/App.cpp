@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/App.h"
 
+#include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/RealClock.h"
 #include "platform/Recorder.h"
@@ -12,6 +13,7 @@
 #include "shell/CommandLine.h"
 #include "shell/MainWindow.h"
 #include "shell/PaceSetting.h"
+#include "shell/PlayersSetting.h"
 #include "shell/ScreenHost.h"
 #include "shell/Translations.h"
 #include "table/GameScreen.h"
@@ -46,6 +48,8 @@ App::App(AppSetup setup)
     pace_ = std::make_unique<PaceSetting>(*settings_, std::move(setup.setClockSpeed),
                                           setup.speedGiven ? std::optional<double>(setup.speed)
                                                            : std::nullopt);
+    players_ = std::make_unique<PlayersSetting>(*settings_);
+    askPlayers_ = std::move(setup.askPlayers);
     // The recording opens with the seed and speed that make this run what it is, at 0 on
     // the clock that has only just started.
     if (recorder_)
@@ -63,15 +67,19 @@ App::App(AppSetup setup)
     window_ = std::make_unique<MainWindow>(*settings_, *controls_, *sound_);
     if (!setup.answerer)
         questions_->setAnswerer(Questions::messageBox(window_.get()));
+    if (!askPlayers_)
+        askPlayers_ = PlayersBox::modalBox(window_.get());
 
     screens_ = std::make_unique<ScreenHost>(
         *window_, ScreenHost::Parts{*controls_, *sound_, *graphics_, *clock_, *random_, totals_,
                                     playerName_, *questions_, setup.scoreFilePath, setup.links,
-                                    setup.opener, setup.today, pace_.get()});
+                                    setup.opener, setup.today, pace_.get(),
+                                    [this] { return seatsForNewMatch(); }});
 
     MainWindow& frame = *window_;
     ScreenHost& screens = *screens_;
     connect(&frame, &MainWindow::newGameChosen, this, &App::newGame);
+    connect(&frame, &MainWindow::playersChosen, this, &App::playersChosen);
     connect(&frame, &MainWindow::scoresChosen, &screens, &ScreenHost::showScores);
     connect(&frame, &MainWindow::optionsChosen, &screens, &ScreenHost::showOptions);
     connect(&frame, &MainWindow::exitChosen, this, &App::exitChosen);
@@ -115,13 +123,45 @@ QString App::leaveQuestion() {
     return tr("Are you sure you want to leave %1  ?").arg(QString::fromLatin1(kAppName));
 }
 
+// A player who never chose plays against the computer at once, as always; two players who
+// played last are asked again, so that they can swap names or let the computer play.
 void App::newGame() {
+    startMatch(players_->seats().twoPlayers());
+}
+
+void App::playersChosen() {
+    startMatch(true);
+}
+
+void App::startMatch(bool askSeats) {
     // "Click for New Game" on show is how the table tells that no match is under way.
     const GameScreen* table = screens_->game();
     if (table && table->isMatchRunning() && !questions_->ask(newGameQuestion()))
         return;
+    const std::optional<Seats> seats = askSeats ? askForSeats() : players_->seats();
+    if (!seats)
+        return;
     if (GameScreen* opened = screens_->openGame())
-        opened->startNewMatch();
+        opened->startNewMatch(*seats);
+}
+
+std::optional<Seats> App::askForSeats() {
+    Seats offered = players_->seats();
+    // The first player is most likely the one who last entered a high score.
+    if (offered.names[0].isEmpty())
+        offered.names[0] = playerName_;
+    // Like a question box, the players box holds the clock: no step of a match runs behind it.
+    const Clock::Hold hold(*clock_);
+    std::optional<Seats> chosen = askPlayers_(offered);
+    if (chosen)
+        players_->choose(*chosen);
+    return chosen;
+}
+
+std::optional<Seats> App::seatsForNewMatch() {
+    if (!players_->seats().twoPlayers())
+        return players_->seats();
+    return askForSeats();
 }
 
 void App::exitChosen() {

@@ -3,6 +3,7 @@
 
 #include "match/MatchState.h"
 #include "shell/Links.h"
+#include "shell/PlayersBox.h"
 #include "widgets/Questions.h"
 
 #include <QObject>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QSettings;
 
@@ -22,6 +24,7 @@ class Controls;
 class Graphics;
 class MainWindow;
 class PaceSetting;
+class PlayersSetting;
 class Random;
 class Recorder;
 class ScreenHost;
@@ -43,6 +46,7 @@ struct AppSetup {
     // Where the frame's position is kept; null: programSettings().
     std::unique_ptr<QSettings> settings;
     Questions::Answerer answerer; // empty: the real question box over the frame
+    PlayersBox::Asker askPlayers; // empty: the real players box over the frame
     QString scoreFilePath;
     Links links;
     LinkOpener opener = &openWithDesktop;
@@ -70,12 +74,22 @@ public:
     Questions& questions() const { return *questions_; }
     const Graphics& graphics() const { return *graphics_; }
     MatchTotals& totals() { return totals_; }
+    PlayersSetting& players() const { return *players_; }
+    QString& playerName() { return playerName_; }
 
     static QString newGameQuestion();
     static QString leaveQuestion();
 
 private:
     void newGame();
+    void playersChosen();
+    // Starts a match, asking first while one is under way; `askSeats`: who plays it is asked
+    // in the players box, else the remembered choice plays.
+    void startMatch(bool askSeats);
+    // The players box, offering the remembered choice; what it chooses is remembered.
+    std::optional<Seats> askForSeats();
+    // Who plays a match started from the table's "Click for New Game".
+    std::optional<Seats> seatsForNewMatch();
     void exitChosen();
     void close();
 
@@ -85,6 +99,8 @@ private:
     std::unique_ptr<Recorder> recorder_;
     std::unique_ptr<QSettings> settings_;
     std::unique_ptr<PaceSetting> pace_;
+    std::unique_ptr<PlayersSetting> players_;
+    PlayersBox::Asker askPlayers_;
     std::function<void()> quit_;
     std::unique_ptr<Controls> controls_;
     std::unique_ptr<Sound> sound_;

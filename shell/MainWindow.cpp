@@ -136,6 +136,8 @@ void MainWindow::buildMenus() {
     // The desktop's usual keys; the captions keep no access keys.
     addItem(game, "mnuNewGame", tr("New Game"), &MainWindow::newGameChosen)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    // Who plays: the computer, or two players at this screen; it starts a new game.
+    addItem(game, "mnuPlayers", tr("Players..."), &MainWindow::playersChosen);
     addItem(game, "mnuScores", tr("High Scores"), &MainWindow::scoresChosen)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     addItem(game, "mnuOptions", tr("Options"), &MainWindow::optionsChosen);

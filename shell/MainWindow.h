@@ -96,6 +96,7 @@ public:
 
 Q_SIGNALS:
     void newGameChosen();
+    void playersChosen();
     void scoresChosen();
     void optionsChosen();
     void exitChosen();

@@ -7,11 +7,13 @@
 #include <QPointer>
 #include <QString>
 
+#include "match/Seats.h"
 #include "platform/Task.h"
 #include "shell/Links.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace quorvane {
 
@@ -60,6 +62,9 @@ public:
         LinkOpener opener = &openWithDesktop;
         std::function<QString()> today = {}; // the date beside a new high score
         PaceSetting* pace = nullptr;         // the options screen's pace; none: not offered
+        // Who plays a match that "Click for New Game" starts; none: the match is not started.
+        // Empty: the seats of the last match.
+        std::function<std::optional<Seats>()> seatsForNewMatch = {};
     };
 
     ScreenHost(MainWindow& frame, Parts parts);

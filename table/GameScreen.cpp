@@ -2,6 +2,8 @@
 #include "table/GameScreen.h"
 
 #include "match/Match.h"
+#include "match/MatchTexts.h"
+#include "platform/Recorder.h"
 #include "platform/Sound.h"
 #include "rules/DieFrames.h"
 #include "table/Graphics.h"
@@ -9,6 +11,7 @@
 #include "table/TableAccessibility.h"
 #include "table/TableKeys.h"
 #include "widgets/Controls.h"
+#include "widgets/NameFit.h"
 #include "widgets/PictureBox.h"
 #include "widgets/ScreenParts.h"
 
@@ -219,11 +222,15 @@ void GameScreen::buildScoreboard() {
         {"Label2", {536, 16, 41, 25}, QT_TR_NOOP("YOU")},
         {"Label3", {587, 16, 41, 25}, QT_TR_NOOP("PC")},
     }};
-    for (const auto& [name, place, caption] : heads) {
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        const auto& [name, place, caption] = heads[i];
         QLabel* head = makeLabel(this, name, place, timesFont(kHeadPoints, Bold | Underline),
                                  {.color = kBlue, .alignment = kCentred});
         controls_.setText(head, tr(caption));
         controls_.setVisible(head, true);
+        // After "Round", the heads of the two players' columns.
+        if (i > 0)
+            heads_[i - 1] = head;
     }
 
     const QFont scoreFont = timesFont(kScorePoints, Bold);
@@ -307,8 +314,11 @@ void GameScreen::connectClicks() {
     connect(newGame_, &PictureButton::clicked, this, [this] {
         if (!takesClick(newGame_))
             return;
+        const std::optional<Seats> seats = chooseSeats_ ? chooseSeats_() : state_.seats;
+        if (!seats)
+            return;
         setNewGameVisible(false);
-        startNewMatch();
+        startNewMatch(*seats);
     });
 }
 
@@ -334,7 +344,12 @@ void GameScreen::askForHint() {
 }
 
 void GameScreen::startNewMatch() {
+    startNewMatch(state_.seats);
+}
+
+void GameScreen::startNewMatch(const Seats& seats) {
     abandonMatch();
+    state_.seats = seats;
     // A picture drawn in the middle of a throw would hold its animation up; a player who
     // clicked past the title screen may have left some undrawn.
     graphics_.drawAll();
@@ -346,6 +361,7 @@ void GameScreen::startNewMatch() {
 void GameScreen::abandonMatch() {
     // Destroying the root cancels every wait below it: nothing of that match runs again.
     match_.reset();
+    setTurnOf(QString());
     cupClicked_.clear();
     nextRoundClicked_.clear();
     putAtRest();
@@ -373,6 +389,12 @@ void GameScreen::putAtRest() {
 void GameScreen::setMessage(int line, const QString& text) {
     controls_.setText(messages_[line - 1], text);
     accessibility_->lineChanged(messages_[line - 1]);
+}
+
+// The name is shortened, never the words around it.
+void GameScreen::setNamedMessage(int line, const QString& text, const QString& name) {
+    const QLabel* label = messages_[line - 1];
+    setMessage(line, fitName(text, name, label->font(), label->contentsRect().width()));
 }
 
 void GameScreen::setInstructionVisible(int which, bool visible) {
@@ -439,6 +461,11 @@ void GameScreen::setResultText(int line, const QString& text) {
     accessibility_->lineChanged(results_[line - 1]);
 }
 
+void GameScreen::setNamedResultText(int line, const QString& text, const QString& name) {
+    const QLabel* label = results_[line - 1];
+    setResultText(line, fitName(text, name, label->font(), label->contentsRect().width()));
+}
+
 void GameScreen::setResultVisible(int line, bool visible) {
     controls_.setVisible(results_[line - 1], visible);
     accessibility_->lineChanged(results_[line - 1]);
@@ -470,6 +497,22 @@ void GameScreen::setPCScore(int row, const QString& text) {
 
 QString GameScreen::pcScore(int row) const {
     return pcScores_[row]->text();
+}
+
+void GameScreen::seatPlayers(const Seats& seats) {
+    const std::array<QString, 2> computerMatch{tr("YOU"), tr("PC")};
+    for (std::size_t i = 0; i < heads_.size(); ++i) {
+        QLabel* head = heads_[i];
+        controls_.setText(head, seats.twoPlayers()
+                                    ? fitName(QStringLiteral("%1"), tableName(seats.names[i]),
+                                              head->font(), head->contentsRect().width())
+                                    : computerMatch[i]);
+    }
+}
+
+void GameScreen::setTurnOf(const QString& player) {
+    if (Recorder* recorder = controls_.recorder())
+        recorder->setTurnOf(player);
 }
 
 void GameScreen::setNewGameVisible(bool visible) {

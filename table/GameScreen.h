@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QLabel;
 
@@ -42,8 +43,15 @@ public:
                std::function<Task<>()> showScores);
     ~GameScreen() override;
 
-    // Abandons the match under way, if any, puts the table back at rest and starts a new one.
+    // Abandons the match under way, if any, puts the table back at rest and starts a new one,
+    // played by `seats` (by default those of the last match).
     void startNewMatch();
+    void startNewMatch(const Seats& seats);
+    // Who plays the match that "Click for New Game" starts; no seats: it starts none. Unset,
+    // the seats of the last match play again.
+    void setSeatsChooser(std::function<std::optional<Seats>()> choose) {
+        chooseSeats_ = std::move(choose);
+    }
     // Abandons the match under way, if any (nothing of it runs afterwards), and puts the table
     // back at rest.
     void abandonMatch();
@@ -66,6 +74,7 @@ public:
 
     // TableControls
     void setMessage(int line, const QString& text) override;
+    void setNamedMessage(int line, const QString& text, const QString& name) override;
     void setInstructionVisible(int which, bool visible) override;
     void setInstructionTop(int which, int top) override;
     void setDieVisible(int die, bool visible) override;
@@ -77,6 +86,7 @@ public:
     void setCupVisible(Cup cup, bool visible) override;
     void setCupEnabled(bool enabled) override;
     void setResultText(int line, const QString& text) override;
+    void setNamedResultText(int line, const QString& text, const QString& name) override;
     void setResultVisible(int line, bool visible) override;
     void setResultDie(int row, int i, int face) override;
     void setResultDieVisible(int row, int i, bool visible) override;
@@ -84,6 +94,8 @@ public:
     QString userScore(int row) const override;
     void setPCScore(int row, const QString& text) override;
     QString pcScore(int row) const override;
+    void seatPlayers(const Seats& seats) override;
+    void setTurnOf(const QString& player) override;
     void setNewGameVisible(bool visible) override;
     bool isNewGameVisible() const override;
     void setNextRoundVisible(bool visible) override;
@@ -111,6 +123,7 @@ private:
     std::array<QLabel*, 2> instructions_{};
     std::array<QLabel*, 4> results_{};
     std::array<std::array<PictureBox*, 5>, 2> resultDice_{};
+    std::array<QLabel*, 2> heads_{}; // "YOU" and "PC", or the two players' names
     std::array<QLabel*, 21> userScores_{}; // 0 is TOTAL
     std::array<QLabel*, 21> pcScores_{};
     PictureButton* newGame_ = nullptr;
@@ -122,6 +135,7 @@ private:
     HintView* hint_ = nullptr;
 
     MatchState state_;
+    std::function<std::optional<Seats>()> chooseSeats_;
     Flag cupClicked_;
     Flag nextRoundClicked_;
     MatchContext context_;

@@ -300,5 +300,43 @@ TEST(RowHighlight, AnEntryPushedOffTheTableTakesItsLightAlong) {
     EXPECT_FALSE(highlight.isLit(16));
 }
 
+// Two players at one table: the winner's total goes in first, the other's is then compared
+// with the table as the winner's entry left it, and neither counter moves.
+TEST(ScoreTable, TwoPlayersEnterUnderTheirOwnNamesWinnerFirst) {
+    const struct {
+        const char* first;
+        const char* second;
+        std::vector<std::string> expectedNames; // rows 13 to 15 afterwards
+        std::vector<int> lit;
+    } cases[] = {
+        // The second player won: Bo enters first and pushes the 30 into row 15, which
+        // Ann's 20 then no longer beats (it beat the 10 that stood there before).
+        {"20", "50", {"E13", "Bo", "E14"}, {14}},
+        // The first player won, the same way round.
+        {"50", "20", {"E13", "Ann", "E14"}, {14}},
+        // Both beat row 14: both go in, the winner above.
+        {"40", "35", {"E13", "Ann", "Bo"}, {14, 15}},
+        // A draw: the first player's total is considered first and goes above.
+        {"35", "35", {"E13", "Ann", "Bo"}, {14, 15}},
+        // Neither beats row 15.
+        {"10", "0", {"E13", "E14", "E15"}, {}},
+    };
+    for (const auto& c : cases) {
+        ScoreTable table = fullTableEndingAt30And10();
+        std::vector<NamedTotal> entries;
+        const std::array<std::string, 2> named{"Ann", "Bo"};
+        const std::array<std::string, 2> totals{c.first, c.second};
+        for (const int seat : twoPlayerEntryOrder(c.first, c.second))
+            entries.push_back({named[seat], totals[seat]});
+        const RowHighlight highlight = enterTotals(table, entries, "today");
+        const std::vector<std::string> all = names(table);
+        EXPECT_EQ(std::vector<std::string>(all.begin() + 13, all.end()), c.expectedNames)
+            << c.first << " v " << c.second;
+        EXPECT_EQ(litRows(highlight), c.lit) << c.first << " v " << c.second;
+        EXPECT_EQ(table.meGamesWon, "0");
+        EXPECT_EQ(table.pcGamesWon, "0");
+    }
+}
+
 } // namespace
 } // namespace quorvane

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/PlayersSetting.h"
+
+#include <QSettings>
+
+namespace quorvane {
+
+namespace {
+
+const QString kSettingsGroup = QStringLiteral("Settings");
+const QString kOpponentKey = QStringLiteral("Opponent");
+const QString kFirstKey = QStringLiteral("FirstPlayer");
+const QString kSecondKey = QStringLiteral("SecondPlayer");
+// The opponents by their word in the store.
+const QString kComputer = QStringLiteral("Computer");
+const QString kTwoPlayers = QStringLiteral("TwoPlayers");
+
+} // namespace
+
+PlayersSetting::PlayersSetting(QSettings& settings) : settings_(settings) {
+    settings_.beginGroup(kSettingsGroup);
+    const QString opponent = settings_.value(kOpponentKey).toString().trimmed();
+    seats_.names = {settings_.value(kFirstKey).toString(), settings_.value(kSecondKey).toString()};
+    settings_.endGroup();
+    // Two players need two names; a store edited by hand may have lost one.
+    const bool named = !seats_.names[0].trimmed().isEmpty() && !seats_.names[1].trimmed().isEmpty();
+    if (opponent.compare(kTwoPlayers, Qt::CaseInsensitive) == 0 && named)
+        seats_.opponent = Opponent::Human;
+}
+
+void PlayersSetting::choose(const Seats& seats) {
+    seats_.opponent = seats.opponent;
+    // Against the computer the names are kept for the next match of two.
+    if (seats.twoPlayers())
+        seats_.names = seats.names;
+    settings_.beginGroup(kSettingsGroup);
+    settings_.setValue(kOpponentKey, seats_.twoPlayers() ? kTwoPlayers : kComputer);
+    settings_.setValue(kFirstKey, seats_.names[0]);
+    settings_.setValue(kSecondKey, seats_.names[1]);
+    settings_.endGroup();
+    settings_.sync();
+}
+
+} // namespace quorvane
