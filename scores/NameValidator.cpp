@@ -37,8 +37,8 @@ QFont highScoreNameFont() {
 }
 
 NameValidator* highScoreNameValidator(QObject* parent, std::function<void()> refused) {
-    return new NameValidator(parent, highScoreNameFont(), kHighScoreNameWidth,
-                             kHighScoreNameLength, std::move(refused));
+    return new NameValidator(parent, highScoreNameFont(), kHighScoreNameWidth, kHighScoreNameLength,
+                             std::move(refused));
 }
 
 NameValidator::NameValidator(QObject* parent, QFont font, int width, int maxCharacters,

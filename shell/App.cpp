@@ -71,10 +71,10 @@ App::App(AppSetup setup)
         askPlayers_ = PlayersBox::modalBox(window_.get());
 
     screens_ = std::make_unique<ScreenHost>(
-        *window_, ScreenHost::Parts{*controls_, *sound_, *graphics_, *clock_, *random_, totals_,
-                                    playerName_, *questions_, setup.scoreFilePath, setup.links,
-                                    setup.opener, setup.today, pace_.get(),
-                                    [this] { return seatsForNewMatch(); }});
+        *window_,
+        ScreenHost::Parts{*controls_, *sound_, *graphics_, *clock_, *random_, totals_, playerName_,
+                          *questions_, setup.scoreFilePath, setup.links, setup.opener, setup.today,
+                          pace_.get(), [this] { return seatsForNewMatch(); }});
 
     MainWindow& frame = *window_;
     ScreenHost& screens = *screens_;

@@ -18,8 +18,7 @@ namespace quorvane {
 
 PlayersBox::PlayersBox(QWidget* parent, const Seats& offered)
     : QDialog(parent), computer_(new QRadioButton(tr("Against the computer"), this)),
-      twoPlayers_(new QRadioButton(tr("Two players"), this)),
-      buttons_(new QDialogButtonBox(QDialogButtonBox::Cancel, this)) {
+      twoPlayers_(new QRadioButton(tr("Two players"), this)), buttons_(new QDialogButtonBox(this)) {
     setObjectName(QStringLiteral("PlayersBox"));
     setWindowTitle(QString::fromLatin1(kAppName));
     computer_->setObjectName(QStringLiteral("OpponentComputer"));
@@ -42,6 +41,8 @@ PlayersBox::PlayersBox(QWidget* parent, const Seats& offered)
     QPushButton* play = buttons_->addButton(tr("Play"), QDialogButtonBox::AcceptRole);
     play->setObjectName(QStringLiteral("PlayButton"));
     play->setDefault(true);
+    buttons_->addButton(tr("Cancel"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("CancelButton"));
     connect(buttons_, &QDialogButtonBox::accepted, this, [this] {
         if (canPlay())
             accept();

@@ -123,7 +123,7 @@ private:
     std::array<QLabel*, 2> instructions_{};
     std::array<QLabel*, 4> results_{};
     std::array<std::array<PictureBox*, 5>, 2> resultDice_{};
-    std::array<QLabel*, 2> heads_{}; // "YOU" and "PC", or the two players' names
+    std::array<QLabel*, 2> heads_{};       // "YOU" and "PC", or the two players' names
     std::array<QLabel*, 21> userScores_{}; // 0 is TOTAL
     std::array<QLabel*, 21> pcScores_{};
     PictureButton* newGame_ = nullptr;

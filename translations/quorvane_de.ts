@@ -208,6 +208,41 @@
         <comment>face name</comment>
         <translation>ASS</translation>
     </message>
+    <message>
+        <source>*****    %1&apos;s  TURN    *****</source>
+        <comment>a player&apos;s turn; %1 the name</comment>
+        <translation>*****    %1 IST DRAN    *****</translation>
+    </message>
+    <message>
+        <source>%1 ROLLED %2</source>
+        <comment>%1 a player&apos;s name, %2 a face</comment>
+        <translation>%1 WÜRFELT %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;S TURN</source>
+        <comment>a player&apos;s throw in the throw-off; %1 the name</comment>
+        <translation>%1 IST DRAN</translation>
+    </message>
+    <message>
+        <source>%1 WILL GO FIRST</source>
+        <comment>%1 a player&apos;s name</comment>
+        <translation>%1 FÄNGT AN</translation>
+    </message>
+    <message>
+        <source>%1 THREW %2</source>
+        <comment>%1 a player&apos;s name, %2 a hand</comment>
+        <translation>%1 HAT %2</translation>
+    </message>
+    <message>
+        <source>%1 WINS THIS ROUND</source>
+        <comment>%1 a player&apos;s name</comment>
+        <translation>%1 GEWINNT DIE RUNDE</translation>
+    </message>
+    <message>
+        <source>*****    %1  WINS    *****</source>
+        <comment>%1 the name of the match&apos;s winner</comment>
+        <translation>*****   %1  GEWINNT   *****</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -529,6 +564,10 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
         <source>Hint</source>
         <translation>Tipp</translation>
     </message>
+    <message>
+        <source>Players...</source>
+        <translation>Spieler...</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::OptionsScreen</name>
@@ -582,6 +621,37 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     <message>
         <source>How fast the dice roll and the game moves on; kept for the next start</source>
         <translation>Wie schnell die Würfel rollen und das Spiel weitergeht; bleibt für den nächsten Start</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::PlayersBox</name>
+    <message>
+        <source>Against the computer</source>
+        <translation>Gegen den Computer</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Zwei Spieler</translation>
+    </message>
+    <message>
+        <source>First player:</source>
+        <translation>Erster Spieler:</translation>
+    </message>
+    <message>
+        <source>Second player:</source>
+        <translation>Zweiter Spieler:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Who plays the new game?</source>
+        <translation>Wer spielt das neue Spiel?</translation>
     </message>
 </context>
 <context>
@@ -677,6 +747,10 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     <message>
         <source>The scores could not be saved: %1.</source>
         <translation>Die Bestenliste konnte nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>%1 has a New High Score of %2. Type a name then click OK.</source>
+        <translation>Neuer Rekord für %1: %2 Punkte! Namen eingeben und OK klicken.</translation>
     </message>
 </context>
 <context>

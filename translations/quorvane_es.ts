@@ -208,6 +208,41 @@
         <comment>face name</comment>
         <translation>AS</translation>
     </message>
+    <message>
+        <source>*****    %1&apos;s  TURN    *****</source>
+        <comment>a player&apos;s turn; %1 the name</comment>
+        <translation>*****    TURNO DE %1    *****</translation>
+    </message>
+    <message>
+        <source>%1 ROLLED %2</source>
+        <comment>%1 a player&apos;s name, %2 a face</comment>
+        <translation>%1 SACA %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;S TURN</source>
+        <comment>a player&apos;s throw in the throw-off; %1 the name</comment>
+        <translation>TURNO DE %1</translation>
+    </message>
+    <message>
+        <source>%1 WILL GO FIRST</source>
+        <comment>%1 a player&apos;s name</comment>
+        <translation>EMPIEZA %1</translation>
+    </message>
+    <message>
+        <source>%1 THREW %2</source>
+        <comment>%1 a player&apos;s name, %2 a hand</comment>
+        <translation>%1 TIENE %2</translation>
+    </message>
+    <message>
+        <source>%1 WINS THIS ROUND</source>
+        <comment>%1 a player&apos;s name</comment>
+        <translation>%1 GANA LA RONDA</translation>
+    </message>
+    <message>
+        <source>*****    %1  WINS    *****</source>
+        <comment>%1 the name of the match&apos;s winner</comment>
+        <translation>*****    GANA  %1    *****</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -529,6 +564,10 @@ Escríbenos desde tu propio programa de correo.</translation>
         <source>Hint</source>
         <translation>Pista</translation>
     </message>
+    <message>
+        <source>Players...</source>
+        <translation>Jugadores...</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::OptionsScreen</name>
@@ -582,6 +621,37 @@ Escríbenos desde tu propio programa de correo.</translation>
     <message>
         <source>How fast the dice roll and the game moves on; kept for the next start</source>
         <translation>Lo rápido que ruedan los dados y avanza el juego; se guarda para la próxima vez</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::PlayersBox</name>
+    <message>
+        <source>Against the computer</source>
+        <translation>Contra el ordenador</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dos jugadores</translation>
+    </message>
+    <message>
+        <source>First player:</source>
+        <translation>Primer jugador:</translation>
+    </message>
+    <message>
+        <source>Second player:</source>
+        <translation>Segundo jugador:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Who plays the new game?</source>
+        <translation>¿Quién juega la nueva partida?</translation>
     </message>
 </context>
 <context>
@@ -677,6 +747,10 @@ Escríbenos desde tu propio programa de correo.</translation>
     <message>
         <source>The scores could not be saved: %1.</source>
         <translation>No se pudieron guardar los récords: %1.</translation>
+    </message>
+    <message>
+        <source>%1 has a New High Score of %2. Type a name then click OK.</source>
+        <translation>¡Nuevo récord de %2 puntos para %1! Escribe un nombre y pulsa OK.</translation>
     </message>
 </context>
 <context>

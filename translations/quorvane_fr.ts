@@ -208,6 +208,41 @@
         <comment>face name</comment>
         <translation>AS</translation>
     </message>
+    <message>
+        <source>*****    %1&apos;s  TURN    *****</source>
+        <comment>a player&apos;s turn; %1 the name</comment>
+        <translation>*****    À %1 DE JOUER    *****</translation>
+    </message>
+    <message>
+        <source>%1 ROLLED %2</source>
+        <comment>%1 a player&apos;s name, %2 a face</comment>
+        <translation>%1 FAIT %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;S TURN</source>
+        <comment>a player&apos;s throw in the throw-off; %1 the name</comment>
+        <translation>À %1 DE JOUER</translation>
+    </message>
+    <message>
+        <source>%1 WILL GO FIRST</source>
+        <comment>%1 a player&apos;s name</comment>
+        <translation>%1 COMMENCE</translation>
+    </message>
+    <message>
+        <source>%1 THREW %2</source>
+        <comment>%1 a player&apos;s name, %2 a hand</comment>
+        <translation>%1 A %2</translation>
+    </message>
+    <message>
+        <source>%1 WINS THIS ROUND</source>
+        <comment>%1 a player&apos;s name</comment>
+        <translation>%1 GAGNE LA MANCHE</translation>
+    </message>
+    <message>
+        <source>*****    %1  WINS    *****</source>
+        <comment>%1 the name of the match&apos;s winner</comment>
+        <translation>*****    %1  GAGNE    *****</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -529,6 +564,10 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
         <source>Hint</source>
         <translation>Conseil</translation>
     </message>
+    <message>
+        <source>Players...</source>
+        <translation>Joueurs...</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::OptionsScreen</name>
@@ -582,6 +621,37 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     <message>
         <source>How fast the dice roll and the game moves on; kept for the next start</source>
         <translation>La vitesse des dés et du jeu ; conservée pour le prochain lancement</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::PlayersBox</name>
+    <message>
+        <source>Against the computer</source>
+        <translation>Contre l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Deux joueurs</translation>
+    </message>
+    <message>
+        <source>First player:</source>
+        <translation>Premier joueur :</translation>
+    </message>
+    <message>
+        <source>Second player:</source>
+        <translation>Second joueur :</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Who plays the new game?</source>
+        <translation>Qui joue la nouvelle partie ?</translation>
     </message>
 </context>
 <context>
@@ -677,6 +747,10 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     <message>
         <source>The scores could not be saved: %1.</source>
         <translation>Impossible d&apos;enregistrer les scores : %1.</translation>
+    </message>
+    <message>
+        <source>%1 has a New High Score of %2. Type a name then click OK.</source>
+        <translation>Nouveau record pour %1 : %2 points ! Tapez un nom puis cliquez sur OK.</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,13 @@ struct ShellOptions {
     bool realQuestionBox = false; // the real question box, answered by the test
 };
 
+// A stand-in for the players box: what it was offered, and the answers scripted for it
+// (none left: cancelled).
+struct PlayersBoxAnswers {
+    std::vector<Seats> offered;
+    std::deque<std::optional<Seats>> answers;
+};
+
 // The whole program as it runs, on the test clock: settings and score file in a temporary
 // folder (or wherever the test puts them), the recording in memory, scripted answers to its
 // questions, links that are only noted, and a quit that is only counted.
@@ -108,6 +115,14 @@ public:
         scorePath_ = options.scorePath.isEmpty() ? dir_.filePath(QStringLiteral("Quorvane.sco"))
                                                  : options.scorePath;
         setup.scoreFilePath = scorePath_;
+        setup.askPlayers = [this](const Seats& offered) -> std::optional<Seats> {
+            playersBox.offered.push_back(offered);
+            if (playersBox.answers.empty())
+                return std::nullopt;
+            std::optional<Seats> chosen = playersBox.answers.front();
+            playersBox.answers.pop_front();
+            return chosen;
+        };
         setup.opener = [this](const QUrl& url) {
             opened.push_back(url);
             return true;
@@ -186,6 +201,7 @@ public:
 
     std::vector<QString> asked;
     std::deque<bool> answers;
+    PlayersBoxAnswers playersBox;
     std::vector<QUrl> opened;
     int quits = 0;
 

@@ -434,6 +434,60 @@ TEST_F(ScoresScreenTest, ThePlayerTypesANameForANewHighScore) {
     EXPECT_EQ(returnSpy.count(), 1);
 }
 
+// Two players at one table: both may enter, each under the name typed, the winner first and
+// offered the name played under; neither counter moves, for no one played the computer.
+TEST_F(ScoresScreenTest, BothPlayersOfAMatchOfTwoEnterUnderTheirOwnNames) {
+    putFile(tableOf({200, 150, 100, 50}, "4", "6"));
+    totals_ = {QStringLiteral("80"), QStringLiteral("120")};
+    totals_.seats.opponent = Opponent::Human;
+    totals_.seats.names = {QStringLiteral("Anna"), QStringLiteral("Bob")};
+    playerName_ = QStringLiteral("Someone");
+    open();
+
+    // The winner, Bob, first.
+    ASSERT_TRUE(nameEntryShown());
+    EXPECT_EQ(text(QStringLiteral("NameLabel")),
+              QStringLiteral("Bob has a New High Score of 120. Type a name then click OK."));
+    EXPECT_EQ(nameBox()->text(), QStringLiteral("Bob"));
+    EXPECT_EQ(text(QStringLiteral("MeGamesWon")), QStringLiteral("4"));
+    EXPECT_EQ(text(QStringLiteral("PCGamesWon")), QStringLiteral("6"));
+    typeName(QStringLiteral("Bobby"));
+
+    // Then Anna, against the table as Bob's entry left it.
+    EXPECT_FALSE(update_.done());
+    ASSERT_TRUE(nameEntryShown());
+    EXPECT_EQ(text(QStringLiteral("NameLabel")),
+              QStringLiteral("Anna has a New High Score of 80. Type a name then click OK."));
+    EXPECT_EQ(nameBox()->text(), QStringLiteral("Anna"));
+    click(QStringLiteral("OKButton"));
+
+    ASSERT_TRUE(update_.done());
+    EXPECT_EQ(entries(), (std::vector<std::string>{"A 200", "B 150", "Bobby 120", "C 100",
+                                                   "Anna 80", "D 50"}));
+    EXPECT_EQ(yellowRows(), (std::set<int>{2, 4}));
+    EXPECT_EQ(playerName_, QStringLiteral("Anna"));
+    EXPECT_TRUE(totals_.my.isEmpty());
+    const ScoreTable saved = readScoreFile(path_);
+    EXPECT_EQ(saved, screen_->table());
+    EXPECT_EQ(saved.meGamesWon, "4");
+    EXPECT_EQ(saved.pcGamesWon, "6");
+    EXPECT_EQ(recorded(QStringLiteral("scorefile")).size(), 1u);
+}
+
+// A long name is shortened in the prompt, never the prompt's own words.
+TEST_F(ScoresScreenTest, ALongPlayersNameIsShortenedInTheNamePrompt) {
+    totals_ = {QStringLiteral("30"), QStringLiteral("20")};
+    totals_.seats.opponent = Opponent::Human;
+    totals_.seats.names = {QStringLiteral("WWWWWWWWWWWWWWWWWWWW"), QStringLiteral("Bob")};
+    open();
+    ASSERT_TRUE(nameEntryShown());
+    const QLabel* prompt = control(QStringLiteral("NameLabel"));
+    EXPECT_TRUE(prompt->text().startsWith(u"WWW")) << prompt->text().toStdString();
+    EXPECT_TRUE(prompt->text().contains(QStringLiteral("\u2026 has a New High Score of 30.")))
+        << prompt->text().toStdString();
+    EXPECT_LE(QFontMetrics(prompt->font()).horizontalAdvance(prompt->text()), prompt->width());
+}
+
 TEST_F(ScoresScreenTest, EnterInTheNameBoxIsAClickOnOK) {
     putFile(tableOf({200, 150}));
     totals_ = {QStringLiteral("120"), QStringLiteral("80")};

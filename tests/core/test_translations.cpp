@@ -399,6 +399,72 @@ TEST(TranslationScreens, GermanLeavesNothingVisibleInEnglish) {
     EXPECT_TRUE(untranslated.empty()) << ::testing::PrintToString(untranslated);
 }
 
+// Two players' names on the table's lines, in every language: the widest name the players box
+// takes, in capitals as the table writes it, is shortened with an ellipsis where the line needs
+// it, and the line's own words stay whole.
+TEST(TranslationScreens, PlayersNamesFitTheTablesLinesInEveryLanguage) {
+    // As wide as the high-score table's Name column takes, and wider still in capitals.
+    const QString widest = tableName(QStringLiteral("Wwwwwwwwww"));
+    for (const QString& language : everyLanguage()) {
+        const Translations speaking({language});
+        ShellTestApp shell;
+        shell.screens().showGame();
+        shell.settle();
+        GameScreen* table = shell.screens().game();
+        ASSERT_NE(table, nullptr);
+        const auto check = [&](const char* control, const QString& pattern, auto set) {
+            for (const QString& name : {QStringLiteral("BO"), widest}) {
+                set(pattern, name);
+                const auto* label = table->findChild<QLabel*>(QLatin1String(control));
+                const QString shown = label->text();
+                EXPECT_EQ(str(shownText(label)->fault), "")
+                    << str(language) << " " << control << " \"" << str(shown) << "\"";
+                // The name, or its start and an ellipsis, in the place of %1.
+                const qsizetype at = pattern.indexOf(QStringLiteral("%1"));
+                ASSERT_GE(at, 0) << str(pattern);
+                EXPECT_TRUE(shown.startsWith(pattern.left(at)) &&
+                            shown.endsWith(pattern.mid(at + 2)))
+                    << str(language) << " \"" << str(shown) << "\"";
+                const QString said = shown.mid(at, shown.size() - (pattern.size() - 2));
+                EXPECT_TRUE(said == name ||
+                            (said.endsWith(QChar(0x2026)) && name.startsWith(said.chopped(1))))
+                    << str(language) << " \"" << str(shown) << "\"";
+            }
+        };
+        const auto message = [&](int line) {
+            return [table, line](const QString& p, const QString& n) {
+                table->setNamedMessage(line, p, n);
+            };
+        };
+        const auto result = [&](int line) {
+            return [table, line](const QString& p, const QString& n) {
+                table->setNamedResultText(line, p, n);
+            };
+        };
+        check("Message(2)", namedTurnBanner(), message(2));
+        check("Message(1)", namedWinsMatch(), message(1));
+        check("Message(3)", namedThrowOffTurn(), message(3));
+        check("Message(4)", namedGoesFirst(), message(4));
+        for (int face = kNine; face <= kAce; ++face)
+            check("Message(2)", namedRolled(face), message(2));
+        for (const int points : {50, 25, 20, 15, 10, 4, 2, 1})
+            check("Result1", namedThrew(points), result(1));
+        check("Result3", namedWinsRound(), result(3));
+        // The scoreboard's heads.
+        Seats seats;
+        seats.opponent = Opponent::Human;
+        seats.names = {widest, QStringLiteral("Bo")};
+        table->seatPlayers(seats);
+        for (const char* head : {"Label2", "Label3"}) {
+            const auto* label = table->findChild<QLabel*>(QLatin1String(head));
+            EXPECT_EQ(str(shownText(label)->fault), "") << str(language) << " " << head;
+        }
+        EXPECT_EQ(str(table->findChild<QLabel*>(QStringLiteral("Label3"))->text()), "BO");
+        EXPECT_TRUE(
+            table->findChild<QLabel*>(QStringLiteral("Label2"))->text().endsWith(QChar(0x2026)));
+    }
+}
+
 // The hint's line is made only when a hint is asked for, so it is read on a table of its own,
 // with the widest holds and chances it can show.
 TEST(TranslationScreens, TheHintLineFitsInEveryLanguage) {
