@@ -78,6 +78,8 @@ TEST_F(MenuTest, TheMenuBarHoldsTheGameAndHelpMenusWithTheirItems) {
     const std::vector<std::pair<QString, std::vector<Item>>> expected{
         {"Game",
          {{"mnuNewGame", "New Game"},
+          // Who plays: the computer, or two players at this screen.
+          {"mnuPlayers", "Players..."},
           {"mnuScores", "High Scores"},
           {"mnuOptions", "Options"},
           {"mnuExit", "Exit"}}},

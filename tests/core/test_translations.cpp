@@ -327,8 +327,8 @@ Reading readEverything() {
     Reading reading;
     ShellTestApp shell;
     ScreenHost& screens = shell.screens();
-    for (const char* item : {"mnuGame", "mnuNewGame", "mnuScores", "mnuOptions", "mnuExit",
-                             "mnuHelp", "mnuInstr", "Support", "mnuAbout"}) {
+    for (const char* item : {"mnuGame", "mnuNewGame", "mnuPlayers", "mnuScores", "mnuOptions",
+                             "mnuExit", "mnuHelp", "mnuInstr", "Support", "mnuAbout"}) {
         const QAction* action = shell.frame().menuItem(QString::fromLatin1(item));
         if (action)
             reading.texts[std::string("frmMain/") + item] = action->text();
