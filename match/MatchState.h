@@ -4,10 +4,12 @@
 #include "match/Seats.h"
 #include "rules/DieFrames.h"
 #include "rules/Hand.h"
+#include "rules/Round.h"
 
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace quorvane {
 
@@ -15,11 +17,19 @@ namespace quorvane {
 // opens is undecided until the throw-off is won, and no turn is played before.
 enum class Player { Undecided, Me, PC };
 
-// The values a match shares between its controller, turns, throws and round resolution.
-// Owned by the dice table, carried from one match to the next, never saved.
+// How a round ended: who won it (None for a drawn round) and what the win scored.
+struct RoundResult {
+    Winner winner = Winner::None;
+    int points = 0;
+};
+
+// Everything a match knows, in one place: the match changes it and tells the table what
+// changed; the table shows it and never keeps a second record. Owned by the dice table,
+// carried from one match to the next, never saved.
 struct MatchState {
     Seats seats{};                            // the computer or a second player, and the names
     DiceStates dice{};                        // frame and face of each die on the table
+    std::array<bool, 5> held{};               // which dice are held (index 0 is die 1)
     Player firstPlayer = Player::Undecided;   // who won the throw-off and opens every round
     int rollNo = 1;                           // which throw of the current turn
     Player currentPlayer = Player::Undecided; // whose turn is being played
@@ -27,6 +37,11 @@ struct MatchState {
     HandValue me{};                           // the player's hand this round (0 until thrown)
     HandValue pc{};                           // the computer's hand this round
     int roundNo = 0;
+    std::array<std::optional<RoundResult>, 21> rounds{}; // by round, 1..20; empty until played
+    int myTotal = 0;
+    int pcTotal = 0;
+    // From the start of a match until "Click for New Game" is back.
+    bool running = false;
 
     int diceValue(int die) const { return dice[die - 1].value; }
     Dice diceValues() const {
@@ -37,8 +52,8 @@ struct MatchState {
     }
 };
 
-// The match result handed to the high-score screen: the TOTAL captions at the end of a
-// match; both empty while a match is under way and once the result has been applied.
+// The match result handed to the high-score screen: the two totals at the end of a match, as
+// numbers in text; both empty while a match is under way and once the result has been applied.
 struct MatchTotals {
     QString my;
     QString pc;

@@ -10,10 +10,6 @@ namespace quorvane {
 
 namespace {
 
-std::string str(const QString& s) {
-    return s.toStdString();
-}
-
 void hideResults(TableControls& t) {
     for (int line = 1; line <= 4; ++line)
         t.setResultVisible(line, false);
@@ -23,30 +19,26 @@ void hideResults(TableControls& t) {
     }
 }
 
-// A side that won no round has an empty TOTAL; it counts as 0, and is handed on as "0"
-// so that the match is counted and a qualifying total still reaches the high scores.
-QString finalTotal(const QString& caption) {
-    return caption.isEmpty() ? QStringLiteral("0") : caption;
-}
-
 } // namespace
 
 Task<> endOfRound(MatchContext& m) {
     TableControls& t = m.table;
-    const MatchState& s = m.state;
+    MatchState& s = m.state;
     const Winner winner = decideRound(s.me, s.pc);
     const int round = s.roundNo;
     int points = 0;
     switch (winner) {
     case Winner::PC:
         points = s.pc.points;
+        s.pcTotal += points;
         t.setPCScore(round, QString::number(points));
-        t.setPCScore(0, text(addToTotal(str(t.pcScore(0)), points)));
+        t.setPCScore(0, QString::number(s.pcTotal));
         break;
     case Winner::Me:
         points = s.me.points;
+        s.myTotal += points;
         t.setUserScore(round, QString::number(points));
-        t.setUserScore(0, text(addToTotal(str(t.userScore(0)), points)));
+        t.setUserScore(0, QString::number(s.myTotal));
         break;
     case Winner::None:
         t.setUserScore(round, MatchText::tr("Drawn", "the player's cell of a drawn round"));
@@ -54,6 +46,7 @@ Task<> endOfRound(MatchContext& m) {
         t.playSound(QStringLiteral("fart"));
         break;
     }
+    s.rounds[static_cast<std::size_t>(round)] = RoundResult{winner, points};
     const RoundLines texts = roundLines(winner, points);
     if (s.seats.twoPlayers() && winner != Winner::None)
         t.setNamedResultText(3, namedWinsRound(),
@@ -75,17 +68,20 @@ Task<> playGame(MatchContext& m) {
     TableControls& t = m.table;
     MatchState& s = m.state;
 
+    s.running = true;
     for (int i = 1; i <= 5; ++i) {
-        t.setHeld(i, false);
+        setHeld(m, i, false);
         t.setResultDieVisible(1, i, false);
         t.setResultDieVisible(2, i, false);
     }
+    s.rounds = {};
+    s.myTotal = 0;
+    s.pcTotal = 0;
     for (int row = 0; row <= 20; ++row) {
         t.setUserScore(row, QString());
         t.setPCScore(row, QString());
     }
-    m.totals.my = t.userScore(0);
-    m.totals.pc = t.pcScore(0);
+    m.totals = {};
     clearMessages(t, 1);
     t.seatPlayers(s.seats);
     m.totals.seats = s.seats;
@@ -116,9 +112,11 @@ Task<> playGame(MatchContext& m) {
     }
     s.roundNo = 20;
 
-    m.totals.my = finalTotal(t.userScore(0));
-    m.totals.pc = finalTotal(t.pcScore(0));
-    const MatchOutcome outcome = matchOutcome(str(m.totals.my), str(m.totals.pc));
+    // A side that won no round is handed on as "0", so that the match is counted and a
+    // qualifying total still reaches the high scores.
+    m.totals.my = QString::number(s.myTotal);
+    m.totals.pc = QString::number(s.pcTotal);
+    const MatchOutcome outcome = matchOutcome(s.myTotal, s.pcTotal);
     if (s.seats.twoPlayers() && outcome != MatchOutcome::Drawn) {
         const Player winner = outcome == MatchOutcome::MeWins ? Player::Me : Player::PC;
         t.setNamedMessage(1, namedWinsMatch(), playerName(s, winner));
@@ -133,6 +131,7 @@ Task<> playGame(MatchContext& m) {
     t.setTurnOf(QString());
     if (m.showScores)
         co_await m.showScores();
+    s.running = false;
     t.setNewGameVisible(true);
 }
 

@@ -11,7 +11,8 @@ namespace quorvane {
 enum class Cup { Standing, Centre, Left, Right, Throw };
 
 // What the match does to the dice table: captions, visibility, enabled states, tops,
-// pictures and sounds, and nothing else. The dice table screen implements it on its real
+// pictures and sounds, and nothing else. It only tells: the match never reads the table back,
+// it keeps what it knows in MatchState. The dice table screen implements it on its real
 // widgets (through the one place that records every change); numbers are the controls'
 // indices as the players see them: dice and held markers 1..5, message lines 1..4,
 // result lines 1..4, small dice 1..5 of result row 1 or 2, scoreboard rows 0..20 (0 is TOTAL).
@@ -27,14 +28,12 @@ public:
     virtual void setInstructionTop(int which, int top) = 0;
 
     virtual void setDieVisible(int die, bool visible) = 0;
-    virtual bool isDieVisible(int die) const = 0;
     // Shows stored picture AniDice(frame) on the die.
     virtual void setDieFrame(int die, int frame) = 0;
     virtual void setDiceEnabled(bool enabled) = 0;
 
-    // A die is held exactly when its HELD marker is on show; there is no other record.
+    // Shows or hides die `die`'s HELD marker; which dice are held is MatchState::held.
     virtual void setHeld(int die, bool held) = 0;
-    virtual bool isHeld(int die) const = 0;
 
     virtual void setCupVisible(Cup cup, bool visible) = 0;
     virtual void setCupEnabled(bool enabled) = 0;
@@ -47,9 +46,7 @@ public:
     virtual void setResultDieVisible(int row, int i, bool visible) = 0;
 
     virtual void setUserScore(int row, const QString& text) = 0;
-    virtual QString userScore(int row) const = 0;
     virtual void setPCScore(int row, const QString& text) = 0;
-    virtual QString pcScore(int row) const = 0;
 
     // The heads of the scoreboard's two columns: "YOU" and "PC" against the computer, the two
     // players' names when two play.
@@ -59,7 +56,6 @@ public:
     virtual void setTurnOf(const QString& player) = 0;
 
     virtual void setNewGameVisible(bool visible) = 0;
-    virtual bool isNewGameVisible() const = 0;
     virtual void setNextRoundVisible(bool visible) = 0;
 
     virtual void playSound(const QString& name) = 0;

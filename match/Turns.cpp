@@ -14,9 +14,9 @@ namespace quorvane {
 
 namespace {
 
-void hideHeldMarkers(TableControls& t) {
+void releaseAll(MatchContext& m) {
     for (int die = 1; die <= 5; ++die)
-        t.setHeld(die, false);
+        setHeld(m, die, false);
 }
 
 // Values the dice on the table for the player whose turn it is.
@@ -160,7 +160,7 @@ Task<> playersTurn(MatchContext& m, Player side) {
     }
     t.setMessage(3, QString());
     t.setMessage(4, QString());
-    hideHeldMarkers(t);
+    releaseAll(m);
     for (s.rollNo = 1; s.rollNo <= 2; ++s.rollNo) {
         t.setInstructionTop(2, 74);
         if (s.rollNo == 2) {
@@ -173,7 +173,7 @@ Task<> playersTurn(MatchContext& m, Player side) {
         co_await throwOnCupClick(m);
     }
     s.rollNo = 2;
-    hideHeldMarkers(t);
+    releaseAll(m);
     calcScore(s);
     showResults(m);
     if (s.lastHand.points == 50)
@@ -196,7 +196,7 @@ Task<> pcTurn(MatchContext& m) {
     t.setMessage(2, MatchText::tr("*****    PC's  TURN    *****"));
     t.setMessage(3, MatchText::tr("FIRST DICE ROLL"));
     t.setMessage(4, QString());
-    hideHeldMarkers(t);
+    releaseAll(m);
 
     s.rollNo = 1;
     co_await throwDice(m);
@@ -208,7 +208,7 @@ Task<> pcTurn(MatchContext& m) {
     bool holdsAny = false;
     for (int die = 1; die <= 5; ++die) {
         if (decision.held[die - 1])
-            t.setHeld(die, true);
+            setHeld(m, die, true);
         holdsAny = holdsAny || decision.held[die - 1];
     }
     // Says "HOLDING NONE" exactly when all five are about to be thrown again.
@@ -221,7 +221,7 @@ Task<> pcTurn(MatchContext& m) {
         co_await throwDice(m);
         calcScore(s);
     }
-    hideHeldMarkers(t);
+    releaseAll(m);
     t.setMessage(4, QString());
     if (s.lastHand.points == 50)
         t.playSound(QStringLiteral("drum"));

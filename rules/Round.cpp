@@ -62,13 +62,7 @@ RoundTexts roundTexts(Winner winner, int points) {
     return {"DRAWN ROUND", "SCORE NO POINTS"};
 }
 
-std::string addToTotal(std::string_view total, int points) {
-    return std::to_string(scoreValue(total) + points);
-}
-
-MatchOutcome matchOutcome(std::string_view myTotal, std::string_view pcTotal) {
-    const int me = scoreValue(myTotal);
-    const int pc = scoreValue(pcTotal);
+MatchOutcome matchOutcome(int me, int pc) {
     if (me > pc)
         return MatchOutcome::MeWins;
     if (pc > me)

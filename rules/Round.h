@@ -30,11 +30,8 @@ struct RoundTexts {
 };
 RoundTexts roundTexts(Winner winner, int points);
 
-// A TOTAL label's new caption after its side wins a round worth the given points.
-std::string addToTotal(std::string_view total, int points);
-
 enum class MatchOutcome { MeWins, PCWins, Drawn };
-MatchOutcome matchOutcome(std::string_view myTotal, std::string_view pcTotal);
+MatchOutcome matchOutcome(int myTotal, int pcTotal);
 // The 28-character announcement of the match result.
 std::string_view matchLine(MatchOutcome outcome);
 std::string_view matchSound(MatchOutcome outcome);

@@ -376,7 +376,7 @@ void GameScreen::putAtRest() {
     setCupEnabled(false);
     for (int die = 1; die <= 5; ++die) {
         setDieVisible(die, true);
-        setHeld(die, false);
+        quorvane::setHeld(context_, die, false);
     }
     setDiceEnabled(false);
     setNextRoundVisible(false);
@@ -410,10 +410,6 @@ void GameScreen::setDieVisible(int die, bool visible) {
     controls_.setVisible(dice_[die - 1], visible);
 }
 
-bool GameScreen::isDieVisible(int die) const {
-    return Controls::isShown(dice_[die - 1]);
-}
-
 void GameScreen::setDieFrame(int die, int frame) {
     controls_.setPicture(dice_[die - 1], QStringLiteral("AniDice(%1)").arg(frame),
                          graphics_.dieFrame(frame));
@@ -431,10 +427,6 @@ void GameScreen::setDiceEnabled(bool enabled) {
 void GameScreen::setHeld(int die, bool held) {
     controls_.setVisible(held_[die - 1], held);
     accessibility_->dieHeld(die, held);
-}
-
-bool GameScreen::isHeld(int die) const {
-    return Controls::isShown(held_[die - 1]);
 }
 
 void GameScreen::setCupVisible(Cup cup, bool visible) {
@@ -486,17 +478,9 @@ void GameScreen::setUserScore(int row, const QString& text) {
     accessibility_->scoreShows(row, ScoreSide::You, text);
 }
 
-QString GameScreen::userScore(int row) const {
-    return userScores_[row]->text();
-}
-
 void GameScreen::setPCScore(int row, const QString& text) {
     controls_.setText(pcScores_[row], text);
     accessibility_->scoreShows(row, ScoreSide::PC, text);
-}
-
-QString GameScreen::pcScore(int row) const {
-    return pcScores_[row]->text();
 }
 
 void GameScreen::seatPlayers(const Seats& seats) {
@@ -518,10 +502,6 @@ void GameScreen::setTurnOf(const QString& player) {
 void GameScreen::setNewGameVisible(bool visible) {
     controls_.setVisible(newGame_, visible);
     accessibility_->lineChanged(newGame_);
-}
-
-bool GameScreen::isNewGameVisible() const {
-    return Controls::isShown(newGame_);
 }
 
 void GameScreen::setNextRoundVisible(bool visible) {

@@ -147,23 +147,14 @@ TEST(Round, OutcomeLines) {
     }
 }
 
-TEST(Round, TotalsGrowFromEmpty) {
-    const std::string first = addToTotal("", 25);
-    EXPECT_EQ(first, "25");
-    EXPECT_EQ(addToTotal(first, 20), "45");
-    EXPECT_EQ(addToTotal("999", 1), "1000");
-}
-
-TEST(Round, MatchOutcomeComparesTotalsAsNumbers) {
+TEST(Round, MatchOutcomeComparesTotals) {
     struct Case {
-        std::string_view me, pc;
+        int me, pc;
         MatchOutcome outcome;
     };
-    const std::vector<Case> cases{
-        {"45", "", MatchOutcome::MeWins},  {"", "4", MatchOutcome::PCWins},
-        {"", "", MatchOutcome::Drawn},     {"0", "", MatchOutcome::Drawn},
-        {"9", "10", MatchOutcome::PCWins}, {"100", "99", MatchOutcome::MeWins},
-        {"35", "35", MatchOutcome::Drawn}};
+    const std::vector<Case> cases{{45, 0, MatchOutcome::MeWins},   {0, 4, MatchOutcome::PCWins},
+                                  {0, 0, MatchOutcome::Drawn},     {9, 10, MatchOutcome::PCWins},
+                                  {100, 99, MatchOutcome::MeWins}, {35, 35, MatchOutcome::Drawn}};
     for (const Case& c : cases)
         EXPECT_EQ(matchOutcome(c.me, c.pc), c.outcome) << c.me << " against " << c.pc;
 }
