@@ -58,13 +58,27 @@ QString spokenDie(int die, int face, bool held) {
     return said;
 }
 
-QString spokenThrow(bool mine, const std::array<int, 5>& faces) {
+namespace {
+
+// "King, King, Queen, Jack, King".
+QString spokenFaces(const std::array<int, 5>& faces) {
     QStringList said;
     for (int face : faces)
         said.push_back(spokenFace(face));
+    return said.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString spokenThrow(bool mine, const std::array<int, 5>& faces) {
     return QStringLiteral("%1 %2: %3")
-        .arg(mine ? Spoken::tr("You threw") : Spoken::tr("PC threw"),
-             said.join(QStringLiteral(", ")), spokenHand(calcScore(faces).points));
+        .arg(mine ? Spoken::tr("You threw") : Spoken::tr("PC threw"), spokenFaces(faces),
+             spokenHand(calcScore(faces).points));
+}
+
+QString spokenThrowBy(const QString& player, const std::array<int, 5>& faces) {
+    return Spoken::tr("%1 threw %2: %3", "%1 a player's name, %2 the faces, %3 the hand")
+        .arg(player, spokenFaces(faces), spokenHand(calcScore(faces).points));
 }
 
 QString spokenHand(int points) {
@@ -97,7 +111,10 @@ QString spokenHold(int die, int face, bool held) {
 }
 
 QString spokenScore(int row, ScoreSide side, const QString& caption) {
-    const QString who = side == ScoreSide::You ? Spoken::tr("you") : Spoken::tr("PC");
+    return spokenScore(row, side == ScoreSide::You ? Spoken::tr("you") : Spoken::tr("PC"), caption);
+}
+
+QString spokenScore(int row, const QString& who, const QString& caption) {
     if (row == 0) {
         // An empty total is a side that has won nothing yet.
         return Spoken::tr("Total, %1: %2")
@@ -239,7 +256,10 @@ void TableAccessibility::soundPlays(const QString& name) {
             return;
         faces[die - 1] = faceOfFrame(frames_[die - 1]);
     }
-    addNews(spokenThrow(state_.currentPlayer != Player::PC, faces));
+    if (state_.seats.twoPlayers())
+        addNews(spokenThrowBy(sideName(state_.currentPlayer == Player::PC), faces));
+    else
+        addNews(spokenThrow(state_.currentPlayer != Player::PC, faces));
 }
 
 void TableAccessibility::cupClickable(bool clickable) {
@@ -247,9 +267,15 @@ void TableAccessibility::cupClickable(bool clickable) {
                                                 : Spoken::tr("Dice cup"));
 }
 
+QString TableAccessibility::sideName(bool second) const {
+    return state_.seats.names[second ? 1 : 0];
+}
+
 void TableAccessibility::scoreShows(int row, ScoreSide side, const QString& caption) {
     QWidget* cell = side == ScoreSide::You ? userScores_[row] : pcScores_[row];
-    const QString name = spokenScore(row, side, caption);
+    const QString name = state_.seats.twoPlayers()
+                             ? spokenScore(row, sideName(side == ScoreSide::PC), caption)
+                             : spokenScore(row, side, caption);
     if (cell->accessibleName() == name)
         return;
     controls_.setAccessibleName(cell, name);
@@ -337,8 +363,14 @@ void TableAccessibility::tellNews() {
             const QString caption = Controls::textOf(cell);
             return caption.isEmpty() ? QStringLiteral("0") : caption;
         };
-        said.push_back(
-            Spoken::tr("Totals: you %1, PC %2").arg(total(userScores_[0]), total(pcScores_[0])));
+        if (state_.seats.twoPlayers()) {
+            said.push_back(Spoken::tr("Totals: %1 %2, %3 %4", "two players' names and totals")
+                               .arg(sideName(false), total(userScores_[0]), sideName(true),
+                                    total(pcScores_[0])));
+        } else {
+            said.push_back(Spoken::tr("Totals: you %1, PC %2")
+                               .arg(total(userScores_[0]), total(pcScores_[0])));
+        }
     }
     // A player reading another screen over the table is not interrupted by it.
     if (said.isEmpty() || !table_->isVisible() || isCovered())

@@ -66,6 +66,8 @@ private:
     static int newsPause();
     static std::chrono::milliseconds& pause();
     void tellNews();
+    // When two play: the name of the first player, or of the second.
+    QString sideName(bool second) const;
     void keepClearedNews();
     bool isCovered() const;
 
@@ -99,6 +101,8 @@ private:
 
 // "You threw King, King, Queen, Jack, King: three of a kind".
 QString spokenThrow(bool mine, const std::array<int, 5>& faces);
+// "Anna threw King, King, Queen, Jack, King: three of a kind", when two play.
+QString spokenThrowBy(const QString& player, const std::array<int, 5>& faces);
 // "a full house", "ace high": a hand of so many points as it is said.
 QString spokenHand(int points);
 // "Die 2, Queen, held", "Die 2, Queen, released".
@@ -109,6 +113,8 @@ QString spokenFace(int face);
 QString spokenDie(int die, int face, bool held);
 // "Round 7, you: 25", "Round 7, PC: drawn", "Round 7, you: blank", "Total, PC: 45".
 QString spokenScore(int row, ScoreSide side, const QString& caption);
+// The same with the player's name for the side: "Round 7, Anna: 25".
+QString spokenScore(int row, const QString& who, const QString& caption);
 // A line of the table as it is said: the row of stars that frames a banner is not read out,
 // and runs of blanks are one pause. "*****    YOUR  TURN    *****" is "YOUR TURN".
 QString spokenLine(const QString& text);

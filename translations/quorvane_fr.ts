@@ -397,6 +397,16 @@
         <source>Totals: you %1, PC %2</source>
         <translation>Totaux : vous %1, PC %2</translation>
     </message>
+    <message>
+        <source>%1 threw %2: %3</source>
+        <comment>%1 a player&apos;s name, %2 the faces, %3 the hand</comment>
+        <translation>%1 a %2 : %3</translation>
+    </message>
+    <message>
+        <source>Totals: %1 %2, %3 %4</source>
+        <comment>two players&apos; names and totals</comment>
+        <translation>Totaux : %1 %2, %3 %4</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::AboutBox</name>
