@@ -327,8 +327,10 @@ bool GameScreen::takesClick(const QWidget* control) {
 }
 
 bool GameScreen::hintOffered() const {
-    return isMatchRunning() && state_.currentPlayer == Player::Me && state_.rollNo == 2 &&
-           takesClick(cups_[0]) && takesClick(dice_[0]);
+    // When two play, for whichever of them is holding.
+    const bool aPlayersTurn = state_.currentPlayer == Player::Me || state_.seats.twoPlayers();
+    return isMatchRunning() && aPlayersTurn && state_.rollNo == 2 && takesClick(cups_[0]) &&
+           takesClick(dice_[0]);
 }
 
 bool GameScreen::showHint() {

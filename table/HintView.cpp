@@ -108,15 +108,27 @@ void HintView::make() {
 void HintView::showFor(const MatchState& state) {
     if (!line_)
         make();
-    // The computer's hand is known when it opened; otherwise it replies to the player's.
-    const std::optional<HandValue> computer =
-        state.firstPlayer == Player::PC ? std::optional(state.pc) : std::nullopt;
-    const HoldOdds best = bestHold(state.diceValues(), computer);
+    // The other side's final hand is known when it opened; otherwise it replies to the hand
+    // the player throws now, by the computer's holding rules. When two play, the reply of the
+    // other player cannot be known: the hint says that it counts on that same reply.
+    const bool opens = state.currentPlayer == state.firstPlayer;
+    const std::optional<HandValue> other =
+        opens ? std::nullopt
+              : std::optional(state.currentPlayer == Player::PC ? state.me : state.pc);
+    const HoldOdds best = bestHold(state.diceValues(), other);
     controls_.setText(line_, hintLine(best.held, best.winChance()));
+    const QString assumption =
+        opens && state.seats.twoPlayers()
+            ? tr("The chance counts on %1 replying as the computer would.")
+                  .arg(state.seats.names[state.currentPlayer == Player::PC ? 0 : 1])
+            : QString();
+    line_->setToolTip(assumption);
+    controls_.setAccessibleDescription(line_, assumption);
     controls_.setVisible(line_, true);
     for (int die = 1; die <= 5; ++die)
         controls_.setVisible(marks_[die - 1], best.held[die - 1]);
-    tell_(spokenHint(best.held, best.winChance()));
+    const QString spoken = spokenHint(best.held, best.winChance());
+    tell_(assumption.isEmpty() ? spoken : spoken + QLatin1Char(' ') + assumption);
 }
 
 void HintView::clear() {

@@ -518,6 +518,10 @@
         <source>Hint: hold die %1</source>
         <translation>Tipp: Würfel %1 halten</translation>
     </message>
+    <message>
+        <source>The chance counts on %1 replying as the computer would.</source>
+        <translation>Die Gewinnchance setzt voraus, dass %1 wie der Computer antwortet.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::Links</name>

@@ -518,6 +518,10 @@
         <source>Hint: hold die %1</source>
         <translation>Pista: guarda el dado %1</translation>
     </message>
+    <message>
+        <source>The chance counts on %1 replying as the computer would.</source>
+        <translation>La probabilidad supone que %1 responde como el ordenador.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::Links</name>

@@ -518,6 +518,10 @@
         <source>Hint: hold die %1</source>
         <translation>Conseil : gardez le dé %1</translation>
     </message>
+    <message>
+        <source>The chance counts on %1 replying as the computer would.</source>
+        <translation>La chance suppose que %1 réponde comme l&apos;ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::Links</name>

@@ -7,8 +7,10 @@
 #include "ShellTestApp.h"
 
 #include "match/MatchTexts.h"
+#include "rules/Hint.h"
 #include "shell/PlayersBox.h"
 #include "shell/PlayersSetting.h"
+#include "table/HintView.h"
 #include "widgets/NameFit.h"
 #include "widgets/ScreenParts.h"
 
@@ -267,6 +269,45 @@ TEST(TwoPlayers, TheSecondPlayerMayOpenAndAnAbandonedMatchLeavesNothingBehind) {
         }
         EXPECT_FALSE(line.brief().contains(u"BOB")) << line.brief().toStdString();
     }
+}
+
+// The hint serves whichever player holds. Replying, it knows the opener's final hand exactly;
+// opening, it cannot know how the other will reply, and says that it counts on the computer's
+// reply, the very odds it gives against the computer.
+TEST(TwoPlayers, TheHintServesWhicheverPlayerHoldsAndSaysWhatItAssumes) {
+    MatchDriver d;
+    d.screen->startNewMatch(twoPlayers("Anna", "Bob"));
+    for (const int face : {kAce, kNine}) {
+        ASSERT_TRUE(d.runUntilCupClickable());
+        d.scriptSingleDie(face);
+        ASSERT_TRUE(d.click(kCup));
+    }
+    const auto hintShown = [&](const Dice& first, const std::optional<HandValue>& other,
+                               const char* assumption) {
+        ASSERT_TRUE(d.runUntilCupClickable());
+        ASSERT_TRUE(d.screen->hintOffered());
+        ASSERT_TRUE(d.screen->showHint());
+        const auto* line = d.screen->findChild<QLabel*>(QStringLiteral("HintLine"));
+        ASSERT_NE(line, nullptr);
+        const HoldOdds best = bestHold(first, other);
+        EXPECT_EQ(line->text(), hintLine(best.held, best.winChance()));
+        EXPECT_EQ(line->accessibleDescription().toStdString(), assumption);
+    };
+
+    const Dice annas{kAce, kAce, kNine, kTen, kQueen};
+    ASSERT_TRUE(d.runUntilCupClickable());
+    d.scriptFaces(annas);
+    ASSERT_TRUE(d.click(kCup));
+    hintShown(annas, std::nullopt, "The chance counts on Bob replying as the computer would.");
+    d.scriptFaces(annas);
+    ASSERT_TRUE(d.click(kCup));
+
+    const Dice bobs{kKing, kKing, kKing, kNine, kTen};
+    ASSERT_TRUE(d.runUntil([&] { return d.message(2).contains(u"BOB"); }));
+    ASSERT_TRUE(d.runUntilCupClickable());
+    d.scriptFaces(bobs);
+    ASSERT_TRUE(d.click(kCup));
+    hintShown(bobs, valueOf(calcScore(annas)), "");
 }
 
 // The box that seats a new match: Play takes two different names, or none against the
