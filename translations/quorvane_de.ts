@@ -764,7 +764,7 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     </message>
     <message>
         <source>%1 has a New High Score of %2. Type a name then click OK.</source>
-        <translation>Neuer Rekord für %1: %2 Punkte! Namen eingeben und OK klicken.</translation>
+        <translation>%2 Punkte für %1: ab in die Bestenliste! Namen eingeben, dann OK.</translation>
     </message>
 </context>
 <context>

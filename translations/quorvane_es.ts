@@ -764,7 +764,7 @@ Escríbenos desde tu propio programa de correo.</translation>
     </message>
     <message>
         <source>%1 has a New High Score of %2. Type a name then click OK.</source>
-        <translation>¡Nuevo récord de %2 puntos para %1! Escribe un nombre y pulsa OK.</translation>
+        <translation>¡%2 puntos de %1: entra en los récords! Escribe un nombre y pulsa OK.</translation>
     </message>
 </context>
 <context>

@@ -400,12 +400,12 @@
     <message>
         <source>%1 threw %2: %3</source>
         <comment>%1 a player&apos;s name, %2 the faces, %3 the hand</comment>
-        <translation>%1 a %2 : %3</translation>
+        <translation>%1 a %2&#x202f;: %3</translation>
     </message>
     <message>
         <source>Totals: %1 %2, %3 %4</source>
         <comment>two players&apos; names and totals</comment>
-        <translation>Totaux : %1 %2, %3 %4</translation>
+        <translation>Totaux&#x202f;: %1 %2, %3 %4</translation>
     </message>
 </context>
 <context>
@@ -649,11 +649,11 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>First player:</source>
-        <translation>Premier joueur :</translation>
+        <translation>Premier joueur&#x202f;:</translation>
     </message>
     <message>
         <source>Second player:</source>
-        <translation>Second joueur :</translation>
+        <translation>Second joueur&#x202f;:</translation>
     </message>
     <message>
         <source>Play</source>
@@ -665,7 +665,7 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>Who plays the new game?</source>
-        <translation>Qui joue la nouvelle partie ?</translation>
+        <translation>Qui joue la nouvelle partie&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -764,7 +764,7 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>%1 has a New High Score of %2. Type a name then click OK.</source>
-        <translation>Nouveau record pour %1 : %2 points ! Tapez un nom puis cliquez sur OK.</translation>
+        <translation>Les %2 points de %1 sont classés&#x202f;! Tapez un nom puis cliquez sur OK.</translation>
     </message>
 </context>
 <context>
