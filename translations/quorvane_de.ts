@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>PC WINS THIS ROUND</source>
-        <translation>PC GEWINNT DIE RUNDE</translation>
+        <translation>DER PC GEWINNT DIE RUNDE</translation>
     </message>
     <message>
         <source>YOU WIN THIS ROUND</source>
@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>*****     YOU  WIN     *****</source>
-        <translation>*****   DU  GEWINNST   *****</translation>
+        <translation>*****     GEWONNEN!     *****</translation>
     </message>
     <message>
         <source>*****     PC  WINS     *****</source>
-        <translation>*****   PC  GEWINNT   *****</translation>
+        <translation>*****  DER PC HAT GEWONNEN  *****</translation>
     </message>
     <message>
         <source>*****    DRAWN GAME    *****</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>PC THREW %1</source>
-        <translation>PC HAT %1</translation>
+        <translation>DER PC HAT %1</translation>
     </message>
     <message>
         <source>LET&apos;S SEE WHO GOES FIRST</source>
@@ -148,15 +148,15 @@
     </message>
     <message>
         <source>PC&apos;S TURN</source>
-        <translation>PC IST DRAN</translation>
+        <translation>DER PC IST DRAN</translation>
     </message>
     <message>
         <source>PC ROLLED %1</source>
-        <translation>PC WÜRFELT %1</translation>
+        <translation>DER PC WÜRFELT %1</translation>
     </message>
     <message>
         <source>PC WILL GO FIRST</source>
-        <translation>PC FÄNGT AN</translation>
+        <translation>DER PC FÄNGT AN</translation>
     </message>
     <message>
         <source>YOU MAY GO FIRST</source>
@@ -172,11 +172,11 @@
     </message>
     <message>
         <source>*****    PC&apos;s  TURN    *****</source>
-        <translation>*****    PC  IST  DRAN    *****</translation>
+        <translation>*****  DER PC IST DRAN  *****</translation>
     </message>
     <message>
         <source>HOLDING NONE</source>
-        <translation>HÄLT KEINEN</translation>
+        <translation>HÄLT KEINEN WÜRFEL</translation>
     </message>
     <message>
         <source>NINE</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>PC threw</source>
-        <translation>PC hat</translation>
+        <translation>Der PC hat</translation>
     </message>
     <message>
         <source>five of a kind</source>
@@ -519,7 +519,7 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation>Kundendienst</translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>About</source>
@@ -656,7 +656,7 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     </message>
     <message>
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>Neuer Rekord: %1 Punkte! Gib deinen Namen ein und klick OK.</translation>
+        <translation>Deine %1 Punkte kommen in die Bestenliste! Gib deinen Namen ein, dann OK.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
@@ -699,7 +699,7 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation>Kundendienst</translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>Options</source>
@@ -710,7 +710,7 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     <name>quorvane::SplashScreen</name>
     <message>
         <source>presents</source>
-        <translation>zeigt</translation>
+        <translation>präsentiert</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -733,7 +733,7 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     <name>quorvane::SupportScreen</name>
     <message>
         <source>Support</source>
-        <translation>Kundendienst</translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>For All Support Questions</source>

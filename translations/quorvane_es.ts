@@ -108,8 +108,8 @@
     <message numerus="yes">
         <source>SCORE %1 POINTS</source>
         <translation>
-            <numerusform>SUMA%1 PUNTO</numerusform>
-            <numerusform>SUMA%1 PUNTOS</numerusform>
+            <numerusform>PREMIO:%1 PUNTO</numerusform>
+            <numerusform>PREMIO:%1 PUNTOS</numerusform>
         </translation>
     </message>
     <message>
@@ -120,7 +120,7 @@
     <message>
         <source>Round</source>
         <comment>the computer&apos;s cell of a drawn round</comment>
-        <translation>nula</translation>
+        <translation>empatada</translation>
     </message>
     <message>
         <source>FIRST DICE ROLL</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>from %1</source>
@@ -393,7 +393,7 @@
     <name>quorvane::GameScreen</name>
     <message>
         <source>HELD</source>
-        <translation>FIJO</translation>
+        <translation>GUARDADO</translation>
     </message>
     <message>
         <source>Click on Dice to Hold and Cancel Hold.   When Finished -</source>
@@ -439,15 +439,15 @@
     <name>quorvane::HintView</name>
     <message>
         <source>NONE</source>
-        <translation>NADA</translation>
+        <translation>NINGUNO</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation>TODO</translation>
+        <translation>TODOS</translation>
     </message>
     <message>
         <source>HINT: HOLD %1 - WIN %2%</source>
-        <translation>GUARDA %1 - GANAS %2%</translation>
+        <translation>GUARDAR: %1 - VICTORIA %2 %</translation>
     </message>
     <message>
         <source>throw all five again</source>
@@ -546,7 +546,7 @@ Escríbenos desde tu propio programa de correo.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -656,7 +656,7 @@ Escríbenos desde tu propio programa de correo.</translation>
     </message>
     <message>
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>¡Nuevo récord de %1 puntos! Escribe tu nombre y pulsa OK.</translation>
+        <translation>¡Tus %1 puntos entran en los récords! Escribe tu nombre y pulsa OK.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>

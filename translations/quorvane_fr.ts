@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>*****     YOU  WIN     *****</source>
-        <translation>*****    VOUS  GAGNEZ    *****</translation>
+        <translation>*****  VOUS AVEZ GAGNÉ  *****</translation>
     </message>
     <message>
         <source>*****     PC  WINS     *****</source>
-        <translation>*****    LE  PC  GAGNE    *****</translation>
+        <translation>*****  LE PC A GAGNÉ  *****</translation>
     </message>
     <message>
         <source>*****    DRAWN GAME    *****</source>
@@ -108,19 +108,19 @@
     <message numerus="yes">
         <source>SCORE %1 POINTS</source>
         <translation>
-            <numerusform>GAIN :%1 POINT</numerusform>
-            <numerusform>GAIN :%1 POINTS</numerusform>
+            <numerusform>GAIN :%1 POINT</numerusform>
+            <numerusform>GAIN :%1 POINTS</numerusform>
         </translation>
     </message>
     <message>
         <source>Drawn</source>
         <comment>the player&apos;s cell of a drawn round</comment>
-        <translation>Coup</translation>
+        <translation>Manche</translation>
     </message>
     <message>
         <source>Round</source>
         <comment>the computer&apos;s cell of a drawn round</comment>
-        <translation>nul</translation>
+        <translation>nulle</translation>
     </message>
     <message>
         <source>FIRST DICE ROLL</source>
@@ -228,7 +228,7 @@
     <name>TableAccessibility</name>
     <message>
         <source>Die %1: %2</source>
-        <translation>Dé %1 : %2</translation>
+        <translation>Dé %1 : %2</translation>
     </message>
     <message>
         <source>rolling</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>Total, %1: %2</source>
-        <translation>Total, %1 : %2</translation>
+        <translation>Total, %1 : %2</translation>
     </message>
     <message>
         <source>blank</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Round %1, %2: %3</source>
-        <translation>Manche %1, %2 : %3</translation>
+        <translation>Manche %1, %2 : %3</translation>
     </message>
     <message>
         <source>Dice table</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>Dice cup: click to throw</source>
-        <translation>Gobelet : cliquez pour lancer</translation>
+        <translation>Gobelet : cliquez pour lancer</translation>
     </message>
     <message>
         <source>Dice cup</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Totals: you %1, PC %2</source>
-        <translation>Totaux : vous %1, PC %2</translation>
+        <translation>Totaux : vous %1, PC %2</translation>
     </message>
 </context>
 <context>
@@ -382,11 +382,11 @@
     <name>quorvane::App</name>
     <message>
         <source>Are you sure you want to start a new game ?</source>
-        <translation>Voulez-vous vraiment commencer une nouvelle partie ?</translation>
+        <translation>Voulez-vous vraiment commencer une nouvelle partie ?</translation>
     </message>
     <message>
         <source>Are you sure you want to leave %1  ?</source>
-        <translation>Voulez-vous vraiment quitter %1 ?</translation>
+        <translation>Voulez-vous vraiment quitter %1 ?</translation>
     </message>
 </context>
 <context>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>HINT: HOLD %1 - WIN %2%</source>
-        <translation>À GARDER : %1 - GAIN %2%</translation>
+        <translation>À GARDER : %1 - VICTOIRE %2 %</translation>
     </message>
     <message>
         <source>throw all five again</source>
@@ -467,11 +467,11 @@
     </message>
     <message>
         <source>Hint: %1. Chance of winning the round: %2 percent.</source>
-        <translation>Conseil : %1. Chances de gagner la manche : %2 pour cent.</translation>
+        <translation>Conseil : %1. Chances de gagner la manche : %2 pour cent.</translation>
     </message>
     <message>
         <source>Hint: hold die %1</source>
-        <translation>Conseil : gardez le dé %1</translation>
+        <translation>Conseil : gardez le dé %1</translation>
     </message>
 </context>
 <context>
@@ -581,34 +581,34 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>How fast the dice roll and the game moves on; kept for the next start</source>
-        <translation>La vitesse des dés et du jeu ; conservée pour le prochain lancement</translation>
+        <translation>La vitesse des dés et du jeu ; conservée pour le prochain lancement</translation>
     </message>
 </context>
 <context>
     <name>quorvane::ScoresScreen</name>
     <message>
         <source>Row %1: empty</source>
-        <translation>Ligne %1 : vide</translation>
+        <translation>Ligne %1 : vide</translation>
     </message>
     <message>
         <source>Row %1: %2, %3, %4</source>
-        <translation>Ligne %1 : %2, %3, %4</translation>
+        <translation>Ligne %1 : %2, %3, %4</translation>
     </message>
     <message>
         <source>Games Won :</source>
-        <translation>Victoires :</translation>
+        <translation>Victoires :</translation>
     </message>
     <message>
         <source>Players :</source>
-        <translation>Joueur :</translation>
+        <translation>Joueur :</translation>
     </message>
     <message>
         <source>PC :</source>
-        <translation>PC :</translation>
+        <translation>PC :</translation>
     </message>
     <message>
         <source>High Scores :</source>
-        <translation>Records :</translation>
+        <translation>Meilleurs scores :</translation>
     </message>
     <message>
         <source>Name</source>
@@ -648,7 +648,7 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>Empties the high-score table, once you have said yes</source>
-        <translation>Vide la table des scores, une fois que vous avez dit oui</translation>
+        <translation>Vide le tableau des meilleurs scores, une fois que vous avez dit oui</translation>
     </message>
     <message>
         <source>Leaves the high scores</source>
@@ -656,34 +656,34 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>Nouveau record : %1 points ! Tapez votre nom puis cliquez sur OK.</translation>
+        <translation>Vos %1 points sont classés ! Tapez votre nom puis cliquez sur OK.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
-        <translation>Voulez-vous vraiment effacer tous les scores ?</translation>
+        <translation>Voulez-vous vraiment effacer tous les scores ?</translation>
     </message>
     <message>
         <source>Games won by you: %1</source>
-        <translation>Parties gagnées par vous : %1</translation>
+        <translation>Parties gagnées par vous : %1</translation>
     </message>
     <message>
         <source>Games won by the PC: %1</source>
-        <translation>Parties gagnées par le PC : %1</translation>
+        <translation>Parties gagnées par le PC : %1</translation>
     </message>
     <message>
         <source>The scores could not be read: %1. New scores will not be saved.</source>
-        <translation>Impossible de lire les scores : %1. Les nouveaux scores ne seront pas enregistrés.</translation>
+        <translation>Impossible de lire les scores : %1. Les nouveaux scores ne seront pas enregistrés.</translation>
     </message>
     <message>
         <source>The scores could not be saved: %1.</source>
-        <translation>Impossible d&apos;enregistrer les scores : %1.</translation>
+        <translation>Impossible d&apos;enregistrer les scores : %1.</translation>
     </message>
 </context>
 <context>
     <name>quorvane::ScreenHost</name>
     <message>
         <source>Dice table</source>
-        <translation>Table de dés</translation>
+        <translation>Table de jeu</translation>
     </message>
     <message>
         <source>High scores</source>
@@ -722,7 +722,7 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation>Scores</translation>
+        <translation>Meilleurs scores</translation>
     </message>
     <message>
         <source>Exit</source>
