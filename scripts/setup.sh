@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     fonts-liberation2
+    qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     desktop-file-utils appstream dpkg-dev file binutils
     # the desktop tier: a virtual screen, two window managers, and the tools that drive them

@@ -656,7 +656,7 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>Vos %1 points sont classés ! Tapez votre nom puis cliquez sur OK.</translation>
+        <translation>Vos %1 points sont classés ! Tapez votre nom puis cliquez sur OK.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
