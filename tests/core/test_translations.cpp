@@ -554,8 +554,10 @@ TEST(TranslationQtWords, GermanMenusShortcutsAndTheNameBoxMenuSpeakGerman) {
     std::vector<std::string> english;
     for (const auto& [where, text] : read) {
         for (const auto& word : words.globalMatch(QString(text).remove(QLatin1Char('&')))) {
-            if (kQtEnglish.count(word.captured()))
+            if (kQtEnglish.count(word.captured())) {
                 english.push_back(where + ": \"" + str(text) + "\"");
+                break;
+            }
         }
     }
     EXPECT_TRUE(english.empty()) << ::testing::PrintToString(english);
