@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>HINT: HOLD %1 - WIN %2%</source>
-        <translation>GUARDAR: %1 - PROB. %2 %</translation>
+        <translation>GUARDAR: %1 - PROB. %2&#xa0;%</translation>
     </message>
     <message>
         <source>throw all five again</source>

@@ -108,8 +108,8 @@
     <message numerus="yes">
         <source>SCORE %1 POINTS</source>
         <translation>
-            <numerusform>GAIN :%1 POINT</numerusform>
-            <numerusform>GAIN :%1 POINTS</numerusform>
+            <numerusform>GAIN&#x202f;:%1 POINT</numerusform>
+            <numerusform>GAIN&#x202f;:%1 POINTS</numerusform>
         </translation>
     </message>
     <message>
@@ -228,7 +228,7 @@
     <name>TableAccessibility</name>
     <message>
         <source>Die %1: %2</source>
-        <translation>Dé %1 : %2</translation>
+        <translation>Dé %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>rolling</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>Total, %1: %2</source>
-        <translation>Total, %1 : %2</translation>
+        <translation>Total, %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>blank</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Round %1, %2: %3</source>
-        <translation>Manche %1, %2 : %3</translation>
+        <translation>Manche %1, %2&#x202f;: %3</translation>
     </message>
     <message>
         <source>Dice table</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>Dice cup: click to throw</source>
-        <translation>Gobelet : cliquez pour lancer</translation>
+        <translation>Gobelet&#x202f;: cliquez pour lancer</translation>
     </message>
     <message>
         <source>Dice cup</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Totals: you %1, PC %2</source>
-        <translation>Totaux : vous %1, PC %2</translation>
+        <translation>Totaux&#x202f;: vous %1, PC %2</translation>
     </message>
 </context>
 <context>
@@ -382,11 +382,11 @@
     <name>quorvane::App</name>
     <message>
         <source>Are you sure you want to start a new game ?</source>
-        <translation>Voulez-vous vraiment commencer une nouvelle partie ?</translation>
+        <translation>Voulez-vous vraiment commencer une nouvelle partie&#x202f;?</translation>
     </message>
     <message>
         <source>Are you sure you want to leave %1  ?</source>
-        <translation>Voulez-vous vraiment quitter %1 ?</translation>
+        <translation>Voulez-vous vraiment quitter %1&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>HINT: HOLD %1 - WIN %2%</source>
-        <translation>GARDER : %1 - VICTOIRE %2 %</translation>
+        <translation>GARDER&#x202f;: %1 - VICTOIRE %2&#x202f;%</translation>
     </message>
     <message>
         <source>throw all five again</source>
@@ -467,11 +467,11 @@
     </message>
     <message>
         <source>Hint: %1. Chance of winning the round: %2 percent.</source>
-        <translation>Conseil : %1. Chances de gagner la manche : %2 pour cent.</translation>
+        <translation>Conseil&#x202f;: %1. Chances de gagner la manche&#x202f;: %2 pour cent.</translation>
     </message>
     <message>
         <source>Hint: hold die %1</source>
-        <translation>Conseil : gardez le dé %1</translation>
+        <translation>Conseil&#x202f;: gardez le dé %1</translation>
     </message>
 </context>
 <context>
@@ -581,34 +581,34 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>How fast the dice roll and the game moves on; kept for the next start</source>
-        <translation>La vitesse des dés et du jeu ; conservée pour le prochain lancement</translation>
+        <translation>La vitesse des dés et du jeu&#x202f;; conservée pour le prochain lancement</translation>
     </message>
 </context>
 <context>
     <name>quorvane::ScoresScreen</name>
     <message>
         <source>Row %1: empty</source>
-        <translation>Ligne %1 : vide</translation>
+        <translation>Ligne %1&#x202f;: vide</translation>
     </message>
     <message>
         <source>Row %1: %2, %3, %4</source>
-        <translation>Ligne %1 : %2, %3, %4</translation>
+        <translation>Ligne %1&#x202f;: %2, %3, %4</translation>
     </message>
     <message>
         <source>Games Won :</source>
-        <translation>Victoires :</translation>
+        <translation>Victoires&#x202f;:</translation>
     </message>
     <message>
         <source>Players :</source>
-        <translation>Joueur :</translation>
+        <translation>Joueur&#x202f;:</translation>
     </message>
     <message>
         <source>PC :</source>
-        <translation>PC :</translation>
+        <translation>PC&#x202f;:</translation>
     </message>
     <message>
         <source>High Scores :</source>
-        <translation>Scores :</translation>
+        <translation>Scores&#x202f;:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -656,27 +656,27 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>Vos %1 points sont classés ! Tapez votre nom puis cliquez sur OK.</translation>
+        <translation>Vos %1 points sont classés&#x202f;! Tapez votre nom puis cliquez sur OK.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
-        <translation>Voulez-vous vraiment effacer tous les scores ?</translation>
+        <translation>Voulez-vous vraiment effacer tous les scores&#x202f;?</translation>
     </message>
     <message>
         <source>Games won by you: %1</source>
-        <translation>Parties gagnées par vous : %1</translation>
+        <translation>Parties gagnées par vous&#x202f;: %1</translation>
     </message>
     <message>
         <source>Games won by the PC: %1</source>
-        <translation>Parties gagnées par le PC : %1</translation>
+        <translation>Parties gagnées par le PC&#x202f;: %1</translation>
     </message>
     <message>
         <source>The scores could not be read: %1. New scores will not be saved.</source>
-        <translation>Impossible de lire les scores : %1. Les nouveaux scores ne seront pas enregistrés.</translation>
+        <translation>Impossible de lire les scores&#x202f;: %1. Les nouveaux scores ne seront pas enregistrés.</translation>
     </message>
     <message>
         <source>The scores could not be saved: %1.</source>
-        <translation>Impossible d&apos;enregistrer les scores : %1.</translation>
+        <translation>Impossible d&apos;enregistrer les scores&#x202f;: %1.</translation>
     </message>
 </context>
 <context>
