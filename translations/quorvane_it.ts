@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>TOTAL</source>
-        <translation>TOTALE</translation>
+        <translation>PUNTI</translation>
     </message>
     <message>
         <source>Click for New Game</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>HINT: HOLD %1 - WIN %2%</source>
-        <translation>CONSIGLIO: TIENI %1 - VITTORIA %2%</translation>
+        <translation>TIENI: %1 - VITTORIA %2%</translation>
     </message>
     <message>
         <source>throw all five again</source>
@@ -604,7 +604,7 @@ Scrivici dal tuo programma di posta.</translation>
     </message>
     <message>
         <source>Players :</source>
-        <translation>Giocatori:</translation>
+        <translation>Tu:</translation>
     </message>
     <message>
         <source>PC :</source>
@@ -632,7 +632,7 @@ Scrivici dal tuo programma di posta.</translation>
     </message>
     <message>
         <source>Clear Scores</source>
-        <translation>Azzera classifica</translation>
+        <translation>Azzera tutto</translation>
     </message>
     <message>
         <source>Return</source>

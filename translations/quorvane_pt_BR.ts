@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>*****    DRAWN GAME    *****</source>
-        <translation>*****  PARTIDA  EMPATADA  *****</translation>
+        <translation>***** PARTIDA EMPATADA *****</translation>
     </message>
     <message>
         <source>ROUND %1</source>
@@ -196,17 +196,17 @@
     </message>
     <message>
         <source>HOLDING NONE</source>
-        <translation>NÃO SEGURA NENHUM DADO</translation>
+        <translation>NÃO MANTÉM NENHUM DADO</translation>
     </message>
     <message>
         <source>Drawn</source>
         <comment>the player&apos;s cell of a drawn round</comment>
-        <translation>Rodada</translation>
+        <translation>Deu</translation>
     </message>
     <message>
         <source>Round</source>
         <comment>the computer&apos;s cell of a drawn round</comment>
-        <translation>empatada</translation>
+        <translation>empate</translation>
     </message>
 </context>
 <context>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>, held</source>
-        <translation>, segurado</translation>
+        <translation>, mantido</translation>
     </message>
     <message>
         <source>You threw</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>held</source>
-        <translation>segurado</translation>
+        <translation>mantido</translation>
     </message>
     <message>
         <source>released</source>
@@ -320,11 +320,11 @@
     </message>
     <message>
         <source>Space or Enter throws the dice, 1 to 5 hold and release a die, N or Enter go on to the next round or a new game</source>
-        <translation>Espaço ou Enter joga os dados, as teclas de 1 a 5 seguram e soltam um dado, N ou Enter passam para a próxima rodada ou para uma nova partida</translation>
+        <translation>Espaço ou Enter joga os dados, as teclas de 1 a 5 mantêm e soltam um dado, N ou Enter passam para a próxima rodada ou para uma nova partida</translation>
     </message>
     <message>
         <source>Click or press %1 to hold or release it before the second throw</source>
-        <translation>Clique ou pressione %1 para segurar ou soltar o dado antes da segunda jogada</translation>
+        <translation>Clique ou pressione %1 para manter ou soltar o dado antes da segunda jogada</translation>
     </message>
     <message>
         <source>Click or press Space or Enter to throw when a throw is awaited</source>
@@ -393,15 +393,15 @@
     <name>quorvane::GameScreen</name>
     <message>
         <source>HELD</source>
-        <translation>SEGURADO</translation>
+        <translation>MANTIDO</translation>
     </message>
     <message>
         <source>Click on Dice to Hold and Cancel Hold.   When Finished -</source>
-        <translation>Clique nos dados para segurar ou soltar.   Depois -</translation>
+        <translation>Clique nos dados para manter ou soltar.   Depois -</translation>
     </message>
     <message>
         <source>Click on Dice Cup to Roll Dice</source>
-        <translation>Clique no copo para jogar os dados</translation>
+        <translation>Clique no copo para jogar</translation>
     </message>
     <message>
         <source>Round</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>YOU</source>
-        <translation>VOCÊ</translation>
+        <translation>Você</translation>
     </message>
     <message>
         <source>PC</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>HINT: HOLD %1 - WIN %2%</source>
-        <translation>DICA: SEGURE %1 - VITÓRIA %2%</translation>
+        <translation>MANTER: %1 - VITÓRIA %2%</translation>
     </message>
     <message>
         <source>throw all five again</source>
@@ -455,15 +455,15 @@
     </message>
     <message>
         <source>hold all five</source>
-        <translation>segure os cinco dados</translation>
+        <translation>mantenha os cinco dados</translation>
     </message>
     <message>
         <source>hold die %1</source>
-        <translation>segure o dado %1</translation>
+        <translation>mantenha o dado %1</translation>
     </message>
     <message>
         <source>hold dice %1 and %2</source>
-        <translation>segure os dados %1 e %2</translation>
+        <translation>mantenha os dados %1 e %2</translation>
     </message>
     <message>
         <source>Hint: %1. Chance of winning the round: %2 percent.</source>
@@ -471,7 +471,7 @@
     </message>
     <message>
         <source>Hint: hold die %1</source>
-        <translation>Dica: segure o dado %1</translation>
+        <translation>Dica: mantenha o dado %1</translation>
     </message>
 </context>
 <context>
@@ -581,7 +581,7 @@ Escreva para nós pelo seu próprio programa de e-mail.</translation>
     </message>
     <message>
         <source>How fast the dice roll and the game moves on; kept for the next start</source>
-        <translation>A velocidade com que os dados rolam e a partida avança; continua valendo na próxima vez</translation>
+        <translation>A velocidade com que os dados rolam e a partida avança; vale também para a próxima vez</translation>
     </message>
 </context>
 <context>
@@ -600,11 +600,11 @@ Escreva para nós pelo seu próprio programa de e-mail.</translation>
     </message>
     <message>
         <source>Games Won :</source>
-        <translation>Partidas ganhas:</translation>
+        <translation>Vitórias:</translation>
     </message>
     <message>
         <source>Players :</source>
-        <translation>Jogadores:</translation>
+        <translation>Você:</translation>
     </message>
     <message>
         <source>PC :</source>
@@ -632,7 +632,7 @@ Escreva para nós pelo seu próprio programa de e-mail.</translation>
     </message>
     <message>
         <source>Clear Scores</source>
-        <translation>Limpar ranking</translation>
+        <translation>Limpar tudo</translation>
     </message>
     <message>
         <source>Return</source>
@@ -660,7 +660,7 @@ Escreva para nós pelo seu próprio programa de e-mail.</translation>
     </message>
     <message>
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>Seus %1 pontos entram no ranking. Digite seu nome e clique em OK.</translation>
+        <translation>Seus %1 pontos entram no ranking. Digite o nome e clique em OK.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
