@@ -451,7 +451,7 @@
     </message>
     <message>
         <source>throw all five again</source>
-        <translation>ritira tutti e cinque i dadi</translation>
+        <translation>tira di nuovo tutti e cinque i dadi</translation>
     </message>
     <message>
         <source>hold all five</source>
