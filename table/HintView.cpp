@@ -20,9 +20,10 @@ namespace quorvane {
 namespace {
 
 // Under Result4 (240, 296, 17 high) and above "Click for Next Round" (top 336): room that
-// nothing else on the table uses, a little wider than the result lines, for the languages
-// whose line runs longer than the English one ("VICTOIRE 7 %").
-constexpr QRect kLinePlace{227, 316, 267, 17};
+// nothing else on the table uses. It spans all there is between the cup thrown to the right
+// (up to 230) and the round numbers (from 488), for the languages whose line runs longer than
+// the English one ("VICTOIRE 7 %").
+constexpr QRect kLinePlace{231, 316, 257, 17};
 const QColor kHintColour(255, 255, 128);
 
 // A frame drawn round a die, inside its picture; clicks go through to the die.

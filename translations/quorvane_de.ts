@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>*****     YOU  WIN     *****</source>
-        <translation>*****     GEWONNEN!     *****</translation>
+        <translation>*****    GEWONNEN!    *****</translation>
     </message>
     <message>
         <source>*****     PC  WINS     *****</source>
-        <translation>*****  DER PC HAT GEWONNEN  *****</translation>
+        <translation>*****  DER PC GEWINNT  *****</translation>
     </message>
     <message>
         <source>*****    DRAWN GAME    *****</source>
@@ -656,7 +656,7 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     </message>
     <message>
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>Deine %1 Punkte kommen in die Bestenliste! Gib deinen Namen ein, dann OK.</translation>
+        <translation>%1 Punkte reichen für die Bestenliste! Trag dich ein, dann OK.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
@@ -710,7 +710,7 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     <name>quorvane::SplashScreen</name>
     <message>
         <source>presents</source>
-        <translation>präsentiert</translation>
+        <translation>stellt vor</translation>
     </message>
     <message>
         <source>Instructions</source>

@@ -115,12 +115,12 @@
     <message>
         <source>Drawn</source>
         <comment>the player&apos;s cell of a drawn round</comment>
-        <translation>Ronda</translation>
+        <translation>empate</translation>
     </message>
     <message>
         <source>Round</source>
         <comment>the computer&apos;s cell of a drawn round</comment>
-        <translation>empatada</translation>
+        <translation>empate</translation>
     </message>
     <message>
         <source>FIRST DICE ROLL</source>
@@ -393,7 +393,7 @@
     <name>quorvane::GameScreen</name>
     <message>
         <source>HELD</source>
-        <translation>GUARDADO</translation>
+        <translation>Guardado</translation>
     </message>
     <message>
         <source>Click on Dice to Hold and Cancel Hold.   When Finished -</source>
@@ -439,15 +439,15 @@
     <name>quorvane::HintView</name>
     <message>
         <source>NONE</source>
-        <translation>NINGUNO</translation>
+        <translation>NADA</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation>TODOS</translation>
+        <translation>TODO</translation>
     </message>
     <message>
         <source>HINT: HOLD %1 - WIN %2%</source>
-        <translation>GUARDAR: %1 - VICTORIA %2 %</translation>
+        <translation>GUARDAR: %1 - PROB. %2 %</translation>
     </message>
     <message>
         <source>throw all five again</source>
@@ -656,7 +656,7 @@ Escríbenos desde tu propio programa de correo.</translation>
     </message>
     <message>
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>¡Tus %1 puntos entran en los récords! Escribe tu nombre y pulsa OK.</translation>
+        <translation>¡%1 puntos: entras en los récords! Escribe tu nombre y pulsa OK.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>

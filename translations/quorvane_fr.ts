@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>*****     YOU  WIN     *****</source>
-        <translation>*****  VOUS AVEZ GAGNÉ  *****</translation>
+        <translation>***** VOUS AVEZ GAGNÉ *****</translation>
     </message>
     <message>
         <source>*****     PC  WINS     *****</source>
-        <translation>*****  LE PC A GAGNÉ  *****</translation>
+        <translation>***** LE PC A GAGNÉ *****</translation>
     </message>
     <message>
         <source>*****    DRAWN GAME    *****</source>
@@ -115,12 +115,12 @@
     <message>
         <source>Drawn</source>
         <comment>the player&apos;s cell of a drawn round</comment>
-        <translation>Manche</translation>
+        <translation>Nulle</translation>
     </message>
     <message>
         <source>Round</source>
         <comment>the computer&apos;s cell of a drawn round</comment>
-        <translation>nulle</translation>
+        <translation>Nulle</translation>
     </message>
     <message>
         <source>FIRST DICE ROLL</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>HINT: HOLD %1 - WIN %2%</source>
-        <translation>À GARDER : %1 - VICTOIRE %2 %</translation>
+        <translation>GARDER : %1 - VICTOIRE %2 %</translation>
     </message>
     <message>
         <source>throw all five again</source>
@@ -608,7 +608,7 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>High Scores :</source>
-        <translation>Meilleurs scores :</translation>
+        <translation>Scores :</translation>
     </message>
     <message>
         <source>Name</source>

@@ -513,8 +513,8 @@ TEST(TranslationScreens, TheQuestionBoxAnswersInTheLanguage) {
 
 // The words Qt itself puts on the screen in English: the menus' shortcuts and a text box's menu.
 const std::set<QString> kQtEnglish{
-    QStringLiteral("Ctrl"), QStringLiteral("Shift"), QStringLiteral("Undo"),
-    QStringLiteral("Redo"), QStringLiteral("Cut"),   QStringLiteral("Copy"),
+    QStringLiteral("Ctrl"),  QStringLiteral("Shift"),  QStringLiteral("Undo"),
+    QStringLiteral("Redo"),  QStringLiteral("Cut"),    QStringLiteral("Copy"),
     QStringLiteral("Paste"), QStringLiteral("Delete"), QStringLiteral("Select"),
     QStringLiteral("All"),
 };
@@ -536,8 +536,10 @@ TEST(TranslationQtWords, GermanMenusShortcutsAndTheNameBoxMenuSpeakGerman) {
                                   item->shortcut().toString(QKeySequence::NativeText));
         }
     }
-    EXPECT_EQ(str(shell.frame().menuItem(QStringLiteral("mnuNewGame"))->shortcut().toString(
-                  QKeySequence::NativeText)),
+    EXPECT_EQ(str(shell.frame()
+                      .menuItem(QStringLiteral("mnuNewGame"))
+                      ->shortcut()
+                      .toString(QKeySequence::NativeText)),
               "Strg+N");
 
     shell.app().totals() = {QStringLiteral("999"), QStringLiteral("0")};
@@ -655,14 +657,16 @@ TEST(TranslationInstructions, TheOutlineCheckFindsEachDeparture) {
         {"the last section left out",
          english.left(lastHeading) + english.mid(english.lastIndexOf(QLatin1String("</body>"))),
          "wants <p style="},
-        {"a picture of another face", QString(english).replace(english.indexOf(u"wee:5"), 5, QStringLiteral("wee:4")),
+        {"a picture of another face",
+         QString(english).replace(english.indexOf(u"wee:5"), 5, QStringLiteral("wee:4")),
          "wants picture wee:5, has picture wee:4"},
         {"a paragraph made a heading",
          QString(english).replace(QStringLiteral("<p>The game consists"),
                                   QStringLiteral("<p style=\"font-size:19px;\">The game consists")),
          "in \"Game Summary\""},
-        {"a link lost", QString(english).replace(QStringLiteral("<a href=\"{{WEB_HREF}}\""),
-                                                 QStringLiteral("<span")),
+        {"a link lost",
+         QString(english).replace(QStringLiteral("<a href=\"{{WEB_HREF}}\""),
+                                  QStringLiteral("<span")),
          "wants link {{WEB_HREF}}"},
     };
     EXPECT_EQ(outlineDifference(english, english), "");
@@ -673,7 +677,7 @@ TEST(TranslationInstructions, TheOutlineCheckFindsEachDeparture) {
     }
 }
 
-TEST(TranslationInstructions, EveryTranslatedPageHasTheEnglishSectionsParagraphsPicturesAndLinks) {
+TEST(TranslationInstructions, EveryTranslatedPageHasTheEnglishOutline) {
     const QString english = readSource(QStringLiteral("assets/instructions.html"));
     const QStringList pages = QDir(sourcePath(QStringLiteral("assets")))
                                   .entryList({QStringLiteral("instructions_*.html")}, QDir::Files);
