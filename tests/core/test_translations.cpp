@@ -388,6 +388,8 @@ QStringList everyLanguage() {
 TEST(TranslationScreens, EveryTextFitsItsBoxInEveryLanguage) {
     for (const QString& language : everyLanguage()) {
         const Translations speaking({language});
+        // A catalogue the choice of language never picks would be read here in English.
+        ASSERT_EQ(str(speaking.language()), language == u"en" ? "" : str(language));
         const Reading reading = readEverything();
         EXPECT_GT(reading.texts.size(), 150u);
         EXPECT_TRUE(reading.faults.empty()) << str(language) << ", cut or too wide:\n"
@@ -427,6 +429,8 @@ TEST(TranslationScreens, GermanLeavesNothingVisibleInEnglish) {
 TEST(TranslationScreens, TheHintLineFitsInEveryLanguage) {
     for (const QString& language : everyLanguage()) {
         const Translations speaking({language});
+        // A catalogue the choice of language never picks would be read here in English.
+        ASSERT_EQ(str(speaking.language()), language == u"en" ? "" : str(language));
         QWidget table;
         for (int die = 1; die <= 5; ++die) {
             auto* picture = new QWidget(&table);
@@ -746,6 +750,8 @@ TEST(TranslationWholeProgram, TheTitleScreenSpeaksTheLanguageOfTheLocale) {
         {{{QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8")},
           {QStringLiteral("LANGUAGE"), QStringLiteral("en_GB:fr")}},
          "Play Game"},
+        // A region's own catalogue, through the system's locale.
+        {{{QStringLiteral("LANG"), QStringLiteral("pt_BR.UTF-8")}}, "Jogar"},
         {{{QStringLiteral("LANG"), QStringLiteral("C")}}, "Play Game"},
     };
     for (const auto& c : cases)
