@@ -12,6 +12,7 @@
 #include "widgets/PictureBox.h"
 #include "widgets/ScreenParts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <optional>
@@ -317,7 +318,7 @@ bool GameScreen::takesClick(const QWidget* control) {
 }
 
 bool GameScreen::hintOffered() const {
-    return isMatchRunning() && state_.currentPlayer == Player::Me && state_.rollNo == 2 &&
+    return isMatchRunning() && state_.currentPlayer == Side::Me && state_.rollNo == 2 &&
            takesClick(cups_[0]) && takesClick(dice_[0]);
 }
 
@@ -360,7 +361,8 @@ void GameScreen::putAtRest() {
     setCupEnabled(false);
     for (int die = 1; die <= 5; ++die) {
         setDieVisible(die, true);
-        setHeld(die, false);
+        state_.held[die - 1] = false;
+        hideHeldMarker(die);
     }
     setDiceEnabled(false);
     setNextRoundVisible(false);
@@ -384,12 +386,28 @@ void GameScreen::setInstructionTop(int which, int top) {
     controls_.setTop(instructions_[which - 1], top);
 }
 
-void GameScreen::setDieVisible(int die, bool visible) {
-    controls_.setVisible(dice_[die - 1], visible);
+void GameScreen::showInstructions(Instructions instructions) {
+    // Instruction2 ("Click on Dice Cup to Roll Dice") stands beside the single die in the
+    // throw-off, under the dice's lines in a turn, and under Instruction1 while dice are held.
+    switch (instructions) {
+    case Instructions::ThrowOff:
+        setInstructionTop(2, 56);
+        break;
+    case Instructions::Throw:
+        setInstructionTop(2, 74);
+        break;
+    case Instructions::HoldAndThrow:
+        setInstructionTop(1, 78);
+        setInstructionTop(2, 114);
+        setInstructionVisible(1, true);
+        setDiceEnabled(true);
+        break;
+    }
+    setInstructionVisible(2, true);
 }
 
-bool GameScreen::isDieVisible(int die) const {
-    return Controls::isShown(dice_[die - 1]);
+void GameScreen::setDieVisible(int die, bool visible) {
+    controls_.setVisible(dice_[die - 1], visible);
 }
 
 void GameScreen::setDieFrame(int die, int frame) {
@@ -411,8 +429,13 @@ void GameScreen::setHeld(int die, bool held) {
     accessibility_->dieHeld(die, held);
 }
 
-bool GameScreen::isHeld(int die) const {
-    return Controls::isShown(held_[die - 1]);
+void GameScreen::hideHeldMarker(int die) {
+    controls_.setVisible(held_[die - 1], false);
+    accessibility_->dieShows(die);
+}
+
+void GameScreen::diceCameToRest() {
+    accessibility_->diceCameToRest();
 }
 
 void GameScreen::setCupVisible(Cup cup, bool visible) {
@@ -454,31 +477,39 @@ void GameScreen::setResultDieVisible(int row, int i, bool visible) {
     controls_.setVisible(resultDice_[row - 1][i - 1], visible);
 }
 
-void GameScreen::setUserScore(int row, const QString& text) {
-    controls_.setText(userScores_[row], text);
-    accessibility_->scoreShows(row, ScoreSide::You, text);
+void GameScreen::setScore(Side side, int row, const QString& text) {
+    controls_.setText(side == Side::Me ? userScores_[row] : pcScores_[row], text);
 }
 
-QString GameScreen::userScore(int row) const {
-    return userScores_[row]->text();
+void GameScreen::showRound(int round, const std::optional<RoundOutcome>& outcome) {
+    const auto cell = [&](Side side) -> QString {
+        if (!outcome)
+            return {};
+        // A drawn round reads "Drawn Round" across the two cells.
+        if (!outcome->winner) {
+            return side == Side::Me
+                       ? QCoreApplication::translate("Match", "Drawn",
+                                                     "the player's cell of a drawn round")
+                       : QCoreApplication::translate("Match", "Round",
+                                                     "the computer's cell of a drawn round");
+        }
+        return outcome->winner == side ? QString::number(outcome->points) : QString();
+    };
+    setScore(Side::Me, round, cell(Side::Me));
+    setScore(Side::PC, round, cell(Side::PC));
+    accessibility_->roundShows(round, outcome);
 }
 
-void GameScreen::setPCScore(int row, const QString& text) {
-    controls_.setText(pcScores_[row], text);
-    accessibility_->scoreShows(row, ScoreSide::PC, text);
-}
-
-QString GameScreen::pcScore(int row) const {
-    return pcScores_[row]->text();
+void GameScreen::showTotals(int my, int pc) {
+    const auto caption = [](int total) { return total ? QString::number(total) : QString(); };
+    setScore(Side::Me, 0, caption(my));
+    setScore(Side::PC, 0, caption(pc));
+    accessibility_->totalsShow(my, pc);
 }
 
 void GameScreen::setNewGameVisible(bool visible) {
     controls_.setVisible(newGame_, visible);
     accessibility_->lineChanged(newGame_);
-}
-
-bool GameScreen::isNewGameVisible() const {
-    return Controls::isShown(newGame_);
 }
 
 void GameScreen::setNextRoundVisible(bool visible) {
@@ -487,7 +518,6 @@ void GameScreen::setNextRoundVisible(bool visible) {
 }
 
 void GameScreen::playSound(const QString& name) {
-    accessibility_->soundPlays(name);
     sound_.play(name);
 }
 

@@ -112,7 +112,7 @@ void HintView::showFor(const MatchState& state) {
         make();
     // The computer's hand is known when it opened; otherwise it replies to the player's.
     const std::optional<HandValue> computer =
-        state.firstPlayer == Player::PC ? std::optional(state.pc) : std::nullopt;
+        state.firstPlayer == Side::PC ? std::optional(state.pc) : std::nullopt;
     const HoldOdds best = bestHold(state.diceValues(), computer);
     controls_.setText(line_, hintLine(best.held, best.winChance()));
     controls_.setVisible(line_, true);
