@@ -43,7 +43,14 @@ QString notRegularReason(mode_t mode) {
         return QStringLiteral("it is a socket, not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
         return QStringLiteral("it is a device, not a file");
+    if (S_ISLNK(mode))
+        return QStringLiteral("it is a link, not a file");
     return QStringLiteral("it is not a regular file");
+}
+
+QString changedWhileSaving() {
+    return QCoreApplication::translate(
+        "ScoreFile", "someone else changed the folder while the scores were being saved");
 }
 
 namespace {

@@ -65,4 +65,7 @@ Resolution resolvePath(const QString& path, MissingFolders missing);
 // Why a file of this type is not one the game may read or write.
 QString notRegularReason(mode_t mode);
 
+// What a save says when a name it checked in a resolved folder no longer is what it was.
+QString changedWhileSaving();
+
 } // namespace quorvane

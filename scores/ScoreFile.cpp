@@ -79,12 +79,6 @@ bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-QString changedMeanwhile() {
-    return QCoreApplication::translate("ScoreFile",
-                                       "someone else changed the folder while the scores were "
-                                       "being saved");
-}
-
 // What stands at the resolved name, looked at without opening it: nothing (std::nullopt and
 // no problem), the player's own plain file, or a problem.
 struct Found {
@@ -117,7 +111,7 @@ ScoreFileRead readResolved(const ResolvedPath& file) {
                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!fd.isOpen()) {
         if (errno != ENOENT)
-            result.error = errno == ELOOP ? changedMeanwhile() : systemError(errno);
+            result.error = errno == ELOOP ? changedWhileSaving() : systemError(errno);
         return result;
     }
     struct stat info {};
@@ -208,7 +202,7 @@ QString replaceResolved(const ResolvedPath& file, const std::optional<struct sta
         ::fstatat(folder, temporary.constData(), &temporaryNow, AT_SYMLINK_NOFOLLOW) != 0 ||
         !sameFile(ours, temporaryNow) || targetThere != old.has_value() ||
         (old && !sameFile(*old, targetNow)))
-        return discard(changedMeanwhile());
+        return discard(changedWhileSaving());
     if (written.close() != 0)
         return discard(systemError(errno));
     // A rename replaces the name itself and never follows a link.

@@ -24,18 +24,6 @@ QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QString kindOf(mode_t mode) {
-    if (S_ISDIR(mode))
-        return QCoreApplication::translate("ScoreFile", "a folder");
-    if (S_ISFIFO(mode))
-        return QCoreApplication::translate("ScoreFile", "a pipe");
-    if (S_ISLNK(mode))
-        return QCoreApplication::translate("ScoreFile", "a link");
-    if (S_ISSOCK(mode))
-        return QCoreApplication::translate("ScoreFile", "a socket");
-    return QCoreApplication::translate("ScoreFile", "a device");
-}
-
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -81,8 +69,8 @@ Descriptor ScoreLock::openLockFile() {
     if (!S_ISREG(there.st_mode)) {
         problem_ =
             QCoreApplication::translate(
-                "ScoreFile", "the lock file %1 is %2, not a file; remove it, then save again")
-                .arg(shown_, kindOf(there.st_mode));
+                "ScoreFile", "the lock file %1 cannot be used: %2; remove it, then save again")
+                .arg(shown_, notRegularReason(there.st_mode));
         return Descriptor();
     }
     if (there.st_uid != ::geteuid()) {
@@ -106,8 +94,7 @@ bool ScoreLock::tryOnce() {
     struct stat locked {};
     if (::fstat(fd.get(), &locked) != 0 || !S_ISREG(locked.st_mode) ||
         locked.st_uid != ::geteuid()) {
-        problem_ = QCoreApplication::translate("ScoreFile", "someone else changed the folder "
-                                                            "while the scores were being saved");
+        problem_ = changedWhileSaving();
         return false;
     }
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {

@@ -2,6 +2,7 @@
 #include "shell/SettingsFile.h"
 
 #include "platform/Version.h"
+#include "scores/ResolvedPath.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,18 +18,6 @@
 namespace quorvane {
 
 namespace {
-
-QString kindOf(mode_t mode) {
-    if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("a pipe");
-    if (S_ISLNK(mode))
-        return QStringLiteral("a link");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("a device");
-}
 
 // A folder of the game's own for a store that keeps nothing; it must be there before the
 // store, so it is a base that comes first.
@@ -66,13 +55,13 @@ QString settingsPathProblem(const QString& path) {
     struct stat info {};
     // A link of the player's to the settings is followed, by stat, which opens nothing.
     if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode))
-        return QStringLiteral("the settings file %1 is %2, not a file")
-            .arg(path, kindOf(info.st_mode));
+        return QStringLiteral("the settings file %1 cannot be used: %2")
+            .arg(path, notRegularReason(info.st_mode));
     // Qt reads a lock it finds to judge whether it is stale: only a plain file may stand there.
     const QString lock = path + QStringLiteral(".lock");
     if (::lstat(QFile::encodeName(lock).constData(), &info) == 0 && !S_ISREG(info.st_mode))
-        return QStringLiteral("the settings lock %1 is %2, not a file")
-            .arg(lock, kindOf(info.st_mode));
+        return QStringLiteral("the settings lock %1 cannot be used: %2")
+            .arg(lock, notRegularReason(info.st_mode));
     return {};
 }
 

@@ -899,14 +899,15 @@ TEST_F(ScoresSafe, TheLockNeverBlocksAndSaysWhatStandsInItsWay) {
     const Case cases[] = {
         {"a FIFO", false,
          [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0); },
-         "is a pipe, not a file; remove it"},
-        {"a link to a FIFO", false, [&] { makeLink(fifo, lock); }, "is a link, not a file"},
+         "it is a pipe, not a file; remove it"},
+        {"a link to a FIFO", false, [&] { makeLink(fifo, lock); },
+         "it is a link, not a file; remove it"},
         {"a link to /dev/zero", false, [&] { makeLink("/dev/zero", lock); },
-         "is a link, not a file"},
+         "it is a link, not a file; remove it"},
         {"a dangling link", false, [&] { makeLink(dir_.filePath("nothing"), lock); },
-         "is a link, not a file"},
+         "it is a link, not a file; remove it"},
         {"a folder", false, [&] { ASSERT_TRUE(QDir().mkpath(lock)); },
-         "is a folder, not a file; remove it"},
+         "it is a folder, not a file; remove it"},
         {"another user's lock, its copy dead", true,
          [&] {
              putBytes(lock, "4000000\nQuorvane\nother-host\n");
@@ -941,7 +942,8 @@ TEST_F(ScoresSafe, TheLockNeverBlocksAndSaysWhatStandsInItsWay) {
         EXPECT_EQ(run.exitCode, 3);
         EXPECT_EQ(fileBytes(path_), sampleBytes());
         ASSERT_EQ(run.errLines.size(), 1) << run.errLines.join('|').toStdString();
-        EXPECT_TRUE(run.errLines.front().contains(lock + QStringLiteral(" ") + c.said))
+        EXPECT_TRUE(run.errLines.front().contains(lock) &&
+                    run.errLines.front().contains(QLatin1String(c.said)))
             << run.errLines.front().toStdString();
         struct stat after {};
         ASSERT_EQ(::lstat(QFile::encodeName(lock).constData(), &after), 0);
