@@ -722,7 +722,7 @@ TEST_F(SharedFolders, ASaveGoesOnlyWhereNoOneElseCanChangeTheWay) {
         const char* what;
         bool needsRoot;
         // Lays the folders out; returns the path the game is given.
-        std::function<void(SharedFolders&)> build;
+        std::function<void()> build;
         const char* given;   // relative to the test's folder
         const char* written; // the file that takes the save, or null: refused
         const char* reason;  // part of the refusal
@@ -733,68 +733,65 @@ TEST_F(SharedFolders, ASaveGoesOnlyWhereNoOneElseCanChangeTheWay) {
     const auto playersLinkIntoShared = [&] {
         makeLink(QDir(shared).filePath("Quorvane.sco"), QDir(home).filePath("Quorvane.sco"));
     };
-    const auto othersLinkToVictim = [&] {
-        makeLink(victim, QDir(shared).filePath("Quorvane.sco"));
-        giveToOtherUser(QDir(shared).filePath("Quorvane.sco"));
+    // The player's link into the shared folder, where the name is another user's link to
+    // the player's .bashrc, or the player's own file.
+    const auto linkedInto = [&](mode_t mode, bool othersLink) {
+        return [&, mode, othersLink] {
+            setMode(shared, mode);
+            playersLinkIntoShared();
+            const QString there = QDir(shared).filePath("Quorvane.sco");
+            if (othersLink) {
+                makeLink(victim, there);
+                giveToOtherUser(there);
+            } else {
+                putBytes(there, sampleBytes());
+            }
+        };
     };
     const Case cases[] = {
-        {"another user's link in a world-writable folder", true,
-         [&](SharedFolders&) {
-             setMode(shared, 0777);
-             playersLinkIntoShared();
-             othersLinkToVictim();
-         },
+        {"another user's link in a world-writable folder", true, linkedInto(0777, true),
          "home/Quorvane.sco", nullptr, "can be changed by other users"},
-        {"the player's own file in a world-writable folder", false,
-         [&](SharedFolders&) {
-             setMode(shared, 0777);
-             playersLinkIntoShared();
-             putBytes(QDir(shared).filePath("Quorvane.sco"), sampleBytes());
-         },
+        {"the player's own file in a world-writable folder", false, linkedInto(0777, false),
          "home/Quorvane.sco", nullptr, "can be changed by other users"},
-        {"another user's link in a sticky folder", true,
-         [&](SharedFolders&) {
-             setMode(shared, 01777);
-             playersLinkIntoShared();
-             othersLinkToVictim();
-         },
+        {"another user's link in a sticky folder", true, linkedInto(01777, true),
          "home/Quorvane.sco", nullptr, "it is a link that belongs to someone else"},
-        {"the player's own file in a sticky folder", false,
-         [&](SharedFolders&) {
-             setMode(shared, 01777);
-             playersLinkIntoShared();
-             putBytes(QDir(shared).filePath("Quorvane.sco"), sampleBytes());
-         },
+        {"the player's own file in a sticky folder", false, linkedInto(01777, false),
          "home/Quorvane.sco", "shared/Quorvane.sco", nullptr},
         {"another user's folder on the way", true,
-         [&](SharedFolders&) {
+         [&] {
              giveToOtherUser(shared);
              playersLinkIntoShared();
          },
          "home/Quorvane.sco", nullptr, "belongs to someone else"},
         {"a chain of the player's links", false,
-         [&](SharedFolders&) {
+         [&] {
              putBytes(QDir(home).filePath("real.sco"), sampleBytes());
              makeLink("real.sco", QDir(home).filePath("b"));
              makeLink(QDir(home).filePath("b"), QDir(home).filePath("a"));
          },
          "home/a", "home/real.sco", nullptr},
         {"another user's link in the middle of a chain", true,
-         [&](SharedFolders&) {
+         [&] {
              makeLink(victim, QDir(home).filePath("b"));
              giveToOtherUser(QDir(home).filePath("b"));
              makeLink("b", QDir(home).filePath("a"));
          },
-         "home/a", nullptr, "the link"},
+         "home/a", nullptr, "a link that belongs to someone else"},
+        {"another user's link to a folder on the way", true,
+         [&] {
+             makeLink(shared, QDir(home).filePath("scores"));
+             giveToOtherUser(QDir(home).filePath("scores"));
+         },
+         "home/scores/Quorvane.sco", nullptr, "the link"},
         {"a loop of links", false,
-         [&](SharedFolders&) {
+         [&] {
              makeLink("b", QDir(home).filePath("a"));
              makeLink("a", QDir(home).filePath("b"));
          },
          "home/a", nullptr, "Too many levels of symbolic links"},
         {"a link to a folder of the player's on the way", false,
-         [&](SharedFolders&) { makeLink(shared, QDir(home).filePath("scores")); },
-         "home/scores/Quorvane.sco", "shared/Quorvane.sco", nullptr},
+         [&] { makeLink(shared, QDir(home).filePath("scores")); }, "home/scores/Quorvane.sco",
+         "shared/Quorvane.sco", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -805,7 +802,7 @@ TEST_F(SharedFolders, ASaveGoesOnlyWhereNoOneElseCanChangeTheWay) {
             QFile::remove(dir_.filePath(name));
         setMode(shared_, 0755);
         ASSERT_EQ(::chown(QFile::encodeName(shared_).constData(), ::geteuid(), ::getegid()), 0);
-        c.build(*this);
+        c.build();
         if (HasFatalFailure())
             return;
         const ScoreFileWrite written = updateScoreFile(dir_.filePath(c.given), clearedTable(),
@@ -1123,7 +1120,10 @@ TEST(WholeProgramSafety, ARecordingThatCannotBeWrittenStopsAndTheGameGoesOn) {
     ASSERT_TRUE(home.isValid());
     const QString fifo = home.filePath(QStringLiteral("pipe"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    for (const QString& target : {fifo, QStringLiteral("/dev/full")}) {
+    // A real file-size limit far below what the recording, and the sound library's shared
+    // memory, need: the game is not killed, and says why it is silent if it is.
+    const QString limited = home.filePath(QStringLiteral("limited.jsonl"));
+    for (const QString& target : {fifo, QStringLiteral("/dev/full"), limited}) {
         SCOPED_TRACE(target.toStdString());
         // The reader is there before the game opens the pipe.
         int reader = -1;
@@ -1133,6 +1133,13 @@ TEST(WholeProgramSafety, ARecordingThatCannotBeWrittenStopsAndTheGameGoesOn) {
         }
         QProcess game;
         game.setProcessEnvironment(gameEnvironment(home.path()));
+        if (target == limited) {
+            game.setChildProcessModifier([] {
+                const rlimit bytes{200, 200};
+                if (::setrlimit(RLIMIT_FSIZE, &bytes) != 0)
+                    ::_exit(6);
+            });
+        }
         game.start(QStringLiteral(QUORVANE_BINARY),
                    {"--record", target, "--score-file", home.filePath("Quorvane.sco")});
         ASSERT_TRUE(game.waitForStarted(10000));
@@ -1153,7 +1160,7 @@ TEST(WholeProgramSafety, ARecordingThatCannotBeWrittenStopsAndTheGameGoesOn) {
             // The very first line fails: the game says so and is still there.
             EXPECT_TRUE(waitFor(game, [&] {
                 errors += gameErrors(game);
-                return !errors.isEmpty();
+                return errors.join('|').contains(QLatin1String("the recording stopped"));
             })) << "no word of the stopped recording";
             QThread::msleep(300);
             EXPECT_EQ(game.state(), QProcess::Running) << "the game goes on";
@@ -1161,38 +1168,27 @@ TEST(WholeProgramSafety, ARecordingThatCannotBeWrittenStopsAndTheGameGoesOn) {
         // Closing writes the last lines, into the pipe nobody reads any more.
         game.terminate();
         ASSERT_TRUE(game.waitForFinished(30000));
-        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "not killed by SIGPIPE";
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "not killed by SIGPIPE or SIGXFSZ";
         EXPECT_EQ(game.exitCode(), 0);
         errors += gameErrors(game);
+        // Under the limit, a machine where no audio output opens hears why it is silent.
+        if (target == limited && errors.size() == 2) {
+            EXPECT_TRUE(errors.front().contains(QLatin1String("the game plays silent")))
+                << errors.front().toStdString();
+            errors.removeFirst();
+        }
         ASSERT_EQ(errors.size(), 1) << errors.join('|').toStdString();
         EXPECT_TRUE(errors.front().contains(QLatin1String("the recording stopped")));
+        if (target == limited)
+            EXPECT_LE(fileBytes(limited).size(), 200);
     }
 }
 
-TEST(WholeProgramSafety, SettingsThatCannotBeSavedAreReported) {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    ASSERT_TRUE(QDir().mkpath(home.filePath("config")));
-    putBytes(home.filePath("config/Quorvane"), "a file where the settings folder should be");
-    const QString recording = home.filePath(QStringLiteral("run.jsonl"));
-    QProcess game;
-    game.setProcessEnvironment(gameEnvironment(home.path()));
-    game.start(QStringLiteral(QUORVANE_BINARY),
-               {"--record", recording, "--score-file", home.filePath("Quorvane.sco")});
-    ASSERT_TRUE(game.waitForStarted(10000));
-    ASSERT_TRUE(waitFor(game, [&] { return recordingShows(recording, "\"name\":\"title\""); }));
-    game.terminate();
-    ASSERT_TRUE(game.waitForFinished(30000));
-    EXPECT_EQ(game.exitCode(), 0);
-    const QStringList errors = gameErrors(game);
-    ASSERT_EQ(errors.size(), 1) << errors.join('|').toStdString();
-    EXPECT_TRUE(errors.front().contains(QLatin1String("cannot save the settings")));
-}
-
 // Settings that are not a plain file, or whose lock is not: the game starts on the defaults,
-// says so in one line, and ends when asked. A save that works says nothing, even over a line
-// the settings could not read, and a link of the player's keeps pointing at the file rewritten.
-TEST(WholeProgramSafety, SettingsAndTheirLockNeverBlockTheGame) {
+// says so in one line, and ends when asked. Settings that cannot be saved are reported; a save
+// that works says nothing, even over a line the settings could not read, and a link of the
+// player's keeps pointing at the file rewritten.
+TEST(WholeProgramSafety, SettingsNeverBlockTheGameAndOnlyAFailedSaveIsReported) {
     struct Case {
         const char* what;
         std::function<void(const QString& settings)> plant;
@@ -1212,6 +1208,12 @@ TEST(WholeProgramSafety, SettingsAndTheirLockNeverBlockTheGame) {
         {"the settings file is a folder",
          [](const QString& settings) { ASSERT_TRUE(QDir().mkpath(settings)); },
          "is a folder, not a file; the game uses the default settings"},
+        {"the settings folder is a file",
+         [](const QString& settings) {
+             QDir(QFileInfo(settings).path()).removeRecursively();
+             putBytes(QFileInfo(settings).path(), "a file where the settings folder should be");
+         },
+         "cannot save the settings"},
         {"a line the settings cannot read",
          [](const QString& settings) {
              putBytes(settings, "[Settings]\nMainLeft=1500\n\x01\xff garbage without a key\n");
@@ -1257,7 +1259,7 @@ TEST(WholeProgramSafety, SettingsAndTheirLockNeverBlockTheGame) {
             EXPECT_TRUE(errors.front().contains(QLatin1String(c.said)))
                 << errors.front().toStdString();
             struct stat after {};
-            ASSERT_EQ(::lstat(QFile::encodeName(settings).constData(), &after), 0);
+            ::lstat(QFile::encodeName(settings).constData(), &after);
             EXPECT_EQ(after.st_mode, planted.st_mode) << "left as it was";
         } else {
             EXPECT_EQ(errors, QStringList{});
@@ -1295,40 +1297,6 @@ TEST(WholeProgramSafety, WithoutADisplayTheGameSaysSoAndTouchesNothing) {
         << errors.front().toStdString();
     EXPECT_EQ(fileBytes(recording), "an earlier recording\n");
     EXPECT_TRUE(QFileInfo::exists(stale));
-}
-
-// Under a real file-size limit far below what the recording and the sound library need, the
-// game is not killed: the recording stops with its one line, the sound says why it is silent
-// when no output could be opened, and the game goes on until asked to end.
-TEST(WholeProgramSafety, AFileSizeLimitStopsTheRecordingNotTheGame) {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    const QString recording = home.filePath(QStringLiteral("run.jsonl"));
-    QProcess game;
-    game.setProcessEnvironment(gameEnvironment(home.path()));
-    game.setChildProcessModifier([] {
-        const rlimit bytes{200, 200};
-        if (::setrlimit(RLIMIT_FSIZE, &bytes) != 0)
-            ::_exit(6);
-    });
-    game.start(QStringLiteral(QUORVANE_BINARY),
-               {"--record", recording, "--score-file", home.filePath("Quorvane.sco")});
-    ASSERT_TRUE(game.waitForStarted(10000));
-    QStringList errors;
-    EXPECT_TRUE(waitFor(game, [&] {
-        errors += gameErrors(game);
-        return errors.join('|').contains(QLatin1String("the recording stopped"));
-    })) << errors.join('|').toStdString();
-    QThread::msleep(300);
-    EXPECT_EQ(game.state(), QProcess::Running) << "the game goes on";
-    game.terminate();
-    ASSERT_TRUE(game.waitForFinished(30000));
-    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "not killed by SIGXFSZ";
-    EXPECT_EQ(game.exitCode(), 0);
-    errors += gameErrors(game);
-    EXPECT_LE(fileBytes(recording).size(), 200);
-    const bool silent = errors.join('|').contains(QLatin1String("the game plays silent"));
-    EXPECT_EQ(errors.size(), silent ? 2 : 1) << errors.join('|').toStdString();
 }
 
 } // namespace
