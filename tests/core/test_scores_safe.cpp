@@ -652,8 +652,9 @@ TEST_F(ScoresSafe, TheStartRemovesOnlyTheGamesOwnStaleTemporaries) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scoreFile);
         EXPECT_EQ(removeStaleTemporaries(dir_.filePath(c.scoreFile)), c.removed);
-        if (c.gone)
+        if (c.gone) {
             EXPECT_FALSE(QFileInfo::exists(dir_.filePath(c.gone)));
+        }
         for (const QString& name : players)
             EXPECT_EQ(fileBytes(dir_.filePath(name)), "mine") << name.toStdString();
         EXPECT_TRUE(QFileInfo::exists(dir_.filePath(ours + "Fresh1Fresh2")));
@@ -1179,8 +1180,9 @@ TEST(WholeProgramSafety, ARecordingThatCannotBeWrittenStopsAndTheGameGoesOn) {
         }
         ASSERT_EQ(errors.size(), 1) << errors.join('|').toStdString();
         EXPECT_TRUE(errors.front().contains(QLatin1String("the recording stopped")));
-        if (target == limited)
+        if (target == limited) {
             EXPECT_LE(fileBytes(limited).size(), 200);
+        }
     }
 }
 
