@@ -801,6 +801,7 @@ TEST_F(SharedFolders, ASaveGoesOnlyWhereNoOneElseCanChangeTheWay) {
         for (const char* name : {"home/Quorvane.sco", "home/a", "home/b", "home/real.sco",
                                  "home/scores", "shared/Quorvane.sco"})
             QFile::remove(dir_.filePath(name));
+        putBytes(victim_, kVictim);
         setMode(shared_, 0755);
         ASSERT_EQ(::chown(QFile::encodeName(shared_).constData(), ::geteuid(), ::getegid()), 0);
         c.build();
