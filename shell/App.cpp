@@ -10,9 +10,11 @@
 #include "platform/Version.h"
 #include "scores/ScoreFile.h"
 #include "shell/CommandLine.h"
+#include "shell/DisplayCheck.h"
 #include "shell/MainWindow.h"
 #include "shell/PaceSetting.h"
 #include "shell/ScreenHost.h"
+#include "shell/SettingsFile.h"
 #include "shell/Translations.h"
 #include "table/GameScreen.h"
 #include "table/Graphics.h"
@@ -35,8 +37,7 @@
 namespace quorvane {
 
 std::unique_ptr<QSettings> programSettings() {
-    const QString name = QString::fromLatin1(kAppName);
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, name, name);
+    return openSettingsFile(settingsFilePath());
 }
 
 App::App(AppSetup setup)
@@ -134,10 +135,8 @@ void App::exitChosen() {
 void App::close() {
     screens_->shutDown();
     // The frame has put its position in the settings; a store that cannot take it says so.
-    settings_->sync();
-    if (settings_->status() != QSettings::NoError)
-        qWarning("%s: cannot save the settings to %s", kAppName,
-                 qUtf8Printable(settings_->fileName()));
+    if (const QString failure = saveSettings(*settings_); !failure.isEmpty())
+        qWarning("%s", qUtf8Printable(failure));
     if (recorder_)
         recorder_->end();
     if (quit_)
@@ -170,11 +169,26 @@ int runQuorvane(int argc, char** argv) {
         printLine(stderr, recordOverScoresError(options.recordFile));
         return CommandLine::kUsageError;
     }
+    // Without any display there is nothing to play on: said plainly, before anything is
+    // touched (Qt would abort only after the recording had been emptied).
+    if (const QString missing = missingDisplay(commandLineArguments(argc, argv),
+                                               QProcessEnvironment::systemEnvironment());
+        !missing.isEmpty()) {
+        printLine(stderr, missing);
+        return kNoDisplayStatus;
+    }
     // A reader of the recording that goes away (`quorvane --record /dev/stdout | head`) must
     // not take the game with it: the write fails instead, and the recording stops.
     std::signal(SIGPIPE, SIG_IGN);
-    // The recording file is opened before the window system is even asked for, so that a
-    // mistyped path never opens a window.
+    // A file-size limit (ulimit -f) makes a write too large fail with "File too large", which
+    // the save reports, instead of killing the game in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    // Connecting to the display comes before any file is touched: a display that cannot be
+    // reached ends the program here, and leaves the recording and the scores as they were.
+    QApplication application(argc, argv);
+    // The recording file is opened before any window is shown, so that a mistyped path never
+    // opens one.
     std::unique_ptr<QFile> recording;
     if (!options.recordFile.isEmpty()) {
         recording = std::make_unique<QFile>(options.recordFile);
@@ -186,7 +200,6 @@ int runQuorvane(int argc, char** argv) {
     // What a save killed between its last two steps left behind.
     removeStaleTemporaries(scorePath);
 
-    QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kAppName));
     // The window is the desktop entry's, for the task bar's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.velmora.Quorvane"));

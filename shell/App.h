@@ -97,10 +97,9 @@ private:
     QTimer pictureDrawer_; // draws the pictures the title screen does not show
 };
 
-// The settings store: ~/.config/Quorvane/Quorvane.conf on Linux, the registry's
-// Quorvane\Quorvane on Windows. Opened by name, because the application has no organisation
-// name (that keeps its data folder ~/.local/share/Quorvane); a default-constructed QSettings
-// would reach nothing.
+// The settings store: ~/.config/Quorvane/Quorvane.conf (see SettingsFile.h), opened by its
+// path, because the application has no organisation name (that keeps its data folder
+// ~/.local/share/Quorvane); a default-constructed QSettings would reach nothing.
 std::unique_ptr<QSettings> programSettings();
 
 // The whole program: reads the command line, builds everything, runs until the frame

@@ -752,4 +752,35 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
         <translation>Zurück</translation>
     </message>
 </context>
+<context>
+    <name>ScoreFile</name>
+    <message>
+        <source>the folder %1 belongs to someone else</source>
+        <translation>der Ordner %1 gehört jemand anderem</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users</source>
+        <translation>der Ordner %1 kann von anderen Benutzern geändert werden</translation>
+    </message>
+    <message>
+        <source>the link %1 belongs to someone else</source>
+        <translation>die Verknüpfung %1 gehört jemand anderem</translation>
+    </message>
+    <message>
+        <source>it belongs to someone else</source>
+        <translation>die Datei gehört jemand anderem</translation>
+    </message>
+    <message>
+        <source>someone else changed the folder while the scores were being saved</source>
+        <translation>jemand anderes hat den Ordner geändert, während die Bestenliste gespeichert wurde</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be used: %2; remove it, then save again</source>
+        <translation>die Sperrdatei %1 ist nicht verwendbar: %2; entfernen Sie sie und speichern Sie erneut</translation>
+    </message>
+    <message>
+        <source>the lock file %1 belongs to another user; ask them or the administrator to remove it</source>
+        <translation>die Sperrdatei %1 gehört einem anderen Benutzer; bitten Sie ihn oder die Administration, sie zu entfernen</translation>
+    </message>
+</context>
 </TS>

@@ -752,4 +752,35 @@ Escríbenos desde tu propio programa de correo.</translation>
         <translation>Volver</translation>
     </message>
 </context>
+<context>
+    <name>ScoreFile</name>
+    <message>
+        <source>the folder %1 belongs to someone else</source>
+        <translation>la carpeta %1 pertenece a otra persona</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users</source>
+        <translation>otros usuarios pueden modificar la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the link %1 belongs to someone else</source>
+        <translation>el enlace %1 pertenece a otra persona</translation>
+    </message>
+    <message>
+        <source>it belongs to someone else</source>
+        <translation>pertenece a otra persona</translation>
+    </message>
+    <message>
+        <source>someone else changed the folder while the scores were being saved</source>
+        <translation>otra persona modificó la carpeta mientras se guardaban los récords</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be used: %2; remove it, then save again</source>
+        <translation>no se puede usar el archivo de bloqueo %1: %2; elimínelo y vuelva a guardar</translation>
+    </message>
+    <message>
+        <source>the lock file %1 belongs to another user; ask them or the administrator to remove it</source>
+        <translation>el archivo de bloqueo %1 pertenece a otro usuario; pídale a él o al administrador que lo elimine</translation>
+    </message>
+</context>
 </TS>

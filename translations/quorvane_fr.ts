@@ -752,4 +752,35 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
         <translation>Retour</translation>
     </message>
 </context>
+<context>
+    <name>ScoreFile</name>
+    <message>
+        <source>the folder %1 belongs to someone else</source>
+        <translation>le dossier %1 appartient à quelqu&apos;un d&apos;autre</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users</source>
+        <translation>le dossier %1 peut être modifié par d&apos;autres utilisateurs</translation>
+    </message>
+    <message>
+        <source>the link %1 belongs to someone else</source>
+        <translation>le lien %1 appartient à quelqu&apos;un d&apos;autre</translation>
+    </message>
+    <message>
+        <source>it belongs to someone else</source>
+        <translation>il appartient à quelqu&apos;un d&apos;autre</translation>
+    </message>
+    <message>
+        <source>someone else changed the folder while the scores were being saved</source>
+        <translation>quelqu&apos;un d&apos;autre a modifié le dossier pendant l&apos;enregistrement des scores</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be used: %2; remove it, then save again</source>
+        <translation>le fichier de verrou %1 est inutilisable : %2 ; supprimez-le, puis enregistrez à nouveau</translation>
+    </message>
+    <message>
+        <source>the lock file %1 belongs to another user; ask them or the administrator to remove it</source>
+        <translation>le fichier de verrou %1 appartient à un autre utilisateur ; demandez-lui ou à l&apos;administrateur de le supprimer</translation>
+    </message>
+</context>
 </TS>
