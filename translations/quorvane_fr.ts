@@ -776,11 +776,11 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be used: %2; remove it, then save again</source>
-        <translation>le fichier de verrou %1 est inutilisable : %2 ; supprimez-le, puis enregistrez à nouveau</translation>
+        <translation>le fichier de verrou %1 est inutilisable&#x202f;: %2&#x202f;; supprimez-le, puis enregistrez à nouveau</translation>
     </message>
     <message>
         <source>the lock file %1 belongs to another user; ask them or the administrator to remove it</source>
-        <translation>le fichier de verrou %1 appartient à un autre utilisateur ; demandez-lui ou à l&apos;administrateur de le supprimer</translation>
+        <translation>le fichier de verrou %1 appartient à un autre utilisateur&#x202f;; demandez-lui ou à l&apos;administrateur de le supprimer</translation>
     </message>
 </context>
 </TS>

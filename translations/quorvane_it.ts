@@ -752,4 +752,35 @@ Scrivici dal tuo programma di posta.</translation>
         <translation>Indietro</translation>
     </message>
 </context>
+<context>
+    <name>ScoreFile</name>
+    <message>
+        <source>the folder %1 belongs to someone else</source>
+        <translation>la cartella %1 appartiene a qualcun altro</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users</source>
+        <translation>la cartella %1 può essere modificata da altri utenti</translation>
+    </message>
+    <message>
+        <source>the link %1 belongs to someone else</source>
+        <translation>il collegamento %1 appartiene a qualcun altro</translation>
+    </message>
+    <message>
+        <source>it belongs to someone else</source>
+        <translation>appartiene a qualcun altro</translation>
+    </message>
+    <message>
+        <source>someone else changed the folder while the scores were being saved</source>
+        <translation>qualcun altro ha modificato la cartella mentre si salvavano i punteggi</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be used: %2; remove it, then save again</source>
+        <translation>il file di blocco %1 non si può usare: %2; eliminalo, poi salva di nuovo</translation>
+    </message>
+    <message>
+        <source>the lock file %1 belongs to another user; ask them or the administrator to remove it</source>
+        <translation>il file di blocco %1 appartiene a un altro utente; chiedi a lui o all&apos;amministratore di eliminarlo</translation>
+    </message>
+</context>
 </TS>

@@ -752,4 +752,35 @@ Escreva para nós pelo seu próprio programa de e-mail.</translation>
         <translation>Voltar</translation>
     </message>
 </context>
+<context>
+    <name>ScoreFile</name>
+    <message>
+        <source>the folder %1 belongs to someone else</source>
+        <translation>a pasta %1 pertence a outra pessoa</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users</source>
+        <translation>a pasta %1 pode ser alterada por outros usuários</translation>
+    </message>
+    <message>
+        <source>the link %1 belongs to someone else</source>
+        <translation>o link %1 pertence a outra pessoa</translation>
+    </message>
+    <message>
+        <source>it belongs to someone else</source>
+        <translation>pertence a outra pessoa</translation>
+    </message>
+    <message>
+        <source>someone else changed the folder while the scores were being saved</source>
+        <translation>outra pessoa alterou a pasta enquanto os pontos eram salvos</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be used: %2; remove it, then save again</source>
+        <translation>o arquivo de trava %1 não pode ser usado: %2; apague-o e salve de novo</translation>
+    </message>
+    <message>
+        <source>the lock file %1 belongs to another user; ask them or the administrator to remove it</source>
+        <translation>o arquivo de trava %1 pertence a outro usuário; peça a ele ou ao administrador que o apague</translation>
+    </message>
+</context>
 </TS>
