@@ -19,8 +19,8 @@ namespace quorvane {
 class Clock;
 class Controls;
 class Flag;
-class Graphics;
 class PictureButton;
+class PictureStore;
 class Questions;
 
 // The high-score table (frmScores): the 16 best match totals with names and dates, and the
@@ -37,7 +37,7 @@ public:
     // Loads the screen: empty rows, the name entry hidden, the score file read, the wood faces
     // on the buttons. `today` gives the date written beside a new entry (the user's short date
     // format by default).
-    ScoresScreen(QWidget* parent, Controls& controls, const Graphics& graphics, Clock& clock,
+    ScoresScreen(QWidget* parent, Controls& controls, const PictureStore& pictures, Clock& clock,
                  MatchTotals& totals, QString& playerName, Questions& questions,
                  QString scoreFilePath, std::function<QString()> today = {});
     ~ScoresScreen() override;

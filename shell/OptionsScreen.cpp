@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/OptionsScreen.h"
 
+#include "art/PictureStore.h"
 #include "platform/Sound.h"
 #include "shell/InfoScreenParts.h"
 #include "shell/PaceOptions.h"
-#include "table/Graphics.h"
 #include "widgets/Accessible.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
@@ -33,7 +33,7 @@ protected:
 
 } // namespace
 
-OptionsScreen::OptionsScreen(QWidget* parent, Controls& controls, const Graphics& graphics,
+OptionsScreen::OptionsScreen(QWidget* parent, Controls& controls, const PictureStore& pictures,
                              Sound& sound, PaceSetting* pace)
     : QWidget(parent), controls_(controls), sound_(sound) {
     makeScreen(this, "frmOptions", {632, 406}, kScreenGreen, timesFont(12, Bold | SerifFallback),
@@ -80,7 +80,7 @@ OptionsScreen::OptionsScreen(QWidget* parent, Controls& controls, const Graphics
                        {{[] { return QStringLiteral("Toggle"); }, choose},
                         {[] { return QStringLiteral("Press"); }, choose}});
     }
-    putWoodOn(controls_, ok_, graphics.picture(kWoodPicture));
+    putWoodOn(controls_, ok_, pictures.picture(kWoodPicture));
 
     connect(group_, &QButtonGroup::idClicked, this, &OptionsScreen::choose);
     connect(ok_, &QPushButton::clicked, this, &OptionsScreen::okClicked);

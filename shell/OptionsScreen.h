@@ -11,9 +11,9 @@ class QRadioButton;
 namespace quorvane {
 
 class Controls;
-class Graphics;
 class PaceSetting;
 class PictureButton;
+class PictureStore;
 class Sound;
 
 // The options screen `frmOptions`: sounds off or on, a choice that takes effect the moment it
@@ -21,7 +21,7 @@ class Sound;
 class OptionsScreen : public QWidget {
     Q_OBJECT
 public:
-    OptionsScreen(QWidget* parent, Controls& controls, const Graphics& graphics, Sound& sound,
+    OptionsScreen(QWidget* parent, Controls& controls, const PictureStore& pictures, Sound& sound,
                   PaceSetting* pace = nullptr);
 
     void onShown();

@@ -214,7 +214,7 @@ void ScreenHost::showTitle() {
         return;
     showScreen(title_, Spot::Title, [this] {
         auto* title =
-            new SplashScreen(frame_.clientArea(), parts_.controls, parts_.graphics, parts_.sound);
+            new SplashScreen(frame_.clientArea(), parts_.controls, parts_.pictures, parts_.sound);
         connect(title, &SplashScreen::instructionsClicked, this, &ScreenHost::showHelp);
         connect(title, &SplashScreen::playGameClicked, this, &ScreenHost::playGame);
         connect(title, &SplashScreen::scoresClicked, this, &ScreenHost::showScores);
@@ -231,7 +231,7 @@ void ScreenHost::playGame() {
 
 void ScreenHost::showGame() {
     showScreen(game_, Spot::Full, [this] {
-        return new GameScreen(frame_.clientArea(), parts_.controls, parts_.sound, parts_.graphics,
+        return new GameScreen(frame_.clientArea(), parts_.controls, parts_.sound, parts_.pictures,
                               parts_.clock, parts_.random, parts_.totals,
                               [this] { return showScoresForMatch(); });
     });
@@ -250,7 +250,7 @@ GameScreen* ScreenHost::game() const {
 }
 
 ScoresScreen* ScreenHost::loadScores() {
-    auto* scores = new ScoresScreen(frame_.clientArea(), parts_.controls, parts_.graphics,
+    auto* scores = new ScoresScreen(frame_.clientArea(), parts_.controls, parts_.pictures,
                                     parts_.clock, parts_.totals, parts_.playerName,
                                     parts_.questions, parts_.scoreFilePath, parts_.today);
     connect(scores, &ScoresScreen::returnClicked, this, [this, scores] { unloadScores(scores); });
@@ -284,7 +284,7 @@ void ScreenHost::unloadScores(const ScoresScreen* screen) {
 
 void ScreenHost::showHelp() {
     showScreen(help_, Spot::Full, [this] {
-        auto* help = new HelpScreen(frame_.clientArea(), parts_.controls, parts_.graphics,
+        auto* help = new HelpScreen(frame_.clientArea(), parts_.controls, parts_.pictures,
                                     parts_.links, parts_.opener);
         connect(help, &HelpScreen::returnClicked, this, [this] { unload(help_); });
         return help;
@@ -293,7 +293,7 @@ void ScreenHost::showHelp() {
 
 void ScreenHost::showAbout() {
     showScreen(about_, Spot::About, [this] {
-        auto* about = new AboutBox(frame_.clientArea(), parts_.controls, parts_.graphics);
+        auto* about = new AboutBox(frame_.clientArea(), parts_.controls, parts_.pictures);
         connect(about, &AboutBox::okClicked, this, [this] { unload(about_); });
         return about;
     });
@@ -301,7 +301,7 @@ void ScreenHost::showAbout() {
 
 void ScreenHost::showSupport() {
     showScreen(support_, Spot::Full, [this] {
-        auto* support = new SupportScreen(frame_.clientArea(), parts_.controls, parts_.graphics,
+        auto* support = new SupportScreen(frame_.clientArea(), parts_.controls, parts_.pictures,
                                           parts_.links, parts_.opener);
         connect(support, &SupportScreen::returnClicked, this, [this] { unload(support_); });
         return support;
@@ -310,7 +310,7 @@ void ScreenHost::showSupport() {
 
 void ScreenHost::showOptions() {
     showScreen(options_, Spot::Full, [this] {
-        auto* options = new OptionsScreen(frame_.clientArea(), parts_.controls, parts_.graphics,
+        auto* options = new OptionsScreen(frame_.clientArea(), parts_.controls, parts_.pictures,
                                           parts_.sound, parts_.pace);
         connect(options, &OptionsScreen::okClicked, this, [this] { unload(options_); });
         return options;

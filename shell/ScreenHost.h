@@ -19,11 +19,11 @@ class AboutBox;
 class Clock;
 class Controls;
 class GameScreen;
-class Graphics;
 class HelpScreen;
 class MainWindow;
 class OptionsScreen;
 class PaceSetting;
+class PictureStore;
 class Questions;
 class Random;
 class ScoresScreen;
@@ -49,7 +49,7 @@ public:
     struct Parts {
         Controls& controls;
         Sound& sound;
-        const Graphics& graphics;
+        const PictureStore& pictures;
         Clock& clock;
         Random& random;
         MatchTotals& totals;
