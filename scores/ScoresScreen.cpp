@@ -119,7 +119,7 @@ ScoresScreen::ScoresScreen(QWidget* parent, Controls& controls, const PictureSto
 ScoresScreen::~ScoresScreen() = default;
 
 void ScoresScreen::buildControls() {
-    makeScreen(this, "frmScores", {632, 406}, kGreen, timesFont(12, Bold), kSystemText);
+    makeScreen(this, "frmScores", kScreenSize, kGreen, timesFont(12, Bold), kSystemText);
     buildHeadings();
     buildTable();
     buildNameEntry();

@@ -9,7 +9,6 @@
 #include "widgets/PictureBox.h"
 #include "widgets/ScreenParts.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -49,6 +48,7 @@ AboutBox::AboutBox(QWidget* parent, Controls& controls, const PictureStore& pict
     makeAccessible(icon_, AccessibleKind::Decor); // the title beside it says it all
 
     connect(ok_, &QPushButton::clicked, this, &AboutBox::okClicked);
+    pressWithEnterAndEscape(this, controls_, ok_);
 }
 
 void AboutBox::onShown() {
@@ -67,14 +67,6 @@ void AboutBox::paintEvent(QPaintEvent*) {
     painter.drawLine(8, 129, 316, 129);
     painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(8, 131, 316, 131);
-}
-
-void AboutBox::keyPressEvent(QKeyEvent* event) {
-    if (isDefaultOrCancelKey(event)) {
-        pressFromKeyboard(controls_, ok_);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace quorvane

@@ -50,7 +50,7 @@ QString HelpScreen::instructionsHtml(const Links& links) {
 HelpScreen::HelpScreen(QWidget* parent, Controls& controls, const PictureStore& pictures,
                        const Links& links, LinkOpener opener)
     : QWidget(parent), controls_(controls), opener_(std::move(opener)) {
-    makeScreen(this, "frmHelp", {632, 406}, kScreenGreen, timesFont(12, Bold | SerifFallback),
+    makeScreen(this, "frmHelp", kScreenSize, kScreenGreen, timesFont(12, Bold | SerifFallback),
                kSystemText);
 
     document_ = new QTextBrowser(this);

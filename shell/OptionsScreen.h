@@ -3,16 +3,12 @@
 
 #include <QWidget>
 
-#include <array>
-
-class QButtonGroup;
-class QRadioButton;
-
 namespace quorvane {
 
 class Controls;
 class PaceSetting;
 class PictureButton;
+class RadioGroup;
 class PictureStore;
 class Sound;
 
@@ -29,16 +25,10 @@ public:
 Q_SIGNALS:
     void okClicked();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void choose(int index);
-
     Controls& controls_;
     Sound& sound_;
-    std::array<QRadioButton*, 2> options_{}; // 0: sounds off, 1: sounds on
-    QButtonGroup* group_;
+    RadioGroup* sounds_; // 0: sounds off, 1: sounds on
     PictureButton* ok_;
 };
 

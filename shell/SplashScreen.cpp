@@ -20,7 +20,7 @@ using namespace info;
 SplashScreen::SplashScreen(QWidget* parent, Controls& controls, const PictureStore& pictures,
                            Sound& sound)
     : QWidget(parent), controls_(controls), sound_(sound) {
-    makeScreen(this, "frmSplash", {632, 406}, kScreenGreen, timesFont(12, Bold | SerifFallback),
+    makeScreen(this, "frmSplash", kScreenSize, kScreenGreen, timesFont(12, Bold | SerifFallback),
                kSystemText);
 
     mainFrame_ = new QFrame(this);

@@ -96,7 +96,7 @@ QLabel* makeLinkLabel(QWidget* parent, Controls& controls, const char* name, con
 SupportScreen::SupportScreen(QWidget* parent, Controls& controls, const PictureStore& pictures,
                              const Links& links, LinkOpener opener)
     : QWidget(parent), controls_(controls), links_(links), opener_(std::move(opener)) {
-    makeScreen(this, "frmSupport", {632, 406}, kScreenGreen, timesFont(12, Bold | SerifFallback),
+    makeScreen(this, "frmSupport", kScreenSize, kScreenGreen, timesFont(12, Bold | SerifFallback),
                kSystemText);
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
@@ -140,18 +140,11 @@ SupportScreen::SupportScreen(QWidget* parent, Controls& controls, const PictureS
         controls_.setVisible(label2, false);
 
     connect(ok_, &QPushButton::clicked, this, &SupportScreen::returnClicked);
+    pressWithEnterAndEscape(this, controls_, ok_);
 }
 
 void SupportScreen::onShown() {
     controls_.setFocus(ok_);
-}
-
-void SupportScreen::keyPressEvent(QKeyEvent* event) {
-    if (isDefaultOrCancelKey(event)) {
-        pressFromKeyboard(controls_, ok_);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace quorvane

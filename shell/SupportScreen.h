@@ -28,9 +28,6 @@ public:
 Q_SIGNALS:
     void returnClicked();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     Controls& controls_;
     Links links_;
