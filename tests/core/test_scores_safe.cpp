@@ -5,6 +5,7 @@
 // Second processes are this test program started again in a child role (runTestChild below)
 // or the game itself; every wait is bounded.
 
+#include "SampleScores.h"
 #include "TestFiles.h"
 #include "WholeProgram.h"
 #include "art/PictureStore.h"
@@ -167,16 +168,7 @@ int runTestChild() {
 
 namespace quorvane {
 namespace {
-
-ScoreTable sampleTable() {
-    ScoreTable table;
-    table.meGamesWon = "4";
-    table.pcGamesWon = "11";
-    table.rows[0] = {"Zoë 🎲", "03.12.2024", "250"};
-    table.rows[1] = {"PC", "03.12.2024", "180"};
-    table.rows[2] = {"Ann", "04.12.2024", "90"};
-    return table;
-}
+using testing::sampleTable;
 
 QByteArray sampleBytes() {
     return QByteArray::fromStdString(writeScoreText(sampleTable()));
