@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/App.h"
 
+#include "art/PictureStore.h"
 #include "platform/Random.h"
 #include "platform/RealClock.h"
 #include "platform/Recorder.h"
@@ -17,7 +18,6 @@
 #include "shell/SettingsFile.h"
 #include "shell/Translations.h"
 #include "table/GameScreen.h"
-#include "table/Graphics.h"
 #include "widgets/Controls.h"
 
 #include <QApplication>
@@ -59,14 +59,14 @@ App::App(AppSetup setup)
                                                           : std::make_unique<SilentSoundBackend>());
     sound_->setOn(true); // every run starts with sounds on, whatever the last one chose
     questions_ = std::make_unique<Questions>(recorder_.get(), setup.answerer, clock_.get());
-    graphics_ = std::make_unique<Graphics>(setup.pictureScale);
+    pictures_ = std::make_unique<PictureStore>(setup.pictureScale);
 
     window_ = std::make_unique<MainWindow>(*settings_, *controls_, *sound_);
     if (!setup.answerer)
         questions_->setAnswerer(Questions::messageBox(window_.get()));
 
     screens_ = std::make_unique<ScreenHost>(
-        *window_, ScreenHost::Parts{*controls_, *sound_, *graphics_, *clock_, *random_, totals_,
+        *window_, ScreenHost::Parts{*controls_, *sound_, *pictures_, *clock_, *random_, totals_,
                                     playerName_, *questions_, setup.scoreFilePath, setup.links,
                                     setup.opener, setup.today, pace_.get()});
 
@@ -101,8 +101,8 @@ void App::start() {
     pictureDrawer_.setInterval(0);
     connect(&pictureDrawer_, &QTimer::timeout, this, [this, iconSet = false]() mutable {
         if (!std::exchange(iconSet, true))
-            window_->setWindowIcon(graphics_->appIcon());
-        else if (!graphics_->drawNext())
+            window_->setWindowIcon(pictures_->appIcon());
+        else if (!pictures_->drawNext())
             pictureDrawer_.stop();
     });
     pictureDrawer_.start();

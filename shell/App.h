@@ -19,9 +19,9 @@ namespace quorvane {
 
 class Clock;
 class Controls;
-class Graphics;
 class MainWindow;
 class PaceSetting;
+class PictureStore;
 class Random;
 class Recorder;
 class ScreenHost;
@@ -68,7 +68,7 @@ public:
     Controls& controls() const { return *controls_; }
     Sound& sound() const { return *sound_; }
     Questions& questions() const { return *questions_; }
-    const Graphics& graphics() const { return *graphics_; }
+    const PictureStore& pictures() const { return *pictures_; }
     MatchTotals& totals() { return totals_; }
 
     static QString newGameQuestion();
@@ -89,7 +89,7 @@ private:
     std::unique_ptr<Controls> controls_;
     std::unique_ptr<Sound> sound_;
     std::unique_ptr<Questions> questions_;
-    std::unique_ptr<Graphics> graphics_;
+    std::unique_ptr<PictureStore> pictures_;
     MatchTotals totals_;
     QString playerName_;
     std::unique_ptr<MainWindow> window_;

@@ -8,10 +8,11 @@
 #include <QString>
 
 #include "platform/Task.h"
+#include "shell/FocusKeeper.h"
 #include "shell/Links.h"
 
-#include <array>
 #include <functional>
+#include <vector>
 
 namespace quorvane {
 
@@ -19,11 +20,11 @@ class AboutBox;
 class Clock;
 class Controls;
 class GameScreen;
-class Graphics;
 class HelpScreen;
 class MainWindow;
 class OptionsScreen;
 class PaceSetting;
+class PictureStore;
 class Questions;
 class Random;
 class ScoresScreen;
@@ -35,13 +36,8 @@ struct MatchTotals;
 // The screens inside the frame. A screen is loaded the first time it is shown, placed,
 // shown on top and recorded; showing it again only brings it to the front; its Return or
 // OK unloads it. The dice table, once loaded, stays; the title screen is shown once, at
-// start-up, and "Play Game" takes it away for good.
-//
-// The keyboard belongs to the screen in front: a screen takes the focus when it is shown or
-// brought to the front, and hands it back to the screen behind when it goes; Tab and
-// Shift+Tab go round the controls of the screen in front only, and a control of a screen
-// behind that takes the focus (by a click where the about box leaves the screen under it
-// uncovered) gives it back.
+// start-up, and "Play Game" takes it away for good. The keyboard stays with the screen in
+// front (FocusKeeper).
 class ScreenHost : public QObject {
     Q_OBJECT
 public:
@@ -49,7 +45,7 @@ public:
     struct Parts {
         Controls& controls;
         Sound& sound;
-        const Graphics& graphics;
+        const PictureStore& pictures;
         Clock& clock;
         Random& random;
         MatchTotals& totals;
@@ -106,9 +102,6 @@ public:
     // What a screen reader calls each screen: its caption.
     static QString caption(const QString& screenName);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     enum class Spot { Title, Full, About };
 
@@ -120,12 +113,8 @@ private:
     ScoresScreen* loadScores();
     void unloadScores(const ScoresScreen* screen);
     void playGame();
-    std::array<QWidget*, 7> loaded() const;
-    QWidget* screenHolding(const QWidget* control) const;
-    // Gives the keyboard to the screen in front, unless it has it already.
-    void focusFront();
-    void focusScreen(QWidget* screen);
-    bool moveFocusWithin(QWidget* screen, bool forward);
+    // Every screen the host shows, null where it is not loaded.
+    std::vector<QWidget*> loaded() const;
 
     MainWindow& frame_;
     Parts parts_;
@@ -142,6 +131,7 @@ private:
     bool shutDown_ = false;
     // The high-score update of a screen opened from the menu or the title screen.
     Task<> scoresUpdate_;
+    FocusKeeper focus_;
 };
 
 } // namespace quorvane

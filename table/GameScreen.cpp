@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/GameScreen.h"
 
+#include "art/PictureStore.h"
 #include "match/Match.h"
 #include "platform/Sound.h"
 #include "rules/DieFrames.h"
-#include "table/Graphics.h"
 #include "table/HintView.h"
 #include "table/TableAccessibility.h"
 #include "table/TableKeys.h"
@@ -107,9 +107,9 @@ PictureBox* makeImage(QWidget* parent, const QString& name, const QRect& place) 
 
 } // namespace
 
-GameScreen::GameScreen(QWidget* parent, Controls& controls, Sound& sound, const Graphics& graphics,
-                       Clock& clock, Random& random, MatchTotals& totals,
-                       std::function<Task<>()> showScores)
+GameScreen::GameScreen(QWidget* parent, Controls& controls, Sound& sound,
+                       const PictureStore& graphics, Clock& clock, Random& random,
+                       MatchTotals& totals, std::function<Task<>()> showScores)
     : QWidget(parent), controls_(controls), sound_(sound), graphics_(graphics), cupClicked_(clock),
       nextRoundClicked_(clock), context_{clock,
                                          random,

@@ -18,10 +18,10 @@ namespace quorvane {
 
 class Clock;
 class Controls;
-class Graphics;
 class HintView;
 class PictureBox;
 class PictureButton;
+class PictureStore;
 class Random;
 class Sound;
 class TableAccessibility;
@@ -37,7 +37,7 @@ public:
     static constexpr int kWidth = 632;
     static constexpr int kHeight = 406;
 
-    GameScreen(QWidget* parent, Controls& controls, Sound& sound, const Graphics& graphics,
+    GameScreen(QWidget* parent, Controls& controls, Sound& sound, const PictureStore& graphics,
                Clock& clock, Random& random, MatchTotals& totals,
                std::function<Task<>()> showScores);
     ~GameScreen() override;
@@ -101,7 +101,7 @@ private:
 
     Controls& controls_;
     Sound& sound_;
-    const Graphics& graphics_;
+    const PictureStore& graphics_;
 
     std::array<PictureBox*, 5> dice_{};
     std::array<QLabel*, 5> held_{};

@@ -425,7 +425,7 @@ protected:
 
     void open() {
         update_.reset();
-        screen_ = std::make_unique<ScoresScreen>(nullptr, *controls_, MatchDriver::graphics(),
+        screen_ = std::make_unique<ScoresScreen>(nullptr, *controls_, MatchDriver::pictures(),
                                                  clock_, totals_, playerName_, *questions_, path_,
                                                  [] { return QStringLiteral("24/05/2025"); });
         makeAccessible(screen_.get(), AccessibleKind::Pane); // as the screen host shows it

@@ -5,8 +5,10 @@
 // Second processes are this test program started again in a child role (runTestChild below)
 // or the game itself; every wait is bounded.
 
+#include "SampleScores.h"
 #include "TestFiles.h"
 #include "WholeProgram.h"
+#include "art/PictureStore.h"
 #include "match/MatchState.h"
 #include "platform/Recorder.h"
 #include "platform/Task.h"
@@ -16,7 +18,6 @@
 #include "scores/NameValidator.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoresScreen.h"
-#include "table/Graphics.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Questions.h"
@@ -77,10 +78,10 @@ int childScreen(const QString& path) {
     TestClock clock;
     Controls controls(nullptr);
     Questions questions(nullptr, [](const QString&) { return true; });
-    const Graphics graphics(1.0);
+    const PictureStore pictures(1.0);
     MatchTotals totals{childEnv("QUORVANE_CHILD_MY"), childEnv("QUORVANE_CHILD_PC")};
     QString playerName;
-    ScoresScreen screen(nullptr, controls, graphics, clock, totals, playerName, questions, path,
+    ScoresScreen screen(nullptr, controls, pictures, clock, totals, playerName, questions, path,
                         [] { return QString::fromLatin1(kToday); });
     screen.show();
     Task<> update = screen.applyWaitingResult();
@@ -205,16 +206,7 @@ int runTestChild() {
 
 namespace quorvane {
 namespace {
-
-ScoreTable sampleTable() {
-    ScoreTable table;
-    table.meGamesWon = "4";
-    table.pcGamesWon = "11";
-    table.rows[0] = {"Zoë 🎲", "03.12.2024", "250"};
-    table.rows[1] = {"PC", "03.12.2024", "180"};
-    table.rows[2] = {"Ann", "04.12.2024", "90"};
-    return table;
-}
+using testing::sampleTable;
 
 QByteArray sampleBytes() {
     return QByteArray::fromStdString(writeScoreText(sampleTable()));
@@ -391,13 +383,13 @@ TEST_F(ScoresSafe, KilledInTheMiddleOfSavesTheFileIsAlwaysWhole) {
 
 class TwoCopies : public ScoresSafe {
 protected:
-    static void SetUpTestSuite() { graphics_ = std::make_unique<Graphics>(1.0); }
-    static void TearDownTestSuite() { graphics_.reset(); }
+    static void SetUpTestSuite() { pictures_ = std::make_unique<PictureStore>(1.0); }
+    static void TearDownTestSuite() { pictures_.reset(); }
 
     // This copy's high-score screen, at the end of a match, waiting for the player's name.
     void openAtTheNameEntry(const QString& my, const QString& pc) {
         totals_ = {my, pc};
-        screen_ = std::make_unique<ScoresScreen>(nullptr, controls_, *graphics_, clock_, totals_,
+        screen_ = std::make_unique<ScoresScreen>(nullptr, controls_, *pictures_, clock_, totals_,
                                                  playerName_, questions_, path_,
                                                  [] { return QString::fromLatin1(kToday); });
         screen_->show();
@@ -425,7 +417,7 @@ protected:
     QString playerName_;
     std::unique_ptr<ScoresScreen> screen_;
     Task<> update_;
-    static inline std::unique_ptr<Graphics> graphics_;
+    static inline std::unique_ptr<PictureStore> pictures_;
 };
 
 TEST_F(TwoCopies, EachCopysResultIsKeptWhenTheOtherSavedMeanwhile) {
