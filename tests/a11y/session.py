@@ -64,9 +64,9 @@ class Desktop:
     def __exit__(self, *exc):
         self.close()
 
-    def _spawn(self, name, args, env=None, stdout=None, pass_fds=()):
+    def _spawn(self, name, args, env=None, pass_fds=()):
         with open(os.path.join(self.dir, name + ".log"), "ab") as log:
-            proc = subprocess.Popen(args, env=env or self.env, stdout=stdout or log, stderr=log,
+            proc = subprocess.Popen(args, env=env or self.env, stdout=log, stderr=log,
                                     stdin=subprocess.DEVNULL, pass_fds=pass_fds,
                                     start_new_session=True)
         self.procs.append((name, proc))

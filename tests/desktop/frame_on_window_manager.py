@@ -93,10 +93,10 @@ class Desktop:
             self.stop()
             raise
 
-    def start(self, name, argv, stdout=None, pass_fds=()):
+    def start(self, name, argv, pass_fds=()):
         with open(os.path.join(self.home, name + ".log"), "ab") as log:
             child = subprocess.Popen(
-                argv, stdin=subprocess.DEVNULL, stdout=stdout or log, stderr=log,
+                argv, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                 env=self.env, pass_fds=pass_fds, start_new_session=True,
             )
         self.children.append(child)

@@ -4,13 +4,12 @@ the user's, a virtual screen on a free display, and a session bus of its own.
 
 A test that used the developer's session bus, D-Bus autolaunch, their home or their locale
 would pass or fail by what that machine happens to have; these give every test the same
-start everywhere. Each start takes `spawn(name, argv, stdout=None, pass_fds=())`, the caller's
+start everywhere. Each start takes `spawn(name, argv, pass_fds=())`, the caller's
 way of starting (and later ending) a process, and every wait is bounded.
 """
 
 import os
 import select
-import subprocess
 import time
 
 
@@ -58,28 +57,32 @@ def _first_line(stream_fd, what, timeout):
     return text.decode().strip()
 
 
-def start_xvfb(spawn, timeout=20):
-    """Xvfb on a display no one else uses (it picks a free one itself); returns ":N"."""
+def _started_with_pipe(spawn, name, argv, what, timeout):
+    """Starts argv (where "{fd}" stands for the pipe's end the program writes on) and returns
+    the first line it writes there; its stdout and stderr stay the caller's log."""
     read_end, write_end = os.pipe()
     try:
-        spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                       "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
+        spawn(name, [a.replace("{fd}", str(write_end)) for a in argv], pass_fds=(write_end,))
         os.close(write_end)
         write_end = -1
-        return ":" + _first_line(read_end, "Xvfb", timeout)
+        return _first_line(read_end, what, timeout)
     finally:
         os.close(read_end)
         if write_end >= 0:
             os.close(write_end)
 
 
+def start_xvfb(spawn, timeout=20):
+    """Xvfb on a display no one else uses (it picks a free one itself); returns ":N"."""
+    return ":" + _started_with_pipe(
+        spawn, "xvfb", ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-nolisten",
+                        "tcp", "-noreset"], "Xvfb", timeout)
+
+
 def start_session_bus(spawn, timeout=10):
     """A session bus of the test's own (programs that need one, such as xfwm4's settings
     daemon or the accessibility bus, are started on it by D-Bus activation); returns its
     address for DBUS_SESSION_BUS_ADDRESS."""
-    bus = spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                         "--print-address=1"], stdout=subprocess.PIPE)
-    try:
-        return _first_line(bus.stdout.fileno(), "the session bus", timeout)
-    finally:
-        bus.stdout.close()
+    return _started_with_pipe(
+        spawn, "dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                        "--print-address={fd}"], "the session bus", timeout)
