@@ -139,14 +139,24 @@ if [ "${1:-}" = --inside ]; then
     elif [ "$ended" != yes ] || ! grep -q '"ev":"end"' "$root$record"; then
         result1="FAIL (the game did not end on SIGTERM with its end line)"
     fi
-    # Nothing that only the tests or the packaging need.
+    # Nothing that only the tests or the packaging need: the game's list names none of theirs,
+    # and of their packages the command added only those the game's own pull in (apt marks
+    # those as installed automatically; a package asked for by name is marked manual).
     lists="$root$clone/scripts/packages"
-    strip() { sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$@" | sort -u; }
-    others="$(comm -23 <(strip "$lists/tests.list" "$lists/packaging.list") <(strip "$lists/game.list"))"
-    foreign="$(join <(echo "$others") "$work/packages-1" | awk '{ print $1 }' | tr '\n' ' ')"
-    if [ -n "$foreign" ]; then
-        result1="FAIL (installed test or packaging packages: $foreign)"
+    names() { sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$@" | sort -u; }
+    others="$(names "$lists/tests.list" "$lists/packaging.list")"
+    shared="$(comm -12 <(names "$lists/game.list") <(echo "$others") | tr '\n' ' ')"
+    added1="$(join -v 2 "$work/packages-0" "$work/packages-1" | awk '{ print $1 }')"
+    manual="$(in_root apt-mark showmanual | sort)"
+    foreign="$(comm -12 <(echo "$others") <(echo "$added1"))"
+    asked="$(comm -12 <(echo "$foreign") <(echo "$manual") | tr '\n' ' ')"
+    pulled="$(comm -23 <(echo "$foreign") <(echo "$manual") | tr '\n' ' ')"
+    if [ -n "$shared" ]; then
+        result1="FAIL (the game's list names test or packaging packages: $shared)"
+    elif [ -n "$asked" ]; then
+        result1="FAIL (installed test or packaging packages: $asked)"
     fi
+    [ -z "$pulled" ] || echo "   also used by the tests, pulled in by the game's own packages: $pulled"
     [ "$result1" = PASS ] || failed=1
     echo "${commands[0]}: $result1; $(mmss "$took1") to the first screen; added $(added "$work/packages-0" "$work/packages-1")" |
         tee -a "$summary"
