@@ -230,8 +230,8 @@ void GameScreen::buildScoreboard() {
     const QFont scoreFont = timesFont(kScorePoints, Bold);
     for (int round = 1; round <= 20; ++round) {
         const RoundNumber& number = kRoundNumbers[round - 1];
-        QLabel* label = makeLabel(this, indexed("WinNo", number.index),
-                                  {488, roundTop(round), 25, 17}, scoreFont, {.alignment = kRight});
+        QLabel* label = makeLabel(this, roundNumberName(round), {488, roundTop(round), 25, 17},
+                                  scoreFont, {.alignment = kRight});
         controls_.setText(label, QString::fromLatin1(number.caption));
         controls_.setVisible(label, true);
     }
@@ -315,6 +315,10 @@ void GameScreen::connectClicks() {
 
 bool GameScreen::takesClick(const QWidget* control) {
     return quorvane::takesClick(control);
+}
+
+QString GameScreen::roundNumberName(int round) {
+    return indexed("WinNo", kRoundNumbers[static_cast<std::size_t>(round - 1)].index);
 }
 
 bool GameScreen::hintOffered() const {

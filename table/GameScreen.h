@@ -54,6 +54,9 @@ public:
     // stands for a click goes by the same rule.
     static bool takesClick(const QWidget* control);
 
+    // The name of the label that shows round 1..20's number on the scoreboard.
+    static QString roundNumberName(int round);
+
     // The hint: offered only while the player chooses what to hold, between the first throw
     // and the second. askForHint() is the key's way and is recorded as the menu item chosen;
     // showHint() shows it when it is offered and says whether it was.

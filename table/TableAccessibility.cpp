@@ -9,6 +9,7 @@
 #include "table/GameScreen.h"
 #include "table/TableKeys.h"
 #include "widgets/Accessible.h"
+#include "widgets/AccessibleTable.h"
 #include "widgets/Controls.h"
 #include "widgets/ScreenParts.h"
 
@@ -109,6 +110,10 @@ QString spokenScore(int row, Side side, CellNews cell) {
     return Spoken::tr("Round %1, %2: %3").arg(row).arg(who, points);
 }
 
+QString spokenTotals(int my, int pc) {
+    return Spoken::tr("Totals: you %1, PC %2").arg(my).arg(pc);
+}
+
 QString spokenLine(const QString& text) {
     static const QRegularExpression stars(QStringLiteral("\\*+"));
     QString said = text;
@@ -184,6 +189,7 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
         if (row > 0)
             roundShows(row, std::nullopt);
     }
+    makeScoreboard();
     totalsShow(0, 0);
 
     for (int row = 1; row <= 2; ++row) {
@@ -205,6 +211,39 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
         makeAccessible(line, AccessibleKind::NewsLine);
         newsLines_[i] = line;
     }
+}
+
+// The scoreboard is read as one table, apart from the message lines: a row for each round and
+// one for the totals, a column for each side. The table taking the focus says the totals
+// through the board's head ("Round"), the one line of the board outside the table; a listener
+// reads the rounds by moving through the table.
+void TableAccessibility::makeScoreboard() {
+    board_ = new QWidget(table_);
+    // No control of the game: it has no name of its own, covers the board for assistive
+    // technology and shows nothing.
+    board_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    board_->setFocusPolicy(Qt::NoFocus);
+
+    AccessibleGrid grid;
+    grid.columnHeaders = {child(table_, QStringLiteral("Label2")),
+                          child(table_, QStringLiteral("Label3"))};
+    QRect covered = grid.columnHeaders[0]->geometry() | grid.columnHeaders[1]->geometry();
+    const auto addRow = [&](QWidget* header, int row) {
+        grid.rowHeaders.push_back(header);
+        grid.cells.push_back({userScores_[row], pcScores_[row]});
+        covered |= header->geometry() | userScores_[row]->geometry() | pcScores_[row]->geometry();
+    };
+    for (int round = 1; round <= 20; ++round) {
+        QWidget* number = child(table_, GameScreen::roundNumberName(round));
+        controls_.setAccessibleName(number, Spoken::tr("Round %1").arg(round));
+        addRow(number, round);
+    }
+    // The totals' row is headed by the board's "TOTAL".
+    addRow(child(table_, indexed("Label5", 6)), 0);
+    board_->setGeometry(covered);
+    makeAccessibleTable(board_, std::move(grid));
+
+    boardHead_ = child(table_, QStringLiteral("Label1"));
 }
 
 void TableAccessibility::dieShows(int die, int frame) {
@@ -258,6 +297,9 @@ void TableAccessibility::totalsShow(int my, int pc) {
         controls_.setAccessibleName(label, name);
         changed = true;
     }
+    const QString totals = spokenTotals(my, pc);
+    controls_.setAccessibleName(board_, totals);
+    controls_.setAccessibleName(boardHead_, totals);
     // The totals are news when a round has been won, not when a match clears them.
     if (changed && (my > 0 || pc > 0)) {
         totalsChanged_ = true;
@@ -339,7 +381,7 @@ void TableAccessibility::tellNews() {
             said.push_back(found->said);
     }
     if (std::exchange(totalsChanged_, false))
-        said.push_back(Spoken::tr("Totals: you %1, PC %2").arg(state_.myTotal).arg(state_.pcTotal));
+        said.push_back(spokenTotals(state_.myTotal, state_.pcTotal));
     // A player reading another screen over the table is not interrupted by it.
     if (said.isEmpty() || !table_->isVisible() || isCovered())
         return;

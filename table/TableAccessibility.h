@@ -74,6 +74,7 @@ private:
     void tellNews();
     void keepClearedNews();
     bool isCovered() const;
+    void makeScoreboard();
 
     QWidget* table_;
     Controls& controls_;
@@ -84,6 +85,8 @@ private:
     std::array<QWidget*, 4> messages_{};
     std::array<QWidget*, 21> userScores_{};
     std::array<QWidget*, 21> pcScores_{};
+    QWidget* board_ = nullptr;     // the scoreboard as one table, rows by round, columns by side
+    QWidget* boardHead_ = nullptr; // the head over the board, which says the totals
     std::array<std::array<QWidget*, 5>, 2> resultDice_{};
     std::vector<QWidget*> readingOrder_; // the lines that make news
     struct ChangedLine {
@@ -119,6 +122,8 @@ struct CellNews {
 };
 // "Round 7, you: 25", "Round 7, PC: drawn", "Round 7, you: blank", "Total, PC: 45".
 QString spokenScore(int row, Side side, CellNews cell);
+// "Totals: you 20, PC 45".
+QString spokenTotals(int my, int pc);
 // A line of the table as it is said: the row of stars that frames a banner is not read out,
 // and runs of blanks are one pause. "*****    YOUR  TURN    *****" is "YOUR TURN".
 QString spokenLine(const QString& text);

@@ -263,6 +263,10 @@
         <translation>Runde %1, %2: %3</translation>
     </message>
     <message>
+        <source>Round %1</source>
+        <translation>Runde %1</translation>
+    </message>
+    <message>
         <source>Dice table</source>
         <translation>Würfeltisch</translation>
     </message>

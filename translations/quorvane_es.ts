@@ -263,6 +263,10 @@
         <translation>Ronda %1, %2: %3</translation>
     </message>
     <message>
+        <source>Round %1</source>
+        <translation>Ronda %1</translation>
+    </message>
+    <message>
         <source>Dice table</source>
         <translation>Mesa de dados</translation>
     </message>

@@ -263,6 +263,10 @@
         <translation>Manche %1, %2&#x202f;: %3</translation>
     </message>
     <message>
+        <source>Round %1</source>
+        <translation>Manche %1</translation>
+    </message>
+    <message>
         <source>Dice table</source>
         <translation>Table de jeu</translation>
     </message>
