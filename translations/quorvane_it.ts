@@ -315,6 +315,10 @@
         <translation>Mano %1, %2: %3</translation>
     </message>
     <message>
+        <source>Round %1</source>
+        <translation>Mano %1</translation>
+    </message>
+    <message>
         <source>Dice table</source>
         <translation>Tavolo da gioco</translation>
     </message>

@@ -315,6 +315,10 @@
         <translation>Rodada %1, %2: %3</translation>
     </message>
     <message>
+        <source>Round %1</source>
+        <translation>Rodada %1</translation>
+    </message>
+    <message>
         <source>Dice table</source>
         <translation>Mesa de jogo</translation>
     </message>
