@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the picture store that the program fills before its window first shows, so a
 // change to the artwork can be weighed against the start-up it costs.
-#include "table/CupArt.h"
-#include "table/DiceArt.h"
-#include "table/Graphics.h"
-#include "table/LogoArt.h"
-#include "table/WoodArt.h"
+#include "art/CupArt.h"
+#include "art/DiceArt.h"
+#include "art/LogoArt.h"
+#include "art/PictureStore.h"
+#include "art/WoodArt.h"
 
 #include <QGuiApplication>
 
@@ -23,7 +23,7 @@ qreal ratioOf(const benchmark::State& state) {
 // Every picture and the icon, as the title screen's idle turns draw them.
 void wholeStore(benchmark::State& state) {
     for (auto _ : state) {
-        const Graphics store(ratioOf(state));
+        const PictureStore store(ratioOf(state));
         benchmark::DoNotOptimize(store.appIcon());
         while (store.drawNext()) {
         }

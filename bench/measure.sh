@@ -22,13 +22,12 @@ idle_seconds="${IDLE_SECONDS:-20}"
 match_rounds="${MATCH_ROUNDS:-4}"
 
 # --- what the measurement needs --------------------------------------------------------
+# the game's own packages, Google Benchmark for the yardstick's build, and the private desktop
 packages=(
-    cmake g++ make pkgconf
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev
-    fonts-liberation2 libbenchmark-dev
-    xvfb xauth xdotool x11-utils procps coreutils python3
+    libbenchmark-dev
+    xvfb xauth xdotool x11-utils dbus-daemon procps coreutils python3
 )
-bash "$here/scripts/install-missing.sh" "${packages[@]}"
+bash "$here/scripts/install-missing.sh" --list "$here/scripts/packages/game.list" "${packages[@]}"
 
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVANE_BENCH=ON -DQUORVANE_TESTS=OFF "$@"
 cmake --build "$build" -j"$(nproc)" --target quorvane yardstick
@@ -53,12 +52,25 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The game keeps its window position and data per user: give it a user of its own.
+# The game keeps its window position and data per user, and reads the user's fonts: give it
+# a user of its own.
+export HOME="$tmp/home"
 export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_CACHE_HOME="$tmp/cache"
 export XDG_RUNTIME_DIR="$tmp/runtime"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY SESSION_MANAGER
+# A session bus of its own: on the user's, the programs would talk to their screen reader and
+# desktop, and without one D-Bus autolaunch would start a bus that nothing ends.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$tmp/bus" &
+started+=($!)
+for _ in $(seq 100); do
+    [ -s "$tmp/bus" ] && break
+    sleep 0.1
+done
+DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$tmp/bus")"
+[ -n "$DBUS_SESSION_BUS_ADDRESS" ] || { echo "the session bus did not start" >&2; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS
 export QT_QPA_PLATFORM=xcb
 
 display=""

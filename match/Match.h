@@ -13,7 +13,7 @@ Task<> myTurn(MatchContext& m);
 // The computer's turn, or the second player's when two play.
 Task<> pcTurn(MatchContext& m);
 // A turn played by a person: the player's against the computer, either player's when two play.
-Task<> playersTurn(MatchContext& m, Player side);
+Task<> playersTurn(MatchContext& m, Side side);
 Task<> endOfRound(MatchContext& m);
 
 // Holds or releases die 1..5: the match's record of it, and its marker on the table.
@@ -23,7 +23,7 @@ void setHeld(MatchContext& m, int die, bool held);
 void showResults(MatchContext& m);
 
 // The name of the player on `side` as the table's lines write it, when two play.
-QString playerName(const MatchState& s, Player side);
+QString playerName(const MatchState& s, Side side);
 
 // What the table's clicks do. They only change controls and set flags; the match, waiting
 // for the flag, does the rest (the throw that a cup click asks for runs in the match).

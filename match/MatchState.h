@@ -13,31 +13,21 @@
 
 namespace quorvane {
 
-// The two sides of a match, the player ("ME") and the computer ("PC"), and no one yet: who
-// opens is undecided until the throw-off is won, and no turn is played before.
-enum class Player { Undecided, Me, PC };
-
-// How a round ended: who won it (None for a drawn round) and what the win scored.
-struct RoundResult {
-    Winner winner = Winner::None;
-    int points = 0;
-};
-
 // Everything a match knows, in one place: the match changes it and tells the table what
 // changed; the table shows it and never keeps a second record. Owned by the dice table,
 // carried from one match to the next, never saved.
 struct MatchState {
-    Seats seats{};                            // the computer or a second player, and the names
-    DiceStates dice{};                        // frame and face of each die on the table
-    std::array<bool, 5> held{};               // which dice are held (index 0 is die 1)
-    Player firstPlayer = Player::Undecided;   // who won the throw-off and opens every round
-    int rollNo = 1;                           // which throw of the current turn
-    Player currentPlayer = Player::Undecided; // whose turn is being played
-    Hand lastHand{};                          // the hand valued last: points, groups, show order
-    HandValue me{};                           // the player's hand this round (0 until thrown)
-    HandValue pc{};                           // the computer's hand this round
+    Seats seats{};                   // the computer or a second player, and the names
+    DiceStates dice{};               // frame and face of each die on the table
+    std::array<bool, 5> held{};      // which dice are held (index 0 is die 1)
+    std::optional<Side> firstPlayer; // who won the throw-off and opens every round; none before
+    int rollNo = 1;                  // which throw of the current turn
+    Side currentPlayer = Side::Me;   // whose turn is being played (the player's in the throw-off)
+    Hand lastHand{};                 // the hand valued last: points, groups, show order
+    HandValue me{};                  // the player's hand this round (0 until thrown)
+    HandValue pc{};                  // the computer's hand this round
     int roundNo = 0;
-    std::array<std::optional<RoundResult>, 21> rounds{}; // by round, 1..20; empty until played
+    std::array<std::optional<RoundOutcome>, 21> rounds{}; // by round, 1..20; empty until played
     int myTotal = 0;
     int pcTotal = 0;
     // From the start of a match until "Click for New Game" is back.

@@ -19,38 +19,33 @@ void hideResults(TableControls& t) {
     }
 }
 
+// The crowd cheers the player's win and laughs at a loss; a drawn match is blown a raspberry.
+QString matchSound(std::optional<Side> winner) {
+    if (!winner)
+        return QStringLiteral("blowraspberry");
+    return *winner == Side::Me ? QStringLiteral("crowdcheer") : QStringLiteral("peoplelaugh");
+}
+
 } // namespace
 
 Task<> endOfRound(MatchContext& m) {
     TableControls& t = m.table;
     MatchState& s = m.state;
-    const Winner winner = decideRound(s.me, s.pc);
     const int round = s.roundNo;
-    int points = 0;
-    switch (winner) {
-    case Winner::PC:
-        points = s.pc.points;
-        s.pcTotal += points;
-        t.setPCScore(round, QString::number(points));
-        t.setPCScore(0, QString::number(s.pcTotal));
-        break;
-    case Winner::Me:
-        points = s.me.points;
-        s.myTotal += points;
-        t.setUserScore(round, QString::number(points));
-        t.setUserScore(0, QString::number(s.myTotal));
-        break;
-    case Winner::None:
-        t.setUserScore(round, MatchText::tr("Drawn", "the player's cell of a drawn round"));
-        t.setPCScore(round, MatchText::tr("Round", "the computer's cell of a drawn round"));
+    const RoundOutcome outcome = decideRound(s.me, s.pc);
+    s.rounds[static_cast<std::size_t>(round)] = outcome;
+    if (outcome.winner == Side::PC)
+        s.pcTotal += outcome.points;
+    else if (outcome.winner == Side::Me)
+        s.myTotal += outcome.points;
+    t.showRound(round, outcome);
+    if (outcome.winner)
+        t.showTotals(s.myTotal, s.pcTotal);
+    else
         t.playSound(QStringLiteral("fart"));
-        break;
-    }
-    s.rounds[static_cast<std::size_t>(round)] = RoundResult{winner, points};
-    const RoundLines texts = roundLines(winner, points);
-    if (s.seats.twoPlayers() && winner != Winner::None)
-        t.setNamedResultText(3, namedWinsRound(),
-                             playerName(s, winner == Winner::Me ? Player::Me : Player::PC));
+    const RoundLines texts = roundLines(outcome);
+    if (s.seats.twoPlayers() && outcome.winner)
+        t.setNamedResultText(3, namedWinsRound(), playerName(s, *outcome.winner));
     else
         t.setResultText(3, texts.result3);
     t.setResultText(4, texts.result4);
@@ -69,18 +64,18 @@ Task<> playGame(MatchContext& m) {
     MatchState& s = m.state;
 
     s.running = true;
+    s.held = {};
     for (int i = 1; i <= 5; ++i) {
-        setHeld(m, i, false);
+        t.hideHeldMarker(i);
         t.setResultDieVisible(1, i, false);
         t.setResultDieVisible(2, i, false);
     }
     s.rounds = {};
     s.myTotal = 0;
     s.pcTotal = 0;
-    for (int row = 0; row <= 20; ++row) {
-        t.setUserScore(row, QString());
-        t.setPCScore(row, QString());
-    }
+    t.showTotals(0, 0);
+    for (int round = 1; round <= 20; ++round)
+        t.showRound(round, std::nullopt);
     m.totals = {};
     clearMessages(t, 1);
     t.seatPlayers(s.seats);
@@ -99,14 +94,14 @@ Task<> playGame(MatchContext& m) {
         hideResults(t);
         s.me = {};
         s.pc = {};
-        if (s.firstPlayer == Player::Me) {
+        if (s.firstPlayer == Side::Me) {
             co_await myTurn(m);
             co_await m.clock.sleep(durations::kAfterOpeningMyTurn);
         }
         co_await pcTurn(m);
-        co_await m.clock.sleep(s.firstPlayer == Player::PC ? durations::kAfterComputerOpened
-                                                           : durations::kAfterComputerReplied);
-        if (s.firstPlayer == Player::PC)
+        co_await m.clock.sleep(s.firstPlayer == Side::PC ? durations::kAfterComputerOpened
+                                                         : durations::kAfterComputerReplied);
+        if (s.firstPlayer == Side::PC)
             co_await myTurn(m);
         co_await endOfRound(m);
     }
@@ -116,15 +111,14 @@ Task<> playGame(MatchContext& m) {
     // qualifying total still reaches the high scores.
     m.totals.my = QString::number(s.myTotal);
     m.totals.pc = QString::number(s.pcTotal);
-    const MatchOutcome outcome = matchOutcome(s.myTotal, s.pcTotal);
-    if (s.seats.twoPlayers() && outcome != MatchOutcome::Drawn) {
-        const Player winner = outcome == MatchOutcome::MeWins ? Player::Me : Player::PC;
-        t.setNamedMessage(1, namedWinsMatch(), playerName(s, winner));
+    const std::optional<Side> winner = matchWinner(s.myTotal, s.pcTotal);
+    if (s.seats.twoPlayers() && winner) {
+        t.setNamedMessage(1, namedWinsMatch(), playerName(s, *winner));
         // One of the two has won, whichever it is: the crowd cheers.
-        t.playSound(text(matchSound(MatchOutcome::MeWins)));
+        t.playSound(matchSound(Side::Me));
     } else {
-        t.setMessage(1, matchText(outcome));
-        t.playSound(text(matchSound(outcome)));
+        t.setMessage(1, matchText(winner));
+        t.playSound(matchSound(winner));
     }
     clearMessages(t, 2);
     co_await m.clock.sleep(durations::kMatchResult);

@@ -65,8 +65,10 @@ Task<> throwDice(MatchContext& m) {
             advanceDie(s.dice[die - 1], die);
             showFrame(m, die);
         }
-        if (step == plan.lastStep)
+        if (step == plan.lastStep) {
             t.playSound(QStringLiteral("RollDiceEnd"));
+            t.diceCameToRest();
+        }
         co_await m.clock.sleep(durations::kTumbleStep);
     }
 }

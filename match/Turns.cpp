@@ -15,14 +15,15 @@ namespace quorvane {
 namespace {
 
 void releaseAll(MatchContext& m) {
+    m.state.held = {};
     for (int die = 1; die <= 5; ++die)
-        setHeld(m, die, false);
+        m.table.hideHeldMarker(die);
 }
 
 // Values the dice on the table for the player whose turn it is.
-void calcScore(MatchState& s) {
-    s.lastHand = quorvane::calcScore(s.diceValues());
-    if (s.currentPlayer == Player::Me)
+void valueTheDice(MatchState& s) {
+    s.lastHand = evaluateHand(s.diceValues());
+    if (s.currentPlayer == Side::Me)
         s.me = valueOf(s.lastHand);
     else
         s.pc = valueOf(s.lastHand);
@@ -45,14 +46,13 @@ Task<> throwOnCupClick(MatchContext& m, std::optional<int> singleDie = std::null
 Task<> twoPlayerThrowOff(MatchContext& m) {
     TableControls& t = m.table;
     MatchState& s = m.state;
-    const QString first = playerName(s, Player::Me);
-    const QString second = playerName(s, Player::PC);
-    while (s.firstPlayer == Player::Undecided) {
+    const QString first = playerName(s, Side::Me);
+    const QString second = playerName(s, Side::PC);
+    while (!s.firstPlayer) {
         t.setTurnOf(s.seats.names[0]);
         t.setMessage(1, MatchText::tr("LET'S SEE WHO GOES FIRST"));
         clearMessages(t, 2);
-        t.setInstructionTop(2, 56);
-        t.setInstructionVisible(2, true);
+        t.showInstructions(Instructions::ThrowOff);
         co_await throwOnCupClick(m, 1);
 
         const int firsts = s.diceValue(1);
@@ -61,14 +61,14 @@ Task<> twoPlayerThrowOff(MatchContext& m) {
         t.setMessage(4, QString());
         co_await m.clock.sleep(durations::kThrowOffComputerDelay);
         t.setTurnOf(s.seats.names[1]);
-        t.setInstructionVisible(2, true);
+        t.showInstructions(Instructions::ThrowOff);
         co_await throwOnCupClick(m, 3);
 
         const int seconds = s.diceValue(3);
         t.setNamedMessage(3, namedRolled(seconds), second);
         if (seconds != firsts) {
-            s.firstPlayer = seconds > firsts ? Player::PC : Player::Me;
-            t.setNamedMessage(4, namedGoesFirst(), playerName(s, s.firstPlayer));
+            s.firstPlayer = seconds > firsts ? Side::PC : Side::Me;
+            t.setNamedMessage(4, namedGoesFirst(), playerName(s, *s.firstPlayer));
         } else {
             t.setMessage(4, MatchText::tr("THE SAME - LET'S TRY AGAIN"));
             co_await m.clock.sleep(durations::kThrowOffTie);
@@ -79,8 +79,8 @@ Task<> twoPlayerThrowOff(MatchContext& m) {
 
 } // namespace
 
-QString playerName(const MatchState& s, Player side) {
-    return tableName(s.seats.names[side == Player::PC ? 1 : 0]);
+QString playerName(const MatchState& s, Side side) {
+    return tableName(s.seats.names[side == Side::PC ? 1 : 0]);
 }
 
 void showResults(MatchContext& m) {
@@ -88,12 +88,12 @@ void showResults(MatchContext& m) {
     // The opener's hand always goes on the upper row.
     const int row = s.currentPlayer == s.firstPlayer ? 1 : 2;
     if (s.seats.twoPlayers()) {
-        m.table.setNamedResultText(row, namedThrew(s.lastHand.points),
+        m.table.setNamedResultText(row, namedThrew(s.lastHand.category),
                                    playerName(s, s.currentPlayer));
     } else {
-        m.table.setResultText(row, (s.currentPlayer == Player::Me ? MatchText::tr("YOU THREW %1")
-                                                                  : MatchText::tr("PC THREW %1"))
-                                       .arg(handText(s.lastHand.points)));
+        m.table.setResultText(row, (s.currentPlayer == Side::Me ? MatchText::tr("YOU THREW %1")
+                                                                : MatchText::tr("PC THREW %1"))
+                                       .arg(handText(s.lastHand.category)));
     }
     m.table.setResultVisible(row, true);
     for (int i = 1; i <= 5; ++i) {
@@ -108,14 +108,13 @@ Task<> whoGoesFirst(MatchContext& m) {
     MatchState& s = m.state;
     for (const int die : {2, 4, 5})
         t.setDieVisible(die, false);
-    s.firstPlayer = Player::Undecided;
+    s.firstPlayer.reset();
     if (s.seats.twoPlayers())
         co_await twoPlayerThrowOff(m);
-    while (s.firstPlayer == Player::Undecided) {
+    while (!s.firstPlayer) {
         t.setMessage(1, MatchText::tr("LET'S SEE WHO GOES FIRST"));
         clearMessages(t, 2);
-        t.setInstructionTop(2, 56);
-        t.setInstructionVisible(2, true);
+        t.showInstructions(Instructions::ThrowOff);
         co_await throwOnCupClick(m, 1);
 
         const int mine = s.diceValue(1);
@@ -128,10 +127,10 @@ Task<> whoGoesFirst(MatchContext& m) {
         const int its = s.diceValue(3);
         t.setMessage(3, MatchText::tr("PC ROLLED %1").arg(faceWithArticle(its)));
         if (its > mine) {
-            s.firstPlayer = Player::PC;
+            s.firstPlayer = Side::PC;
             t.setMessage(4, MatchText::tr("PC WILL GO FIRST"));
         } else if (mine > its) {
-            s.firstPlayer = Player::Me;
+            s.firstPlayer = Side::Me;
             t.setMessage(4, MatchText::tr("YOU MAY GO FIRST"));
         } else {
             t.setMessage(4, MatchText::tr("THE SAME - LET'S TRY AGAIN"));
@@ -145,15 +144,15 @@ Task<> whoGoesFirst(MatchContext& m) {
 }
 
 Task<> myTurn(MatchContext& m) {
-    co_await playersTurn(m, Player::Me);
+    co_await playersTurn(m, Side::Me);
 }
 
-Task<> playersTurn(MatchContext& m, Player side) {
+Task<> playersTurn(MatchContext& m, Side side) {
     TableControls& t = m.table;
     MatchState& s = m.state;
     s.currentPlayer = side;
     if (s.seats.twoPlayers()) {
-        t.setTurnOf(s.seats.names[side == Player::PC ? 1 : 0]);
+        t.setTurnOf(s.seats.names[side == Side::PC ? 1 : 0]);
         t.setNamedMessage(2, namedTurnBanner(), playerName(s, side));
     } else {
         t.setMessage(2, MatchText::tr("*****    YOUR  TURN    *****"));
@@ -162,23 +161,16 @@ Task<> playersTurn(MatchContext& m, Player side) {
     t.setMessage(4, QString());
     releaseAll(m);
     for (s.rollNo = 1; s.rollNo <= 2; ++s.rollNo) {
-        t.setInstructionTop(2, 74);
-        if (s.rollNo == 2) {
-            t.setInstructionTop(1, 78);
-            t.setInstructionTop(2, 114);
-            t.setInstructionVisible(1, true);
-            t.setDiceEnabled(true);
-        }
-        t.setInstructionVisible(2, true);
+        t.showInstructions(s.rollNo == 1 ? Instructions::Throw : Instructions::HoldAndThrow);
         co_await throwOnCupClick(m);
     }
     s.rollNo = 2;
     releaseAll(m);
-    calcScore(s);
+    valueTheDice(s);
     showResults(m);
-    if (s.lastHand.points == 50)
+    if (s.lastHand.category == Category::FiveOfAKind)
         t.playSound(QStringLiteral("drum"));
-    if (s.lastHand.points == 1)
+    if (s.lastHand.category == Category::AceHigh)
         t.playSound(QStringLiteral("giddylaugh"));
     clearMessages(t, 2);
     co_await m.clock.sleep(durations::kAfterMyTurn);
@@ -189,10 +181,10 @@ Task<> pcTurn(MatchContext& m) {
     MatchState& s = m.state;
     // A second player takes the computer's place and throws as the first does.
     if (s.seats.twoPlayers()) {
-        co_await playersTurn(m, Player::PC);
+        co_await playersTurn(m, Side::PC);
         co_return;
     }
-    s.currentPlayer = Player::PC;
+    s.currentPlayer = Side::PC;
     t.setMessage(2, MatchText::tr("*****    PC's  TURN    *****"));
     t.setMessage(3, MatchText::tr("FIRST DICE ROLL"));
     t.setMessage(4, QString());
@@ -200,11 +192,11 @@ Task<> pcTurn(MatchContext& m) {
 
     s.rollNo = 1;
     co_await throwDice(m);
-    calcScore(s);
+    valueTheDice(s);
     co_await m.clock.sleep(durations::kComputerThinks);
 
     const HoldDecision decision =
-        computerHolds(s.firstPlayer == Player::Me, s.me, s.pc, s.diceValues());
+        computerHolds(s.firstPlayer == Side::Me, s.me, s.pc, s.diceValues());
     bool holdsAny = false;
     for (int die = 1; die <= 5; ++die) {
         if (decision.held[die - 1])
@@ -219,13 +211,13 @@ Task<> pcTurn(MatchContext& m) {
         s.rollNo = 2;
         t.setMessage(3, MatchText::tr("SECOND DICE ROLL"));
         co_await throwDice(m);
-        calcScore(s);
+        valueTheDice(s);
     }
     releaseAll(m);
     t.setMessage(4, QString());
-    if (s.lastHand.points == 50)
+    if (s.lastHand.category == Category::FiveOfAKind)
         t.playSound(QStringLiteral("drum"));
-    if (s.lastHand.points == 1)
+    if (s.lastHand.category == Category::AceHigh)
         t.playSound(QStringLiteral("manwah"));
     showResults(m);
     clearMessages(t, 2);

@@ -18,8 +18,6 @@ public:
     Flag& operator=(const Flag&) = delete;
     ~Flag() { clear(); }
 
-    bool isSet() const { return set_; }
-
     void set() {
         set_ = true;
         if (waiter_ && resumeId_ == 0) {

@@ -91,16 +91,6 @@ Recorder::Recorder(std::unique_ptr<QIODevice> out, const Clock& clock)
 
 Recorder::~Recorder() = default;
 
-std::unique_ptr<Recorder> Recorder::open(const QString& path, const Clock& clock, QString* error) {
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (error)
-            *error = file->errorString();
-        return nullptr;
-    }
-    return std::make_unique<Recorder>(std::move(file), clock);
-}
-
 void Recorder::write(const Line& line) {
     if (stopped_)
         return;

@@ -26,9 +26,6 @@ public:
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
-    // Opens FILE for writing; on failure returns null and says why in `error`.
-    static std::unique_ptr<Recorder> open(const QString& path, const Clock& clock, QString* error);
-
     void start(quint64 seed, double speed);
     void screenShown(const QString& screen, QPoint pos,
                      std::optional<QPoint> clientOrigin = std::nullopt);

@@ -12,7 +12,11 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <optional>
 
 namespace quorvane {
 
@@ -129,9 +133,33 @@ QString QSoundEffectBackend::findSoundsFolder() {
     return {};
 }
 
+namespace {
+
+// The sound library keeps its buffers in 64 MiB of shared memory made as a file; under a
+// smaller file-size limit it cannot make them (and would have been killed, were SIGXFSZ not
+// ignored), and it may find no output then.
+constexpr rlim_t kSoundLibraryMemory = rlim_t{64} << 20;
+
+std::optional<rlim_t> smallFileSizeLimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+        limit.rlim_cur >= kSoundLibraryMemory)
+        return std::nullopt;
+    return limit.rlim_cur;
+}
+
+} // namespace
+
 std::unique_ptr<SoundBackend> QSoundEffectBackend::makeSystemSoundBackend(Beep beep) {
-    if (QMediaDevices::audioOutputs().isEmpty())
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        // A machine without sound is silent without a word; one where the limit may be why
+        // says so, since the player can lift it.
+        if (const std::optional<rlim_t> limit = smallFileSizeLimit())
+            qWarning("Quorvane: no audio output could be opened under the file-size limit of %llu "
+                     "bytes (ulimit -f); the game plays silent",
+                     static_cast<unsigned long long>(*limit));
         return std::make_unique<SilentSoundBackend>();
+    }
     return std::make_unique<QSoundEffectBackend>(findSoundsFolder(), std::move(beep));
 }
 

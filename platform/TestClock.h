@@ -30,8 +30,6 @@ public:
     bool step(Millis limit);
 
     std::size_t pending() const { return calls_.size(); }
-    // The deadline of the next pending call, or -1.
-    Millis nextDeadline() const { return calls_.empty() ? -1 : calls_.begin()->first.first; }
 
 private:
     using Key = std::pair<Millis, TimerId>;

@@ -4,15 +4,19 @@
 #include "platform/Version.h"
 #include "rules/ScoreFormat.h"
 
+#include "scores/ResolvedPath.h"
+#include "scores/ScoreLock.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QtGlobal>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,12 +37,12 @@ namespace {
 // A real score file is a few hundred bytes; anything past this is not one of ours.
 constexpr qint64 kMaxScoreFileBytes = 1 << 20;
 // A save takes milliseconds; a copy of the game that holds the lock longer has hung.
-// A lock older than kStaleLockMs is taken over, whoever holds it: that also frees the empty
-// lock file of a copy killed as it was making it.
 constexpr int kLockWaitMs = 4000;
-constexpr int kStaleLockMs = 2000;
-// QTemporaryFile-style suffix: a dot and six letters or digits.
-constexpr int kTemporarySuffix = 6;
+// The game's own temporaries: ".<file name>.quorvane-tmp-" and twelve random letters or
+// digits. No person names a file so, which is what lets the start remove a killed save's
+// temporary without ever taking a file of the player's ("Quorvane.sco.backup").
+constexpr char kTemporaryMark[] = ".quorvane-tmp-";
+constexpr int kTemporaryRandom = 12;
 
 QString scoreFileName() {
     return QString::fromUtf8(kAppName) + QStringLiteral(".sco");
@@ -48,41 +52,6 @@ QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QByteArray native(const QString& path) {
-    return QFile::encodeName(path);
-}
-
-std::optional<struct stat> statOf(const QString& path, bool followLinks) {
-    struct stat info {};
-    const QByteArray name = native(path);
-    const int result =
-        followLinks ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info);
-    if (result != 0)
-        return std::nullopt;
-    return info;
-}
-
-QString notRegularReason(mode_t mode) {
-    if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder, not a file");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("it is a pipe, not a file");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a file");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a file");
-    return QStringLiteral("it is not a regular file");
-}
-
-// The file a link leads to, followed to the end, or the path itself.
-QString resolvedPath(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isSymLink())
-        return path;
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
-}
-
 ScoreFileWrite failed(ScoreFileWrite result, const QString& reason) {
     qWarning("%s: cannot write the score file %s: %s", kAppName, qUtf8Printable(result.path),
              qUtf8Printable(reason));
@@ -90,24 +59,6 @@ ScoreFileWrite failed(ScoreFileWrite result, const QString& reason) {
     result.error = reason;
     return result;
 }
-
-// Closes a descriptor on every way out.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now, for the error a close can report (NFS reports a full disk there).
-    int close() { return ::close(std::exchange(fd_, -1)); }
-
-private:
-    int fd_;
-};
 
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -124,92 +75,168 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Writes `text` into a new temporary beside `target` and renames it over `target`. Returns
-// the reason on failure, having removed the temporary; the target is untouched then.
-QString replaceFile(const QString& target, std::string_view text) {
-    const QByteArray targetName = native(target);
-    QByteArray pattern = targetName + ".XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0)
-        return systemError(errno);
-    Descriptor file(fd);
-    auto discard = [&pattern](int error) {
-        ::unlink(pattern.constData());
-        return systemError(error);
-    };
-    // The new file keeps the old one's permissions; a first file is readable by all, as
-    // a file made by an ordinary save would be (minus what the umask takes away is not
-    // known here, so owner read-write, others read).
-    mode_t mode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
-    if (const auto old = statOf(target, true))
-        mode = old->st_mode & 07777;
-    if (::fchmod(file.get(), mode) != 0)
-        return discard(errno);
-    if (!writeAll(file.get(), text))
-        return discard(errno);
-    if (::fsync(file.get()) != 0)
-        return discard(errno);
-    if (file.close() != 0)
-        return discard(errno);
-    if (::rename(pattern.constData(), targetName.constData()) != 0)
-        return discard(errno);
-    // The rename itself reaches the disk with the folder.
-    const QByteArray folder = native(QFileInfo(target).absolutePath());
-    if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// What stands at the resolved name, looked at without opening it: nothing (std::nullopt and
+// no problem), the player's own plain file, or a problem.
+struct Found {
+    std::optional<struct stat> info;
+    QString problem;
+};
+
+Found examine(const ResolvedPath& file) {
+    struct stat info {};
+    if (::fstatat(file.folder.get(), file.name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT)
+            return {};
+        return {std::nullopt, systemError(errno)};
     }
+    if (!S_ISREG(info.st_mode))
+        return {std::nullopt, notRegularReason(info.st_mode)};
+    if (info.st_uid != ::geteuid())
+        return {std::nullopt,
+                file.throughLink
+                    ? QStringLiteral("it is a link to a file that belongs to someone else")
+                    : QCoreApplication::translate("ScoreFile", "it belongs to someone else")};
+    return {info, {}};
+}
+
+// The table in the resolved file, opened without following a link and without blocking, and
+// checked again on what was opened.
+ScoreFileRead readResolved(const ResolvedPath& file) {
+    ScoreFileRead result{clearedTable(), {}};
+    Descriptor fd(::openat(file.folder.get(), file.name.constData(),
+                           O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.isOpen()) {
+        if (errno != ENOENT)
+            result.error = errno == ELOOP ? changedWhileSaving() : systemError(errno);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        result.error = systemError(errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.error = notRegularReason(info.st_mode);
+        return result;
+    }
+    QByteArray bytes;
+    char buffer[4096];
+    while (bytes.size() < kMaxScoreFileBytes) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            result.error = systemError(errno);
+            return result;
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, got);
+    }
+    bytes.truncate(kMaxScoreFileBytes);
+    result.table = readScoreText(scoreBytesToText(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+    return result;
+}
+
+QByteArray temporaryPrefix(const QByteArray& name) {
+    return '.' + name + kTemporaryMark;
+}
+
+QByteArray randomLetters(int count) {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray letters;
+    for (int i = 0; i < count; ++i)
+        letters.append(kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters) - 1)]);
+    return letters;
+}
+
+bool isTemporaryOf(const QByteArray& entry, const QByteArray& prefix) {
+    if (!entry.startsWith(prefix) || entry.size() != prefix.size() + kTemporaryRandom)
+        return false;
+    return std::all_of(entry.begin() + prefix.size(), entry.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+}
+
+// Writes `text` into a new temporary in the resolved folder and renames it over the resolved
+// name, which must still be what `old` found there (nothing, or that file). Returns the reason
+// on failure, having removed the temporary; the old file is untouched then.
+QString replaceResolved(const ResolvedPath& file, const std::optional<struct stat>& old,
+                        std::string_view text) {
+    const int folder = file.folder.get();
+    const QByteArray prefix = temporaryPrefix(file.name);
+    QByteArray temporary;
+    Descriptor written;
+    for (int attempt = 0; attempt < 100 && !written.isOpen(); ++attempt) {
+        temporary = prefix + randomLetters(kTemporaryRandom);
+        written = Descriptor(::openat(folder, temporary.constData(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!written.isOpen() && errno != EEXIST)
+            return systemError(errno);
+    }
+    if (!written.isOpen())
+        return systemError(EEXIST);
+    auto discard = [&](const QString& reason) {
+        ::unlinkat(folder, temporary.constData(), 0);
+        return reason;
+    };
+    // The new file keeps the old one's permissions; a first file is readable by all, as a
+    // file made by an ordinary save would be.
+    const mode_t mode = old ? (old->st_mode & 07777) : (S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+    if (::fchmod(written.get(), mode) != 0 || !writeAll(written.get(), text) ||
+        ::fsync(written.get()) != 0)
+        return discard(systemError(errno));
+    // The temporary is still the file written, and the name to replace still what was checked.
+    struct stat ours {};
+    struct stat temporaryNow {};
+    struct stat targetNow {};
+    const bool targetThere =
+        ::fstatat(folder, file.name.constData(), &targetNow, AT_SYMLINK_NOFOLLOW) == 0;
+    if (::fstat(written.get(), &ours) != 0 ||
+        ::fstatat(folder, temporary.constData(), &temporaryNow, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !sameFile(ours, temporaryNow) || targetThere != old.has_value() ||
+        (old && !sameFile(*old, targetNow)))
+        return discard(changedWhileSaving());
+    if (written.close() != 0)
+        return discard(systemError(errno));
+    // A rename replaces the name itself and never follows a link.
+    if (::renameat(folder, temporary.constData(), folder, file.name.constData()) != 0)
+        return discard(systemError(errno));
+    // The rename itself reaches the disk with the folder.
+    ::fsync(folder);
     return {};
 }
 
-// Why nothing can be written beside `target` (a full disk, a size limit, a read-only
-// folder), found by writing one byte there; empty when that works.
-QString writeProblemBeside(const QString& target) {
-    QByteArray pattern = native(target) + ".XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0)
-        return systemError(errno);
-    Descriptor file(fd);
-    const bool written = writeAll(file.get(), "x");
-    const int error = errno;
-    ::unlink(pattern.constData());
-    return written ? QString() : systemError(error);
+// The resolved score file, ready for a save: made folders, checked file.
+struct Target {
+    Resolution resolution;
+    Found found;
+    QString problem() const {
+        return resolution.problem.isEmpty() ? found.problem : resolution.problem;
+    }
+};
+
+Target resolveForSaving(const QString& path) {
+    Target target{resolvePath(path, MissingFolders::Create), {}};
+    if (target.resolution.problem.isEmpty() && !target.resolution.file)
+        target.resolution.problem = systemError(ENOENT);
+    if (target.resolution.problem.isEmpty())
+        target.found = examine(*target.resolution.file);
+    return target;
 }
 
 // True when the folder may be written by users other than its owner, or is not the player's.
 bool sharedFolder(const QString& folder) {
-    const auto info = statOf(folder, true);
-    if (!info)
+    struct stat info {};
+    if (::stat(QFile::encodeName(folder).constData(), &info) != 0)
         return true;
-    return (info->st_mode & (S_IWGRP | S_IWOTH)) != 0 || info->st_uid != ::geteuid();
-}
-
-int removeLeftovers(const QString& path, int minimumAgeSeconds, bool temporaries) {
-    const QFileInfo score(resolvedPath(path));
-    const QDir folder = score.absoluteDir();
-    const QString prefix = score.fileName() + QLatin1Char('.');
-    const std::time_t now = std::time(nullptr);
-    int removed = 0;
-    // A lock being taken over is renamed to ".rmlock" first; a kill then leaves that too.
-    const QString rmlock = prefix + QStringLiteral("lock.rmlock");
-    for (const QString& name :
-         folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString suffix = name.mid(prefix.size());
-        const bool temporary = suffix.size() == kTemporarySuffix &&
-                               std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
-                                   return c.isDigit() || (c.unicode() < 128 && c.isLetter());
-                               });
-        if (!(temporary && temporaries) && !name.startsWith(rmlock))
-            continue;
-        const QString full = folder.filePath(name);
-        const auto info = statOf(full, false);
-        if (!info || !S_ISREG(info->st_mode) || info->st_uid != ::geteuid() ||
-            now - info->st_mtime < minimumAgeSeconds)
-            continue;
-        if (::unlink(native(full).constData()) == 0)
-            ++removed;
-    }
-    return removed;
+    return (info.st_mode & (S_IWGRP | S_IWOTH)) != 0 || info.st_uid != ::geteuid();
 }
 
 } // namespace
@@ -250,72 +277,29 @@ QString defaultScoreFilePath(const QString& programDir) {
 }
 
 QString scorePathProblem(const QString& path) {
-    const auto link = statOf(path, false);
-    if (!link)
-        return {};
-    const uid_t me = ::geteuid();
-    if (S_ISLNK(link->st_mode)) {
-        if (link->st_uid != me)
-            return QStringLiteral("it is a link that belongs to someone else");
-        const auto target = statOf(path, true);
-        if (!target)
-            return {};
-        if (target->st_uid != me)
-            return QStringLiteral("it is a link to a file that belongs to someone else");
-        if (!S_ISREG(target->st_mode))
-            return notRegularReason(target->st_mode);
-        return {};
-    }
-    if (!S_ISREG(link->st_mode))
-        return notRegularReason(link->st_mode);
-    return {};
+    const Resolution resolution = resolvePath(path, MissingFolders::Absent);
+    if (!resolution.problem.isEmpty() || !resolution.file)
+        return resolution.problem;
+    return examine(*resolution.file).problem;
 }
 
 ScoreFileRead loadScoreFile(const QString& path) {
     ScoreFileRead result{clearedTable(), {}};
     if (path.isEmpty())
         return result;
-    if (QString problem = scorePathProblem(path); !problem.isEmpty()) {
-        result.error = std::move(problem);
+    const Resolution resolution = resolvePath(path, MissingFolders::Absent);
+    if (!resolution.problem.isEmpty()) {
+        result.error = resolution.problem;
         return result;
     }
-    // Non-blocking, and checked again on what was opened: a FIFO slipped in since the look
-    // above must not hang the game.
-    const int fd = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        // Nothing there, or a folder on the way that is a file: nothing to read yet.
-        if (errno != ENOENT && errno != ENOTDIR)
-            result.error = systemError(errno);
+    // A folder on the way that is missing (or a file): nothing to read yet.
+    if (!resolution.file)
+        return result;
+    if (Found found = examine(*resolution.file); !found.problem.isEmpty()) {
+        result.error = std::move(found.problem);
         return result;
     }
-    Descriptor file(fd);
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) {
-        result.error = systemError(errno);
-        return result;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        result.error = notRegularReason(info.st_mode);
-        return result;
-    }
-    QByteArray bytes;
-    char buffer[4096];
-    while (bytes.size() < kMaxScoreFileBytes) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            result.error = systemError(errno);
-            return result;
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, got);
-    }
-    bytes.truncate(kMaxScoreFileBytes);
-    result.table = readScoreText(scoreBytesToText(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
-    return result;
+    return readResolved(*resolution.file);
 }
 
 ScoreTable readScoreFile(const QString& path) {
@@ -325,15 +309,11 @@ ScoreTable readScoreFile(const QString& path) {
 ScoreFileWrite writeScoreFile(const QString& path, const ScoreTable& table) {
     const std::string text = writeScoreText(table);
     ScoreFileWrite result{path, false, QString::fromStdString(text), {}, table};
-
-    if (const QString problem = scorePathProblem(path); !problem.isEmpty())
+    const Target target = resolveForSaving(path);
+    if (const QString problem = target.problem(); !problem.isEmpty())
         return failed(std::move(result), problem);
-    // A link of the player's own leads to the file that is replaced; the link stays.
-    const QString target = resolvedPath(path);
-    const QString folder = QFileInfo(target).absolutePath();
-    if (!QDir().mkpath(folder))
-        return failed(std::move(result), QStringLiteral("cannot create the folder %1").arg(folder));
-    if (const QString reason = replaceFile(target, text); !reason.isEmpty())
+    if (const QString reason = replaceResolved(*target.resolution.file, target.found.info, text);
+        !reason.isEmpty())
         return failed(std::move(result), reason);
     result.ok = true;
     return result;
@@ -346,40 +326,63 @@ ScoreFileWrite updateScoreFile(const QString& path, const ScoreTable& fallback,
         return ScoreFileWrite{
             path, false, QString::fromStdString(writeScoreText(table)), {}, std::move(table)};
     };
-    if (const QString problem = scorePathProblem(path); !problem.isEmpty())
+    const Target target = resolveForSaving(path);
+    if (const QString problem = target.problem(); !problem.isEmpty())
         return failed(applied(fallback), problem);
+    const ResolvedPath& file = *target.resolution.file;
 
-    const QString folder = QFileInfo(resolvedPath(path)).absolutePath();
-    if (!QDir().mkpath(folder))
-        return failed(applied(fallback), QStringLiteral("cannot create the folder %1").arg(folder));
-    QLockFile lock(path + QStringLiteral(".lock"));
-    lock.setStaleLockTime(kStaleLockMs);
-    // A copy killed while taking over a stale lock leaves its own lock on that (".rmlock"),
-    // which Qt would wait half a minute for; at our age limit it is ours to remove.
-    const bool locked =
-        lock.tryLock(kLockWaitMs) ||
-        (lock.error() == QLockFile::LockFailedError &&
-         removeLeftovers(path, kStaleLockMs / 1000, false) > 0 && lock.tryLock(kLockWaitMs));
-    if (!locked) {
-        QString reason = QStringLiteral("another copy of the game is saving its scores");
-        if (lock.error() != QLockFile::LockFailedError) {
-            reason = writeProblemBeside(resolvedPath(path));
-            if (reason.isEmpty())
-                reason = QStringLiteral("cannot make the lock file beside it");
-        }
-        return failed(applied(fallback), reason);
-    }
-    const ScoreFileRead now = loadScoreFile(path);
+    const ScoreLock lock(file, kLockWaitMs);
+    if (!lock.held())
+        return failed(applied(fallback), lock.problem());
+    // Under the lock, the file as another copy may just have left it.
+    const Found found = examine(file);
+    if (!found.problem.isEmpty())
+        return failed(applied(fallback), found.problem);
+    const ScoreFileRead now = readResolved(file);
     if (!now.ok())
         return failed(applied(fallback),
                       QStringLiteral("the file there cannot be read (%1)").arg(now.error));
-    ScoreTable changed = now.table;
-    change(changed);
-    return writeScoreFile(path, changed);
+    ScoreFileWrite result = applied(now.table);
+    if (const QString reason = replaceResolved(file, found.info, result.text.toStdString());
+        !reason.isEmpty())
+        return failed(std::move(result), reason);
+    result.ok = true;
+    return result;
 }
 
 int removeStaleTemporaries(const QString& path, int minimumAgeSeconds) {
-    return removeLeftovers(path, minimumAgeSeconds, true);
+    const Resolution resolution = resolvePath(path, MissingFolders::Absent);
+    if (!resolution.problem.isEmpty() || !resolution.file)
+        return 0;
+    const ResolvedPath& file = *resolution.file;
+    // A descriptor of its own for the listing, which reads through it.
+    const int listing = ::openat(file.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return 0;
+    DIR* const entries = ::fdopendir(listing);
+    if (!entries) {
+        ::close(listing);
+        return 0;
+    }
+    const QByteArray prefix = temporaryPrefix(file.name);
+    const std::time_t now = std::time(nullptr);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        if (!isTemporaryOf(name, prefix))
+            continue;
+        // Only a plain file of the player's, looked at where it is (a link is never followed),
+        // that no save is still writing.
+        struct stat info {};
+        if (::fstatat(file.folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || info.st_nlink != 1 ||
+            now - info.st_mtime < minimumAgeSeconds)
+            continue;
+        if (::unlinkat(file.folder.get(), name.constData(), 0) == 0)
+            ++removed;
+    }
+    ::closedir(entries);
+    return removed;
 }
 
 } // namespace quorvane

@@ -18,8 +18,9 @@ QString scoreFilePath(const QString& overridePath = {});
 QString defaultScoreFilePath(const QString& programDir);
 
 // Why the game must not read or write `path`, or empty when it may: the path is a FIFO, a
-// socket, a device or a folder, or a link that the player does not own (or that leads to a
-// file the player does not own). Looks without opening, so it never blocks.
+// socket, a device or a folder, a file or a link that is neither the player's nor root's (or
+// a link that leads to a file the player does not own), or a folder on the way that someone
+// else can change. Looks without opening, so it never blocks.
 QString scorePathProblem(const QString& path);
 
 // What was read: `error` is empty when the table is the file's (a missing file is a cleared
@@ -47,24 +48,26 @@ struct ScoreFileWrite {
     ScoreTable table;
 };
 
-// Replaces the whole file with the table, in UTF-8. The text goes to a temporary file beside
-// the old one, every write and the flush to disk are checked, and only a complete file is
-// renamed over the old one: a crash, a full disk or a read-only folder leaves the previous file
-// byte for byte. A failure is warned about in one line on stderr.
+// Replaces the whole file with the table, in UTF-8. The name is resolved once (links of the
+// player's own followed, every folder on the way checked) and everything after is done in the
+// folder that was resolved, held open: the text goes to a temporary file there, every write
+// and the flush to disk are checked, and only a complete file is renamed over the old one: a
+// crash, a full disk or a read-only folder leaves the previous file byte for byte. A failure
+// is warned about in one line on stderr.
 ScoreFileWrite writeScoreFile(const QString& path, const ScoreTable& table);
 
-// A change made against the file as it stands: under a lock beside the file (so that a second
-// copy of the game saving at the same moment waits its turn, and a lock left by a killed copy
-// is taken over), the file is read afresh, `change` is applied to it and the result written.
+// A change made against the file as it stands: under the resolved file's lock (so that a
+// second copy of the game saving at the same moment, by whatever name, waits its turn; see
+// ScoreLock), the file is read afresh, `change` is applied to it and the result written.
 // When the file cannot be read (or locked), `change` is applied to `fallback` so the player can
 // still see the result, and nothing is written.
 ScoreFileWrite updateScoreFile(const QString& path, const ScoreTable& fallback,
                                const std::function<void(ScoreTable&)>& change);
 
 // Removes what a save killed between writing and renaming left behind: the game's own
-// temporaries beside `path` ("Quorvane.sco.XXXXXX", and a lock being taken over,
-// "Quorvane.sco.lock.rmlock...") older than `minimumAgeSeconds`.
-// Returns how many went.
+// temporaries in the resolved folder of `path` (".Quorvane.sco.quorvane-tmp-" and twelve
+// letters or digits), plain files of the player's older than `minimumAgeSeconds`, never
+// through a link. Nothing else is touched. Returns how many went.
 int removeStaleTemporaries(const QString& path, int minimumAgeSeconds = 300);
 
 } // namespace quorvane

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/ScoresScreen.h"
 
+#include "art/PictureStore.h"
 #include "platform/Clock.h"
 #include "platform/Flag.h"
 #include "platform/Recorder.h"
 #include "scores/NameValidator.h"
 #include "scores/ScoreFile.h"
-#include "table/Graphics.h"
 #include "widgets/Accessible.h"
 #include "widgets/Controls.h"
 #include "widgets/NameFit.h"
@@ -87,7 +87,7 @@ private:
     bool finished_ = false;
 };
 
-ScoresScreen::ScoresScreen(QWidget* parent, Controls& controls, const Graphics& graphics,
+ScoresScreen::ScoresScreen(QWidget* parent, Controls& controls, const PictureStore& pictures,
                            Clock& clock, MatchTotals& totals, QString& playerName,
                            Questions& questions, QString scoreFilePath,
                            std::function<QString()> today)
@@ -111,7 +111,7 @@ ScoresScreen::ScoresScreen(QWidget* parent, Controls& controls, const Graphics& 
             tr("The scores could not be read: %1. New scores will not be saved.").arg(read.error));
     }
 
-    const QPixmap& wood = graphics.picture(kWoodPicture);
+    const QPixmap& wood = pictures.picture(kWoodPicture);
     for (PictureButton* button : {clearScores_, returnButton_, okButton_})
         putWoodOn(controls_, button, wood);
 }
@@ -119,7 +119,7 @@ ScoresScreen::ScoresScreen(QWidget* parent, Controls& controls, const Graphics& 
 ScoresScreen::~ScoresScreen() = default;
 
 void ScoresScreen::buildControls() {
-    makeScreen(this, "frmScores", {632, 406}, kGreen, timesFont(12, Bold), kSystemText);
+    makeScreen(this, "frmScores", kScreenSize, kGreen, timesFont(12, Bold), kSystemText);
     buildHeadings();
     buildTable();
     buildNameEntry();

@@ -19,14 +19,15 @@ namespace quorvane {
 class Clock;
 class Controls;
 class Flag;
-class Graphics;
 class PictureButton;
+class PictureStore;
 class Questions;
 
 // The high-score table (frmScores): the 16 best match totals with names and dates, and the
-// matches won by each side. The table lives in the labels while the screen is open and in the
-// score file between openings; the screen counts a finished match when it opens with a result
-// waiting, asks the player for a name when the player's total makes the table, and saves.
+// matches won by each side. The table is held in table() while the screen is open (the labels
+// only show it) and in the score file between openings; the screen counts a finished match
+// when it opens with a result waiting, asks the player for a name when the player's total
+// makes the table, and saves.
 //
 // The host places and shows the screen after construction (the file has been read by then),
 // then awaits applyWaitingResult(), and unloads (deletes) the screen on returnClicked().
@@ -37,7 +38,7 @@ public:
     // Loads the screen: empty rows, the name entry hidden, the score file read, the wood faces
     // on the buttons. `today` gives the date written beside a new entry (the user's short date
     // format by default).
-    ScoresScreen(QWidget* parent, Controls& controls, const Graphics& graphics, Clock& clock,
+    ScoresScreen(QWidget* parent, Controls& controls, const PictureStore& pictures, Clock& clock,
                  MatchTotals& totals, QString& playerName, Questions& questions,
                  QString scoreFilePath, std::function<QString()> today = {});
     ~ScoresScreen() override;

@@ -5,8 +5,7 @@
     scripts/check-layers.py [--qt-include-dirs DIR,DIR...] [SOURCE_DIR]
     scripts/check-layers.py --self-test [--qt-include-dirs ...]
 
-A file's layer is its top folder, unless it is listed in WIDGET_KIT_STILL_IN_PLATFORM (empty now). A
-quoted include names a file by its path from the source folder ("match/Match.h"); one
+A file's layer is its top folder. A quoted include names a file by its path from the source folder ("match/Match.h"); one
 without a folder is a neighbour in the same folder. Angle-bracket includes are checked only
 for Qt: a layer says which Qt modules it may use. The Qt module of a header is found in Qt's
 own include folders (CMake hands them over), so no list of Qt's classes is kept here.
@@ -19,56 +18,38 @@ import re
 import sys
 import tempfile
 
-# Which folders (or single files) each layer may include, and how much of Qt it may use:
+# Which layers each layer may include, and how much of Qt it may use:
 # "none" (not even through a header of another layer), "no-widgets" or "any".
 LAYERS = {
     "platform": {"includes": ["platform"], "qt": "no-widgets"},
     "rules": {"includes": ["rules", "platform"], "qt": "none"},
     "match": {"includes": ["match", "rules", "platform"], "qt": "no-widgets"},
     "widgets": {"includes": ["widgets", "rules", "platform"], "qt": "any"},
-    "table": {"includes": ["table", "widgets", "match", "rules", "platform"], "qt": "any"},
-    # The high-score screen shows pictures from the table's picture store, and nothing else
-    # of the table.
-    "scores": {"includes": ["scores", "table/Graphics.h", "widgets", "match", "rules", "platform"],
+    # The picture store and the drawing of every picture, which all the screens show.
+    "art": {"includes": ["art", "widgets", "rules", "platform"], "qt": "any"},
+    "table": {"includes": ["table", "art", "widgets", "match", "rules", "platform"], "qt": "any"},
+    "scores": {"includes": ["scores", "art", "widgets", "match", "rules", "platform"],
                "qt": "any"},
-    "shell": {"includes": ["shell", "scores", "table", "widgets", "match", "rules", "platform"],
-              "qt": "any"},
+    "shell": {"includes": ["shell", "scores", "table", "art", "widgets", "match", "rules",
+                           "platform"], "qt": "any"},
     # Beside the layers: they may use all of the program, and nothing of one another.
-    "tools": {"includes": ["tools", "shell", "scores", "table", "widgets", "match", "rules",
-                           "platform"], "qt": "any"},
-    "bench": {"includes": ["bench", "shell", "scores", "table", "widgets", "match", "rules",
-                           "platform"], "qt": "any"},
-    "tests": {"includes": ["tests", "shell", "scores", "table", "widgets", "match", "rules",
-                           "platform"], "qt": "any"},
+    "tools": {"includes": ["tools", "shell", "scores", "table", "art", "widgets", "match",
+                           "rules", "platform"], "qt": "any"},
+    "bench": {"includes": ["bench", "shell", "scores", "table", "art", "widgets", "match",
+                           "rules", "platform"], "qt": "any"},
+    "tests": {"includes": ["tests", "shell", "scores", "table", "art", "widgets", "match",
+                           "rules", "platform"], "qt": "any"},
 }
-
-# Screen-building parts that sit in another folder and belong to the widgets/ layer, checked
-# as widgets/ until they move there. Empty: the widget kit has its own folder.
-WIDGET_KIT_STILL_IN_PLATFORM = []
 
 SOURCE_SUFFIXES = (".h", ".cpp", ".h.in")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 
 
-def stem(path):
-    for suffix in SOURCE_SUFFIXES:
-        if path.endswith(suffix):
-            return path[: -len(suffix)]
-    return path
-
-
 def layer_of(path):
     """The layer of a source path ("widgets/Controls.cpp" -> "widgets")."""
-    if stem(path) in WIDGET_KIT_STILL_IN_PLATFORM:
-        return "widgets"
     return path.split("/", 1)[0] if "/" in path else ""
 
 
-def allowed(rule, target):
-    """Whether an include of `target` falls under one entry of a layer's `includes`."""
-    if rule == target:
-        return True
-    return "/" not in rule and layer_of(target) == rule
 
 
 def widget_headers(qt_dirs):
@@ -136,7 +117,7 @@ def check(root, qt_dirs):
             continue
         quoted, angled = includes[path]
         for target in quoted:
-            if not any(allowed(rule, target) for rule in rules["includes"]):
+            if layer_of(target) not in rules["includes"]:
                 problems.append(f"{path} ({layer}) includes {target} ({layer_of(target)})")
             elif rules["qt"] == "none" and uses_qt(target):
                 problems.append(f"{path} ({layer}) includes {target}, which brings in Qt")
@@ -157,10 +138,12 @@ GOOD_TREE = {
     "widgets/PictureBox.h": "#include <QWidget>\n#include \"platform/Clock.h\"\n",
     "rules/Hand.h": "#include \"platform/Random.h\"\n#include <array>\n",
     "match/Match.h": "#include \"rules/Hand.h\"\n#include \"platform/Clock.h\"\n#include <QString>\n",
-    "table/Graphics.h": "#include <QPixmap>\n",
-    "table/GameScreen.h": "#include \"match/Match.h\"\n#include \"widgets/PictureBox.h\"\n",
-    "scores/ScoresScreen.h": "#include \"table/Graphics.h\"\n#include \"match/Match.h\"\n",
-    "shell/App.h": "#include \"table/GameScreen.h\"\n#include \"scores/ScoresScreen.h\"\n",
+    "art/PictureStore.h": "#include <QPixmap>\n#include \"rules/Hand.h\"\n",
+    "table/GameScreen.h": "#include \"match/Match.h\"\n#include \"widgets/PictureBox.h\"\n"
+                          "#include \"art/PictureStore.h\"\n",
+    "scores/ScoresScreen.h": "#include \"art/PictureStore.h\"\n#include \"match/Match.h\"\n",
+    "shell/App.h": "#include \"table/GameScreen.h\"\n#include \"scores/ScoresScreen.h\"\n"
+                   "#include \"art/PictureStore.h\"\n",
     "tests/core/Driver.h": "#include \"shell/App.h\"\n",
     "tests/core/test_app.cpp": "#include \"Driver.h\"\n",
 }
@@ -173,15 +156,20 @@ CASES = [
     ("platform on the match", "platform/Sound.h", "#include \"match/Match.h\"\n", True),
     ("the match on the table", "match/Turns.cpp", "#include \"table/GameScreen.h\"\n", True),
     ("a widget in the match", "match/Turns.cpp", "#include <QWidget>\n", True),
+    ("the match on the art", "match/Turns.cpp", "#include \"art/PictureStore.h\"\n", True),
     ("the table on the shell", "table/GameScreen.cpp", "#include \"shell/App.h\"\n", True),
     ("the table on the scores", "table/GameScreen.cpp", "#include \"scores/ScoresScreen.h\"\n",
      True),
     ("the scores on the table screen", "scores/ScoresScreen.cpp",
      "#include \"table/GameScreen.h\"\n", True),
-    ("the widget kit on the table", "widgets/ScreenParts.h", "#include \"table/Graphics.h\"\n",
+    ("the widget kit on the art", "widgets/ScreenParts.h", "#include \"art/PictureStore.h\"\n",
      True),
-    ("the widget kit on a screen", "widgets/PictureBox.cpp", "#include \"table/Graphics.h\"\n",
+    ("the widget kit on a screen", "widgets/PictureBox.cpp", "#include \"table/GameScreen.h\"\n",
      True),
+    ("the art on a screen", "art/DiceArt.cpp", "#include \"table/GameScreen.h\"\n", True),
+    ("the art on the match", "art/DiceArt.cpp", "#include \"match/Match.h\"\n", True),
+    ("the art on the widget kit", "art/DiceArt.cpp", "#include \"widgets/PictureBox.h\"\n",
+     False),
     ("platform on the widget kit", "platform/Sound.cpp", "#include \"widgets/Controls.h\"\n",
      True),
     ("the program on its tests", "shell/App.cpp", "#include \"tests/core/Driver.h\"\n", True),

@@ -16,7 +16,7 @@ set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(realpath -m "${1:-$here/build-hostile}")"
 if [ -z "${HOSTILE_NO_BUILD:-}" ]; then
-    "$here/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_WERROR=ON || exit 2
+    "$here/scripts/setup.sh" --tests "$build" -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_WERROR=ON || exit 2
 fi
 program="$build/quorvane"
 [ -x "$program" ] || { echo "no program at $program" >&2; exit 2; }

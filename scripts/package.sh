@@ -8,8 +8,8 @@
 # DEB_BUILD_OPTIONS=parallel=N limits the build's jobs (default: all cores).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$here/scripts/install-missing.sh" build-essential debhelper cmake qt6-base-dev \
-    qt6-multimedia-dev libgl-dev lintian devscripts
+bash "$here/scripts/install-missing.sh" --list "$here/scripts/packages/game.list" \
+    --list "$here/scripts/packages/packaging.list"
 
 out="$(realpath -m "${1:-$here/build-deb}")"
 version="$(cd "$here" && dpkg-parsechangelog --show-field Version)"

@@ -14,6 +14,6 @@ export QUORVANE_SOAK_STEPS="${QUORVANE_SOAK_STEPS:-200000}"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-"$here/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_WERROR=ON -DQUORVANE_SANITIZE=ON
+"$here/scripts/setup.sh" --tests "$build" -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_WERROR=ON -DQUORVANE_SANITIZE=ON
 
 time "$build/tests/core_tests" --gtest_filter='ProgramSoak.*:MatchSoak.*'

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/AboutBox.h"
 
+#include "art/PictureStore.h"
 #include "platform/Version.h"
 #include "shell/InfoScreenParts.h"
-#include "table/Graphics.h"
 #include "widgets/Accessible.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 #include "widgets/ScreenParts.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -21,7 +20,7 @@ QString AboutBox::versionText() {
     return tr("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch);
 }
 
-AboutBox::AboutBox(QWidget* parent, Controls& controls, const Graphics& graphics)
+AboutBox::AboutBox(QWidget* parent, Controls& controls, const PictureStore& pictures)
     : QWidget(parent), controls_(controls) {
     makeScreen(this, "frmAbout", {324, 176}, QColor(128, 255, 128),
                timesFont(12, Bold | SerifFallback), kSystemText);
@@ -40,15 +39,16 @@ AboutBox::AboutBox(QWidget* parent, Controls& controls, const Graphics& graphics
 
     // The icon's small drawing (one bold die) reads better at 32 px than the large one squeezed.
     controls_.setPicture(icon_, QStringLiteral("Icon"),
-                         graphics.appIcon().pixmap(QSize(32, 32), 2.0));
+                         pictures.appIcon().pixmap(QSize(32, 32), 2.0));
     controls_.setText(ok_, tr("OK"));
     controls_.setText(version_, versionText());
     controls_.setText(title_, QString::fromLatin1(kAppName));
     controls_.setText(description_, tr("from %1").arg(QString::fromLatin1(kCompanyName)));
-    putWoodOn(controls_, ok_, graphics.picture(kWoodPicture));
+    putWoodOn(controls_, ok_, pictures.picture(kWoodPicture));
     makeAccessible(icon_, AccessibleKind::Decor); // the title beside it says it all
 
     connect(ok_, &QPushButton::clicked, this, &AboutBox::okClicked);
+    pressWithEnterAndEscape(this, controls_, ok_);
 }
 
 void AboutBox::onShown() {
@@ -67,14 +67,6 @@ void AboutBox::paintEvent(QPaintEvent*) {
     painter.drawLine(8, 129, 316, 129);
     painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(8, 131, 316, 131);
-}
-
-void AboutBox::keyPressEvent(QKeyEvent* event) {
-    if (isDefaultOrCancelKey(event)) {
-        pressFromKeyboard(controls_, ok_);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace quorvane

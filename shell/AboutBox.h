@@ -8,16 +8,16 @@ class QLabel;
 namespace quorvane {
 
 class Controls;
-class Graphics;
 class PictureBox;
 class PictureButton;
+class PictureStore;
 
 // The about box `frmAbout`: name, version and maker, in a small green box over the screen
 // below it. Enter and Escape both press OK.
 class AboutBox : public QWidget {
     Q_OBJECT
 public:
-    AboutBox(QWidget* parent, Controls& controls, const Graphics& graphics);
+    AboutBox(QWidget* parent, Controls& controls, const PictureStore& pictures);
 
     // "Version 1.0.4", from the program's one version number.
     static QString versionText();
@@ -29,7 +29,6 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Controls& controls_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/App.h"
 
+#include "art/PictureStore.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/RealClock.h"
@@ -11,13 +12,14 @@
 #include "platform/Version.h"
 #include "scores/ScoreFile.h"
 #include "shell/CommandLine.h"
+#include "shell/DisplayCheck.h"
 #include "shell/MainWindow.h"
 #include "shell/PaceSetting.h"
 #include "shell/PlayersSetting.h"
 #include "shell/ScreenHost.h"
+#include "shell/SettingsFile.h"
 #include "shell/Translations.h"
 #include "table/GameScreen.h"
-#include "table/Graphics.h"
 #include "widgets/Controls.h"
 
 #include <QApplication>
@@ -37,8 +39,7 @@
 namespace quorvane {
 
 std::unique_ptr<QSettings> programSettings() {
-    const QString name = QString::fromLatin1(kAppName);
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, name, name);
+    return openSettingsFile(settingsFilePath());
 }
 
 App::App(AppSetup setup)
@@ -62,7 +63,7 @@ App::App(AppSetup setup)
                                                           : std::make_unique<SilentSoundBackend>());
     sound_->setOn(true); // every run starts with sounds on, whatever the last one chose
     questions_ = std::make_unique<Questions>(recorder_.get(), setup.answerer, clock_.get());
-    graphics_ = std::make_unique<Graphics>(setup.pictureScale);
+    pictures_ = std::make_unique<PictureStore>(setup.pictureScale);
 
     window_ = std::make_unique<MainWindow>(*settings_, *controls_, *sound_);
     if (!setup.answerer)
@@ -72,7 +73,7 @@ App::App(AppSetup setup)
 
     screens_ = std::make_unique<ScreenHost>(
         *window_,
-        ScreenHost::Parts{*controls_, *sound_, *graphics_, *clock_, *random_, totals_, playerName_,
+        ScreenHost::Parts{*controls_, *sound_, *pictures_, *clock_, *random_, totals_, playerName_,
                           *questions_, setup.scoreFilePath, setup.links, setup.opener, setup.today,
                           pace_.get(), [this] { return seatsForNewMatch(); }});
 
@@ -108,8 +109,8 @@ void App::start() {
     pictureDrawer_.setInterval(0);
     connect(&pictureDrawer_, &QTimer::timeout, this, [this, iconSet = false]() mutable {
         if (!std::exchange(iconSet, true))
-            window_->setWindowIcon(graphics_->appIcon());
-        else if (!graphics_->drawNext())
+            window_->setWindowIcon(pictures_->appIcon());
+        else if (!pictures_->drawNext())
             pictureDrawer_.stop();
     });
     pictureDrawer_.start();
@@ -174,10 +175,8 @@ void App::exitChosen() {
 void App::close() {
     screens_->shutDown();
     // The frame has put its position in the settings; a store that cannot take it says so.
-    settings_->sync();
-    if (settings_->status() != QSettings::NoError)
-        qWarning("%s: cannot save the settings to %s", kAppName,
-                 qUtf8Printable(settings_->fileName()));
+    if (const QString failure = saveSettings(*settings_); !failure.isEmpty())
+        qWarning("%s", qUtf8Printable(failure));
     if (recorder_)
         recorder_->end();
     if (quit_)
@@ -210,11 +209,26 @@ int runQuorvane(int argc, char** argv) {
         printLine(stderr, recordOverScoresError(options.recordFile));
         return CommandLine::kUsageError;
     }
+    // Without any display there is nothing to play on: said plainly, before anything is
+    // touched (Qt would abort only after the recording had been emptied).
+    if (const QString missing = missingDisplay(commandLineArguments(argc, argv),
+                                               QProcessEnvironment::systemEnvironment());
+        !missing.isEmpty()) {
+        printLine(stderr, missing);
+        return kNoDisplayStatus;
+    }
     // A reader of the recording that goes away (`quorvane --record /dev/stdout | head`) must
     // not take the game with it: the write fails instead, and the recording stops.
     std::signal(SIGPIPE, SIG_IGN);
-    // The recording file is opened before the window system is even asked for, so that a
-    // mistyped path never opens a window.
+    // A file-size limit (ulimit -f) makes a write too large fail with "File too large", which
+    // the save reports, instead of killing the game in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    // Connecting to the display comes before any file is touched: a display that cannot be
+    // reached ends the program here, and leaves the recording and the scores as they were.
+    QApplication application(argc, argv);
+    // The recording file is opened before any window is shown, so that a mistyped path never
+    // opens one.
     std::unique_ptr<QFile> recording;
     if (!options.recordFile.isEmpty()) {
         recording = std::make_unique<QFile>(options.recordFile);
@@ -226,7 +240,6 @@ int runQuorvane(int argc, char** argv) {
     // What a save killed between its last two steps left behind.
     removeStaleTemporaries(scorePath);
 
-    QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kAppName));
     // The window is the desktop entry's, for the task bar's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.velmora.Quorvane"));

@@ -21,9 +21,9 @@ namespace quorvane {
 
 class Clock;
 class Controls;
-class Graphics;
 class MainWindow;
 class PaceSetting;
+class PictureStore;
 class PlayersSetting;
 class Random;
 class Recorder;
@@ -72,7 +72,7 @@ public:
     Controls& controls() const { return *controls_; }
     Sound& sound() const { return *sound_; }
     Questions& questions() const { return *questions_; }
-    const Graphics& graphics() const { return *graphics_; }
+    const PictureStore& pictures() const { return *pictures_; }
     MatchTotals& totals() { return totals_; }
     PlayersSetting& players() const { return *players_; }
     QString& playerName() { return playerName_; }
@@ -105,7 +105,7 @@ private:
     std::unique_ptr<Controls> controls_;
     std::unique_ptr<Sound> sound_;
     std::unique_ptr<Questions> questions_;
-    std::unique_ptr<Graphics> graphics_;
+    std::unique_ptr<PictureStore> pictures_;
     MatchTotals totals_;
     QString playerName_;
     std::unique_ptr<MainWindow> window_;
@@ -113,10 +113,9 @@ private:
     QTimer pictureDrawer_; // draws the pictures the title screen does not show
 };
 
-// The settings store: ~/.config/Quorvane/Quorvane.conf on Linux, the registry's
-// Quorvane\Quorvane on Windows. Opened by name, because the application has no organisation
-// name (that keeps its data folder ~/.local/share/Quorvane); a default-constructed QSettings
-// would reach nothing.
+// The settings store: ~/.config/Quorvane/Quorvane.conf (see SettingsFile.h), opened by its
+// path, because the application has no organisation name (that keeps its data folder
+// ~/.local/share/Quorvane); a default-constructed QSettings would reach nothing.
 std::unique_ptr<QSettings> programSettings();
 
 // The whole program: reads the command line, builds everything, runs until the frame

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/HelpScreen.h"
 
+#include "art/PictureStore.h"
 #include "rules/Faces.h"
 #include "shell/InfoScreenParts.h"
 #include "shell/Translations.h"
-#include "table/Graphics.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 #include "widgets/ScreenParts.h"
@@ -47,10 +47,10 @@ QString HelpScreen::instructionsHtml(const Links& links) {
     return html;
 }
 
-HelpScreen::HelpScreen(QWidget* parent, Controls& controls, const Graphics& graphics,
+HelpScreen::HelpScreen(QWidget* parent, Controls& controls, const PictureStore& pictures,
                        const Links& links, LinkOpener opener)
     : QWidget(parent), controls_(controls), opener_(std::move(opener)) {
-    makeScreen(this, "frmHelp", {632, 406}, kScreenGreen, timesFont(12, Bold | SerifFallback),
+    makeScreen(this, "frmHelp", kScreenSize, kScreenGreen, timesFont(12, Bold | SerifFallback),
                kSystemText);
 
     document_ = new QTextBrowser(this);
@@ -70,7 +70,7 @@ HelpScreen::HelpScreen(QWidget* parent, Controls& controls, const Graphics& grap
     for (int face = kNine; face <= kAce; ++face) {
         document_->document()->addResource(QTextDocument::ImageResource,
                                            QUrl(QStringLiteral("wee:%1").arg(face)),
-                                           QVariant(graphics.weeDie(face)));
+                                           QVariant(pictures.weeDie(face)));
     }
     document_->setHtml(instructionsHtml(links));
     lineUpHandHeadings();
@@ -86,7 +86,7 @@ HelpScreen::HelpScreen(QWidget* parent, Controls& controls, const Graphics& grap
     return_ =
         makeButton(this, "Command1", {266, 376, 100, 26}, timesFont(12, Bold | SerifFallback));
     controls_.setText(return_, tr("Return"));
-    putWoodOn(controls_, return_, graphics.picture(kWoodPicture));
+    putWoodOn(controls_, return_, pictures.picture(kWoodPicture));
 
     connect(document_, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& url) { openLink(this, url, opener_); });

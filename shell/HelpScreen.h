@@ -10,16 +10,16 @@ class QTextBrowser;
 namespace quorvane {
 
 class Controls;
-class Graphics;
 class PictureButton;
+class PictureStore;
 
 // The instructions screen `frmHelp`: the rules of the game as a scrollable document, with
 // the program's own small dice for the examples and live links to the maker.
 class HelpScreen : public QWidget {
     Q_OBJECT
 public:
-    HelpScreen(QWidget* parent, Controls& controls, const Graphics& graphics, const Links& links,
-               LinkOpener opener = &openWithDesktop);
+    HelpScreen(QWidget* parent, Controls& controls, const PictureStore& pictures,
+               const Links& links, LinkOpener opener = &openWithDesktop);
 
     // The instructions as the program holds them, with the maker's addresses filled in.
     static QString instructionsHtml(const Links& links);

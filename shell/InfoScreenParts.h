@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-class QKeyEvent;
+class QWidget;
 
 namespace quorvane {
 
@@ -11,7 +11,7 @@ class Controls;
 class PictureButton;
 
 // The look shared by the title, instructions, about, support and options screens, beside the
-// screen parts of platform/ScreenParts.h. Their type asks for a serif fallback
+// screen parts of widgets/ScreenParts.h. Their type asks for a serif fallback
 // (SerifFallback) and their screens, labels and buttons take kSystemText.
 namespace info {
 
@@ -20,10 +20,10 @@ inline const QColor kTitleYellow{224, 224, 0};
 inline const QColor kLinkBlue{0, 0, 255};
 inline const QColor kRed{255, 0, 0};
 
-// Enter and Escape: the keys that press a screen's default and cancel button.
-bool isDefaultOrCancelKey(const QKeyEvent* event);
-// Presses a screen's default button from the keyboard, recorded as the click it stands for.
-void pressFromKeyboard(Controls& controls, PictureButton* button);
+// Enter and Escape press `button`, the one button of a small screen and so both its default
+// and its cancel button, wherever the keyboard is on `screen` (unless the control that has it
+// takes the key itself). Each press is recorded as the click it stands for.
+void pressWithEnterAndEscape(QWidget* screen, Controls& controls, PictureButton* button);
 
 } // namespace info
 } // namespace quorvane

@@ -4,6 +4,7 @@
 #include "platform/Sound.h"
 #include "platform/Version.h"
 #include "widgets/Controls.h"
+#include "widgets/ScreenParts.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -111,7 +112,7 @@ MainWindow::MainWindow(QSettings& settings, Controls& controls, Sound& sound, QW
     QPalette palette = client->palette();
     palette.setColor(QPalette::Window, QColor(0, 192, 0));
     client->setPalette(palette);
-    client->setMinimumSize(kClientSize);
+    client->setMinimumSize(kScreenSize);
     setCentralWidget(client);
     buildMenus();
 
@@ -181,8 +182,8 @@ QPoint MainWindow::placementOrigin() const {
 }
 
 QSize MainWindow::normalSize() const {
-    const int menuHeight = menuBar()->heightForWidth(kClientSize.width());
-    return kClientSize + QSize(0, menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height());
+    const int menuHeight = menuBar()->heightForWidth(kScreenSize.width());
+    return kScreenSize + QSize(0, menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height());
 }
 
 void MainWindow::showFrame() {

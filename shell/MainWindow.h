@@ -26,8 +26,6 @@ inline constexpr int kTwipsPerPixel = 15;
 // The frame's outer size in twips; the default position centres a frame of this size.
 inline constexpr int kFrameWidthTwips = 9600;
 inline constexpr int kFrameHeightTwips = 6775;
-// Every full-size screen is this big, and so is the frame's client area in its normal state.
-inline constexpr QSize kClientSize{632, 406};
 // The about box stands this far from the placement origin.
 inline constexpr QPoint kAboutOffset{151, 112};
 

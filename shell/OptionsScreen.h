@@ -3,17 +3,13 @@
 
 #include <QWidget>
 
-#include <array>
-
-class QButtonGroup;
-class QRadioButton;
-
 namespace quorvane {
 
 class Controls;
-class Graphics;
 class PaceSetting;
 class PictureButton;
+class RadioGroup;
+class PictureStore;
 class Sound;
 
 // The options screen `frmOptions`: sounds off or on, a choice that takes effect the moment it
@@ -21,7 +17,7 @@ class Sound;
 class OptionsScreen : public QWidget {
     Q_OBJECT
 public:
-    OptionsScreen(QWidget* parent, Controls& controls, const Graphics& graphics, Sound& sound,
+    OptionsScreen(QWidget* parent, Controls& controls, const PictureStore& pictures, Sound& sound,
                   PaceSetting* pace = nullptr);
 
     void onShown();
@@ -29,16 +25,10 @@ public:
 Q_SIGNALS:
     void okClicked();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void choose(int index);
-
     Controls& controls_;
     Sound& sound_;
-    std::array<QRadioButton*, 2> options_{}; // 0: sounds off, 1: sounds on
-    QButtonGroup* group_;
+    RadioGroup* sounds_; // 0: sounds off, 1: sounds on
     PictureButton* ok_;
 };
 

@@ -3,9 +3,9 @@
 
 #include "shell/PaceSetting.h"
 #include "widgets/Controls.h"
+#include "widgets/RadioGroup.h"
 #include "widgets/ScreenParts.h"
 
-#include <QButtonGroup>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -18,15 +18,6 @@ constexpr int kTop = 256;
 constexpr QRect kHeading{136, kTop, 88, 25};
 constexpr std::array<QRect, 3> kPlaces{QRect(232, kTop, 96, 25), QRect(336, kTop, 88, 25),
                                        QRect(432, kTop, 80, 25)};
-
-// Its checked state is left to the group, so that every change goes through Controls.
-class PaceButton : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    void nextCheckState() override {}
-};
 
 } // namespace
 
@@ -56,21 +47,14 @@ QString PaceOptions::spokenPace(Pace pace) {
 }
 
 PaceOptions::PaceOptions(QWidget* screen, Controls& controls, PaceSetting& pace)
-    : QObject(screen), controls_(controls), pace_(pace), group_(new QButtonGroup(this)) {
+    : QObject(screen), controls_(controls), pace_(pace), options_(new RadioGroup(this, controls)) {
     QLabel* heading =
         makeLabel(screen, "lblPace", kHeading, timesFont(18, Bold | Italic | SerifFallback),
                   {.color = kSystemText, .alignment = Qt::AlignRight | Qt::AlignTop});
     controls_.setText(heading, tr("Pace"));
     for (int i = 0; i < 3; ++i) {
-        auto* option = new PaceButton(screen);
-        option->setObjectName(indexed("PaceOption", i));
-        option->setGeometry(kPlaces[i]);
+        QRadioButton* option = options_->addButton(screen, indexed("PaceOption", i), kPlaces[i]);
         option->setFont(timesFont(12, Bold | SerifFallback));
-        // It stands on the screen's green, like the sound buttons.
-        option->setBackgroundRole(QPalette::Window);
-        option->setAutoFillBackground(true);
-        group_->addButton(option, i);
-        options_[i] = option;
         controls_.setText(option, shownPace(kPaces[i]));
         controls_.setAccessibleName(option, spokenPace(kPaces[i]));
         controls_.setAccessibleDescription(
@@ -78,27 +62,13 @@ PaceOptions::PaceOptions(QWidget* screen, Controls& controls, PaceSetting& pace)
         if (kPaces[i] == pace_.pace())
             controls_.setChecked(option, true);
     }
-    heading->setBuddy(options_[0]);
-    connect(group_, &QButtonGroup::idClicked, this, &PaceOptions::choose);
+    heading->setBuddy(options_->button(0));
+    connect(options_, &RadioGroup::chosen, this,
+            [this](int index) { pace_.choose(kPaces[index]); });
 }
 
 QWidget* PaceOptions::last() const {
-    return options_.back();
-}
-
-void PaceOptions::choose(int index) {
-    QRadioButton* chosen = options_[index];
-    if (chosen->isChecked())
-        return;
-    // The group lets go of its checked button only while it is not exclusive.
-    group_->setExclusive(false);
-    for (QRadioButton* option : options_) {
-        if (option != chosen)
-            controls_.setChecked(option, false);
-    }
-    controls_.setChecked(chosen, true);
-    group_->setExclusive(true);
-    pace_.choose(kPaces[index]);
+    return options_->buttons().back();
 }
 
 } // namespace quorvane

@@ -3,16 +3,13 @@
 
 #include <QObject>
 
-#include <array>
-
-class QButtonGroup;
-class QRadioButton;
 class QWidget;
 
 namespace quorvane {
 
 class Controls;
 class PaceSetting;
+class RadioGroup;
 enum class Pace;
 
 // The "Pace" group of the options screen, in the room between the sound buttons and OK:
@@ -30,12 +27,10 @@ public:
 private:
     static QString shownPace(Pace pace);
     static QString spokenPace(Pace pace);
-    void choose(int index);
 
     Controls& controls_;
     PaceSetting& pace_;
-    std::array<QRadioButton*, 3> options_{};
-    QButtonGroup* group_;
+    RadioGroup* options_;
 };
 
 } // namespace quorvane

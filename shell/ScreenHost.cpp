@@ -12,26 +12,14 @@
 #include "widgets/Accessible.h"
 #include "widgets/Controls.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QTimer>
-
-#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace quorvane {
 
-namespace {
-
-bool canTakeFocus(const QWidget* w, const QWidget* screen, Qt::FocusPolicy policy) {
-    return w && (w == screen || screen->isAncestorOf(w)) && w->isVisibleTo(screen->window()) &&
-           w->isEnabled() && (w->focusPolicy() & policy) == policy;
-}
-
-} // namespace
-
-ScreenHost::ScreenHost(MainWindow& frame, Parts parts) : frame_(frame), parts_(std::move(parts)) {
+ScreenHost::ScreenHost(MainWindow& frame, Parts parts)
+    : frame_(frame), parts_(std::move(parts)), focus_(frame, [this] { return loaded(); }) {
     connect(&frame_, &MainWindow::placementChanged, this, &ScreenHost::placeAll);
-    qApp->installEventFilter(this);
 }
 
 QString ScreenHost::caption(const QString& screenName) {
@@ -82,109 +70,16 @@ bool ScreenHost::bringToFront(QWidget* screen) {
         return false;
     screen->raise();
     parts_.controls.screenFront(screen);
-    focusFront();
+    focus_.giveToFront();
     return true;
 }
 
-std::array<QWidget*, 7> ScreenHost::loaded() const {
+std::vector<QWidget*> ScreenHost::loaded() const {
     return {title_, game_, scores_, help_, about_, support_, options_};
 }
 
 QWidget* ScreenHost::frontScreen() const {
-    const std::array<QWidget*, 7> screens = loaded();
-    const QObjectList& layers = frame_.clientArea()->children();
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        auto* screen = qobject_cast<QWidget*>(*layer);
-        if (screen && screen->isVisible() &&
-            std::find(screens.begin(), screens.end(), screen) != screens.end())
-            return screen;
-    }
-    return nullptr;
-}
-
-QWidget* ScreenHost::screenHolding(const QWidget* control) const {
-    for (QWidget* screen : loaded()) {
-        if (screen && (screen == control || screen->isAncestorOf(control)))
-            return screen;
-    }
-    return nullptr;
-}
-
-void ScreenHost::focusFront() {
-    QWidget* front = frontScreen();
-    if (!front || screenHolding(frame_.focusWidget()) == front)
-        return;
-    focusScreen(front);
-}
-
-// The control that last had the focus on the screen, or else its first: the screens that
-// have a default button give it the focus when they are shown, and the dice table takes the
-// keyboard itself.
-void ScreenHost::focusScreen(QWidget* screen) {
-    QWidget* last = screen->focusWidget();
-    if (canTakeFocus(last, screen, Qt::TabFocus)) {
-        last->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (canTakeFocus(screen, screen, Qt::TabFocus)) {
-        screen->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    for (QWidget* w = screen->nextInFocusChain(); w != screen; w = w->nextInFocusChain()) {
-        if (canTakeFocus(w, screen, Qt::TabFocus)) {
-            w->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-}
-
-bool ScreenHost::moveFocusWithin(QWidget* screen, bool forward) {
-    QWidget* from = frame_.focusWidget();
-    if (screenHolding(from) != screen)
-        from = screen;
-    QWidget* w = from;
-    // The focus chain runs through the whole frame; it is followed round once at most.
-    for (int steps = 0; steps < 10000; ++steps) {
-        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
-        if (!w || w == from)
-            break;
-        if (canTakeFocus(w, screen, Qt::TabFocus)) {
-            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool ScreenHost::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::FocusIn)
-        return false;
-    // The frame's own focus, whether or not the frame is the active window.
-    if (!watched->isWidgetType() || watched != frame_.focusWidget())
-        return false;
-    auto* focused = static_cast<QWidget*>(watched);
-    QWidget* front = frontScreen();
-    if (!front)
-        return false;
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (!tab || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-            return false;
-        if (!screenHolding(focused) && focused != frame_.clientArea())
-            return false; // the menu bar keeps its own keys
-        const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-        moveFocusWithin(front, forward);
-        return true;
-    }
-    if (event->type() == QEvent::FocusIn) {
-        QWidget* holder = screenHolding(focused);
-        if (holder && holder != front) {
-            // Not from inside the focus change that is under way.
-            QTimer::singleShot(0, this, [this] { focusFront(); });
-        }
-    }
-    return false;
+    return focus_.front();
 }
 
 template <typename S, typename Make>
@@ -195,7 +90,7 @@ void ScreenHost::showScreen(QPointer<S>& slot, Spot spot, Make make) {
     present(slot, placeFor(spot));
     if constexpr (requires(S & s) { s.onShown(); })
         slot->onShown();
-    focusFront();
+    focus_.giveToFront();
 }
 
 template <typename S> void ScreenHost::unload(QPointer<S>& slot) {
@@ -206,7 +101,7 @@ template <typename S> void ScreenHost::unload(QPointer<S>& slot) {
     parts_.controls.screenUnloaded(screen);
     screen->hide();
     screen->deleteLater(); // it may be inside its own button's click handler
-    focusFront();
+    focus_.giveToFront();
 }
 
 void ScreenHost::showTitle() {
@@ -214,7 +109,7 @@ void ScreenHost::showTitle() {
         return;
     showScreen(title_, Spot::Title, [this] {
         auto* title =
-            new SplashScreen(frame_.clientArea(), parts_.controls, parts_.graphics, parts_.sound);
+            new SplashScreen(frame_.clientArea(), parts_.controls, parts_.pictures, parts_.sound);
         connect(title, &SplashScreen::instructionsClicked, this, &ScreenHost::showHelp);
         connect(title, &SplashScreen::playGameClicked, this, &ScreenHost::playGame);
         connect(title, &SplashScreen::scoresClicked, this, &ScreenHost::showScores);
@@ -232,7 +127,7 @@ void ScreenHost::playGame() {
 void ScreenHost::showGame() {
     showScreen(game_, Spot::Full, [this] {
         auto* table = new GameScreen(frame_.clientArea(), parts_.controls, parts_.sound,
-                                     parts_.graphics, parts_.clock, parts_.random, parts_.totals,
+                                     parts_.pictures, parts_.clock, parts_.random, parts_.totals,
                                      [this] { return showScoresForMatch(); });
         table->setSeatsChooser(parts_.seatsForNewMatch);
         return table;
@@ -252,13 +147,13 @@ GameScreen* ScreenHost::game() const {
 }
 
 ScoresScreen* ScreenHost::loadScores() {
-    auto* scores = new ScoresScreen(frame_.clientArea(), parts_.controls, parts_.graphics,
+    auto* scores = new ScoresScreen(frame_.clientArea(), parts_.controls, parts_.pictures,
                                     parts_.clock, parts_.totals, parts_.playerName,
                                     parts_.questions, parts_.scoreFilePath, parts_.today);
     connect(scores, &ScoresScreen::returnClicked, this, [this, scores] { unloadScores(scores); });
     scores_ = scores;
     present(scores, placeFor(Spot::Full));
-    focusFront();
+    focus_.giveToFront();
     return scores;
 }
 
@@ -286,7 +181,7 @@ void ScreenHost::unloadScores(const ScoresScreen* screen) {
 
 void ScreenHost::showHelp() {
     showScreen(help_, Spot::Full, [this] {
-        auto* help = new HelpScreen(frame_.clientArea(), parts_.controls, parts_.graphics,
+        auto* help = new HelpScreen(frame_.clientArea(), parts_.controls, parts_.pictures,
                                     parts_.links, parts_.opener);
         connect(help, &HelpScreen::returnClicked, this, [this] { unload(help_); });
         return help;
@@ -295,7 +190,7 @@ void ScreenHost::showHelp() {
 
 void ScreenHost::showAbout() {
     showScreen(about_, Spot::About, [this] {
-        auto* about = new AboutBox(frame_.clientArea(), parts_.controls, parts_.graphics);
+        auto* about = new AboutBox(frame_.clientArea(), parts_.controls, parts_.pictures);
         connect(about, &AboutBox::okClicked, this, [this] { unload(about_); });
         return about;
     });
@@ -303,7 +198,7 @@ void ScreenHost::showAbout() {
 
 void ScreenHost::showSupport() {
     showScreen(support_, Spot::Full, [this] {
-        auto* support = new SupportScreen(frame_.clientArea(), parts_.controls, parts_.graphics,
+        auto* support = new SupportScreen(frame_.clientArea(), parts_.controls, parts_.pictures,
                                           parts_.links, parts_.opener);
         connect(support, &SupportScreen::returnClicked, this, [this] { unload(support_); });
         return support;
@@ -312,7 +207,7 @@ void ScreenHost::showSupport() {
 
 void ScreenHost::showOptions() {
     showScreen(options_, Spot::Full, [this] {
-        auto* options = new OptionsScreen(frame_.clientArea(), parts_.controls, parts_.graphics,
+        auto* options = new OptionsScreen(frame_.clientArea(), parts_.controls, parts_.pictures,
                                           parts_.sound, parts_.pace);
         connect(options, &OptionsScreen::okClicked, this, [this] { unload(options_); });
         return options;
@@ -321,14 +216,10 @@ void ScreenHost::showOptions() {
 
 void ScreenHost::placeAll() {
     const QPoint origin = frame_.placementOrigin();
-    for (QWidget* screen : {static_cast<QWidget*>(title_), static_cast<QWidget*>(game_),
-                            static_cast<QWidget*>(scores_), static_cast<QWidget*>(help_),
-                            static_cast<QWidget*>(support_), static_cast<QWidget*>(options_)}) {
+    for (QWidget* screen : loaded()) {
         if (screen)
-            screen->move(origin);
+            screen->move(screen == about_ ? origin + kAboutOffset : origin);
     }
-    if (about_)
-        about_->move(origin + kAboutOffset);
 }
 
 void ScreenHost::shutDown() {
@@ -341,10 +232,7 @@ void ScreenHost::shutDown() {
 }
 
 QWidget* ScreenHost::screen(const QString& name) const {
-    for (QWidget* screen : {static_cast<QWidget*>(title_), static_cast<QWidget*>(game_),
-                            static_cast<QWidget*>(scores_), static_cast<QWidget*>(help_),
-                            static_cast<QWidget*>(about_), static_cast<QWidget*>(support_),
-                            static_cast<QWidget*>(options_)}) {
+    for (QWidget* screen : loaded()) {
         if (screen && screen->objectName() == name)
             return screen;
     }

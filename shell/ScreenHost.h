@@ -9,11 +9,12 @@
 
 #include "match/Seats.h"
 #include "platform/Task.h"
+#include "shell/FocusKeeper.h"
 #include "shell/Links.h"
 
-#include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace quorvane {
 
@@ -21,11 +22,11 @@ class AboutBox;
 class Clock;
 class Controls;
 class GameScreen;
-class Graphics;
 class HelpScreen;
 class MainWindow;
 class OptionsScreen;
 class PaceSetting;
+class PictureStore;
 class Questions;
 class Random;
 class ScoresScreen;
@@ -37,13 +38,8 @@ struct MatchTotals;
 // The screens inside the frame. A screen is loaded the first time it is shown, placed,
 // shown on top and recorded; showing it again only brings it to the front; its Return or
 // OK unloads it. The dice table, once loaded, stays; the title screen is shown once, at
-// start-up, and "Play Game" takes it away for good.
-//
-// The keyboard belongs to the screen in front: a screen takes the focus when it is shown or
-// brought to the front, and hands it back to the screen behind when it goes; Tab and
-// Shift+Tab go round the controls of the screen in front only, and a control of a screen
-// behind that takes the focus (by a click where the about box leaves the screen under it
-// uncovered) gives it back.
+// start-up, and "Play Game" takes it away for good. The keyboard stays with the screen in
+// front (FocusKeeper).
 class ScreenHost : public QObject {
     Q_OBJECT
 public:
@@ -51,7 +47,7 @@ public:
     struct Parts {
         Controls& controls;
         Sound& sound;
-        const Graphics& graphics;
+        const PictureStore& pictures;
         Clock& clock;
         Random& random;
         MatchTotals& totals;
@@ -111,9 +107,6 @@ public:
     // What a screen reader calls each screen: its caption.
     static QString caption(const QString& screenName);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     enum class Spot { Title, Full, About };
 
@@ -125,12 +118,8 @@ private:
     ScoresScreen* loadScores();
     void unloadScores(const ScoresScreen* screen);
     void playGame();
-    std::array<QWidget*, 7> loaded() const;
-    QWidget* screenHolding(const QWidget* control) const;
-    // Gives the keyboard to the screen in front, unless it has it already.
-    void focusFront();
-    void focusScreen(QWidget* screen);
-    bool moveFocusWithin(QWidget* screen, bool forward);
+    // Every screen the host shows, null where it is not loaded.
+    std::vector<QWidget*> loaded() const;
 
     MainWindow& frame_;
     Parts parts_;
@@ -147,6 +136,7 @@ private:
     bool shutDown_ = false;
     // The high-score update of a screen opened from the menu or the title screen.
     Task<> scoresUpdate_;
+    FocusKeeper focus_;
 };
 
 } // namespace quorvane

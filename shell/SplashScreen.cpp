@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/SplashScreen.h"
 
+#include "art/PictureStore.h"
 #include "platform/Sound.h"
 #include "platform/Version.h"
 #include "shell/InfoScreenParts.h"
-#include "table/Graphics.h"
 #include "widgets/Accessible.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
@@ -17,10 +17,10 @@ namespace quorvane {
 
 using namespace info;
 
-SplashScreen::SplashScreen(QWidget* parent, Controls& controls, const Graphics& graphics,
+SplashScreen::SplashScreen(QWidget* parent, Controls& controls, const PictureStore& pictures,
                            Sound& sound)
     : QWidget(parent), controls_(controls), sound_(sound) {
-    makeScreen(this, "frmSplash", {632, 406}, kScreenGreen, timesFont(12, Bold | SerifFallback),
+    makeScreen(this, "frmSplash", kScreenSize, kScreenGreen, timesFont(12, Bold | SerifFallback),
                kSystemText);
 
     mainFrame_ = new QFrame(this);
@@ -47,7 +47,7 @@ SplashScreen::SplashScreen(QWidget* parent, Controls& controls, const Graphics& 
     scores_ = makeButton(this, "Scores", {318, 312, 150, 81}, buttonFont);
     exit_ = makeButton(this, "ExitButton", {473, 312, 150, 81}, buttonFont);
 
-    controls_.setPicture(logo_, QStringLiteral("Logo"), graphics.picture(QStringLiteral("Logo")));
+    controls_.setPicture(logo_, QStringLiteral("Logo"), pictures.picture(QStringLiteral("Logo")));
     controls_.setText(warning_, tr("presents"));
     // The two names size their labels, which keep their top left corners.
     controls_.setText(productName_, QString::fromLatin1(kAppName));
@@ -71,7 +71,7 @@ SplashScreen::SplashScreen(QWidget* parent, Controls& controls, const Graphics& 
     makeAccessible(mainFrame_, AccessibleKind::Pane);
     makeAccessible(logo_, AccessibleKind::Decor);
     for (PictureButton* button : {instructions_, playGame_, scores_, exit_})
-        putWoodOn(controls_, button, graphics.picture(kWoodPicture));
+        putWoodOn(controls_, button, pictures.picture(kWoodPicture));
 
     connect(instructions_, &QPushButton::clicked, this, &SplashScreen::instructionsClicked);
     connect(playGame_, &QPushButton::clicked, this, &SplashScreen::playGameClicked);

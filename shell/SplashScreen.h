@@ -9,9 +9,9 @@ class QLabel;
 namespace quorvane {
 
 class Controls;
-class Graphics;
 class PictureBox;
 class PictureButton;
+class PictureStore;
 class Sound;
 
 // The title screen `frmSplash`: the maker, the program's name, the pile of dice and the four
@@ -19,7 +19,7 @@ class Sound;
 class SplashScreen : public QWidget {
     Q_OBJECT
 public:
-    SplashScreen(QWidget* parent, Controls& controls, const Graphics& graphics, Sound& sound);
+    SplashScreen(QWidget* parent, Controls& controls, const PictureStore& pictures, Sound& sound);
 
     // After the frame has shown the screen: the fanfare, and Enter means "Play Game".
     void onShown();

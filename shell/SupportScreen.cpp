@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/SupportScreen.h"
 
+#include "art/PictureStore.h"
 #include "shell/InfoScreenParts.h"
-#include "table/Graphics.h"
 #include "widgets/Accessible.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
@@ -93,10 +93,10 @@ QLabel* makeLinkLabel(QWidget* parent, Controls& controls, const char* name, con
 
 } // namespace
 
-SupportScreen::SupportScreen(QWidget* parent, Controls& controls, const Graphics& graphics,
+SupportScreen::SupportScreen(QWidget* parent, Controls& controls, const PictureStore& pictures,
                              const Links& links, LinkOpener opener)
     : QWidget(parent), controls_(controls), links_(links), opener_(std::move(opener)) {
-    makeScreen(this, "frmSupport", {632, 406}, kScreenGreen, timesFont(12, Bold | SerifFallback),
+    makeScreen(this, "frmSupport", kScreenSize, kScreenGreen, timesFont(12, Bold | SerifFallback),
                kSystemText);
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
@@ -125,7 +125,7 @@ SupportScreen::SupportScreen(QWidget* parent, Controls& controls, const Graphics
     controls_.setText(label5, tr("Or Visit Our Web Site at"));
     controls_.setText(label6, links_.webSite);
     controls_.setText(ok_, tr("Return"));
-    putWoodOn(controls_, ok_, graphics.picture(kWoodPicture));
+    putWoodOn(controls_, ok_, pictures.picture(kWoodPicture));
 
     // A copy built without an address says nothing about it, rather than point at nothing.
     if (!links_.offersMail()) {
@@ -140,18 +140,11 @@ SupportScreen::SupportScreen(QWidget* parent, Controls& controls, const Graphics
         controls_.setVisible(label2, false);
 
     connect(ok_, &QPushButton::clicked, this, &SupportScreen::returnClicked);
+    pressWithEnterAndEscape(this, controls_, ok_);
 }
 
 void SupportScreen::onShown() {
     controls_.setFocus(ok_);
-}
-
-void SupportScreen::keyPressEvent(QKeyEvent* event) {
-    if (isDefaultOrCancelKey(event)) {
-        pressFromKeyboard(controls_, ok_);
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace quorvane

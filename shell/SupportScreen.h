@@ -10,16 +10,16 @@ class QLabel;
 namespace quorvane {
 
 class Controls;
-class Graphics;
 class PictureButton;
+class PictureStore;
 
 // The support screen `frmSupport`: the maker's mail and web addresses, each a click away
 // from the user's mail program or web browser.
 class SupportScreen : public QWidget {
     Q_OBJECT
 public:
-    SupportScreen(QWidget* parent, Controls& controls, const Graphics& graphics, const Links& links,
-                  LinkOpener opener = &openWithDesktop);
+    SupportScreen(QWidget* parent, Controls& controls, const PictureStore& pictures,
+                  const Links& links, LinkOpener opener = &openWithDesktop);
 
     // Return takes the focus, as on the other screens: the keys must not reach a screen
     // under this one.
@@ -27,9 +27,6 @@ public:
 
 Q_SIGNALS:
     void returnClicked();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Controls& controls_;

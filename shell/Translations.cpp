@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 
 namespace quorvane {
 
@@ -24,13 +25,17 @@ QString gLanguage;
     QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
 };
 
-// "de-DE", "de_DE.UTF-8" and "de" all name German.
-QString languageCode(const QString& name) {
-    return name.section(QLatin1Char('.'), 0, 0)
-        .section(QLatin1Char('@'), 0, 0)
-        .section(QLatin1Char('_'), 0, 0)
-        .section(QLatin1Char('-'), 0, 0)
-        .toLower();
+// "de-DE", "de_DE.UTF-8" and "de" all name German; the second two name Germany too.
+struct LocaleName {
+    QString language; // "de"
+    QString region;   // "DE", or empty
+};
+
+LocaleName localeName(const QString& name) {
+    const QStringList parts = name.section(QLatin1Char('.'), 0, 0)
+                                  .section(QLatin1Char('@'), 0, 0)
+                                  .split(QRegularExpression(QStringLiteral("[-_]")));
+    return {parts.value(0).toLower(), parts.value(1).toUpper()};
 }
 
 } // namespace
@@ -47,12 +52,22 @@ QStringList catalogueLanguages() {
 
 QString chooseLanguage(const QStringList& wanted, const QStringList& spoken) {
     for (const QString& name : wanted) {
-        const QString code = languageCode(name);
-        if (code == QLatin1String("en") || code == QLatin1String("c") ||
-            code == QLatin1String("posix"))
+        const auto [language, region] = localeName(name);
+        if (language == QLatin1String("en") || language == QLatin1String("c") ||
+            language == QLatin1String("posix"))
             return {};
-        if (spoken.contains(code))
-            return code;
+        // The region's own catalogue first ("pt_BR" for "pt-BR"), then the language's, then
+        // the language as one region speaks it ("pt_BR" for "pt" or "pt-PT"): closer than
+        // English for any speaker of it.
+        const QString regional = language + QLatin1Char('_') + region;
+        if (!region.isEmpty() && spoken.contains(regional))
+            return regional;
+        if (spoken.contains(language))
+            return language;
+        for (const QString& code : spoken) {
+            if (code.startsWith(language + QLatin1Char('_')))
+                return code;
+        }
     }
     return {};
 }
@@ -72,6 +87,8 @@ Translations::Translations(const QStringList& wanted) {
         return;
     language_ = code;
     gLanguage = code;
+    // Qt's own words: the shortcuts in the menus ("Strg+N"), the text boxes' menus and the
+    // question boxes' buttons. The package recommends them; without them those stay English.
     // Qt looks in the catalogues last installed first: the program's own words win.
     if (qt_.load(QStringLiteral("qtbase_") + code,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -8,7 +8,7 @@
 namespace quorvane {
 
 // The languages the program speaks besides English: the catalogues it holds, by language
-// code ("de", "fr", "es").
+// code ("de", "fr", "es"), or language and region where the region matters ("pt_BR").
 QStringList catalogueLanguages();
 
 // The first of the player's languages, most wanted first (as QLocale::uiLanguages() lists

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/GameScreen.h"
 
+#include "art/PictureStore.h"
 #include "match/Match.h"
 #include "match/MatchTexts.h"
 #include "platform/Recorder.h"
 #include "platform/Sound.h"
 #include "rules/DieFrames.h"
-#include "table/Graphics.h"
 #include "table/HintView.h"
 #include "table/TableAccessibility.h"
 #include "table/TableKeys.h"
@@ -15,6 +15,7 @@
 #include "widgets/PictureBox.h"
 #include "widgets/ScreenParts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <optional>
@@ -109,9 +110,9 @@ PictureBox* makeImage(QWidget* parent, const QString& name, const QRect& place) 
 
 } // namespace
 
-GameScreen::GameScreen(QWidget* parent, Controls& controls, Sound& sound, const Graphics& graphics,
-                       Clock& clock, Random& random, MatchTotals& totals,
-                       std::function<Task<>()> showScores)
+GameScreen::GameScreen(QWidget* parent, Controls& controls, Sound& sound,
+                       const PictureStore& graphics, Clock& clock, Random& random,
+                       MatchTotals& totals, std::function<Task<>()> showScores)
     : QWidget(parent), controls_(controls), sound_(sound), graphics_(graphics), cupClicked_(clock),
       nextRoundClicked_(clock), context_{clock,
                                          random,
@@ -236,8 +237,8 @@ void GameScreen::buildScoreboard() {
     const QFont scoreFont = timesFont(kScorePoints, Bold);
     for (int round = 1; round <= 20; ++round) {
         const RoundNumber& number = kRoundNumbers[round - 1];
-        QLabel* label = makeLabel(this, indexed("WinNo", number.index),
-                                  {488, roundTop(round), 25, 17}, scoreFont, {.alignment = kRight});
+        QLabel* label = makeLabel(this, roundNumberName(round), {488, roundTop(round), 25, 17},
+                                  scoreFont, {.alignment = kRight});
         controls_.setText(label, QString::fromLatin1(number.caption));
         controls_.setVisible(label, true);
     }
@@ -326,9 +327,13 @@ bool GameScreen::takesClick(const QWidget* control) {
     return quorvane::takesClick(control);
 }
 
+QString GameScreen::roundNumberName(int round) {
+    return indexed("WinNo", kRoundNumbers[static_cast<std::size_t>(round - 1)].index);
+}
+
 bool GameScreen::hintOffered() const {
     // When two play, for whichever of them is holding.
-    const bool aPlayersTurn = state_.currentPlayer == Player::Me || state_.seats.twoPlayers();
+    const bool aPlayersTurn = state_.currentPlayer == Side::Me || state_.seats.twoPlayers();
     return isMatchRunning() && aPlayersTurn && state_.rollNo == 2 && takesClick(cups_[0]) &&
            takesClick(dice_[0]);
 }
@@ -378,7 +383,8 @@ void GameScreen::putAtRest() {
     setCupEnabled(false);
     for (int die = 1; die <= 5; ++die) {
         setDieVisible(die, true);
-        quorvane::setHeld(context_, die, false);
+        state_.held[die - 1] = false;
+        hideHeldMarker(die);
     }
     setDiceEnabled(false);
     setNextRoundVisible(false);
@@ -408,6 +414,26 @@ void GameScreen::setInstructionTop(int which, int top) {
     controls_.setTop(instructions_[which - 1], top);
 }
 
+void GameScreen::showInstructions(Instructions instructions) {
+    // Instruction2 ("Click on Dice Cup to Roll Dice") stands beside the single die in the
+    // throw-off, under the dice's lines in a turn, and under Instruction1 while dice are held.
+    switch (instructions) {
+    case Instructions::ThrowOff:
+        setInstructionTop(2, 56);
+        break;
+    case Instructions::Throw:
+        setInstructionTop(2, 74);
+        break;
+    case Instructions::HoldAndThrow:
+        setInstructionTop(1, 78);
+        setInstructionTop(2, 114);
+        setInstructionVisible(1, true);
+        setDiceEnabled(true);
+        break;
+    }
+    setInstructionVisible(2, true);
+}
+
 void GameScreen::setDieVisible(int die, bool visible) {
     controls_.setVisible(dice_[die - 1], visible);
 }
@@ -429,6 +455,15 @@ void GameScreen::setDiceEnabled(bool enabled) {
 void GameScreen::setHeld(int die, bool held) {
     controls_.setVisible(held_[die - 1], held);
     accessibility_->dieHeld(die, held);
+}
+
+void GameScreen::hideHeldMarker(int die) {
+    controls_.setVisible(held_[die - 1], false);
+    accessibility_->dieShows(die);
+}
+
+void GameScreen::diceCameToRest() {
+    accessibility_->diceCameToRest();
 }
 
 void GameScreen::setCupVisible(Cup cup, bool visible) {
@@ -475,14 +510,34 @@ void GameScreen::setResultDieVisible(int row, int i, bool visible) {
     controls_.setVisible(resultDice_[row - 1][i - 1], visible);
 }
 
-void GameScreen::setUserScore(int row, const QString& text) {
-    controls_.setText(userScores_[row], text);
-    accessibility_->scoreShows(row, ScoreSide::You, text);
+void GameScreen::setScore(Side side, int row, const QString& text) {
+    controls_.setText(side == Side::Me ? userScores_[row] : pcScores_[row], text);
 }
 
-void GameScreen::setPCScore(int row, const QString& text) {
-    controls_.setText(pcScores_[row], text);
-    accessibility_->scoreShows(row, ScoreSide::PC, text);
+void GameScreen::showRound(int round, const std::optional<RoundOutcome>& outcome) {
+    const auto cell = [&](Side side) -> QString {
+        if (!outcome)
+            return {};
+        // A drawn round reads "Drawn Round" across the two cells.
+        if (!outcome->winner) {
+            return side == Side::Me
+                       ? QCoreApplication::translate("Match", "Drawn",
+                                                     "the player's cell of a drawn round")
+                       : QCoreApplication::translate("Match", "Round",
+                                                     "the computer's cell of a drawn round");
+        }
+        return outcome->winner == side ? QString::number(outcome->points) : QString();
+    };
+    setScore(Side::Me, round, cell(Side::Me));
+    setScore(Side::PC, round, cell(Side::PC));
+    accessibility_->roundShows(round, outcome);
+}
+
+void GameScreen::showTotals(int my, int pc) {
+    const auto caption = [](int total) { return total ? QString::number(total) : QString(); };
+    setScore(Side::Me, 0, caption(my));
+    setScore(Side::PC, 0, caption(pc));
+    accessibility_->totalsShow(my, pc);
 }
 
 void GameScreen::seatPlayers(const Seats& seats) {
@@ -512,7 +567,6 @@ void GameScreen::setNextRoundVisible(bool visible) {
 }
 
 void GameScreen::playSound(const QString& name) {
-    accessibility_->soundPlays(name);
     sound_.play(name);
 }
 

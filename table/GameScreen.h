@@ -19,10 +19,10 @@ namespace quorvane {
 
 class Clock;
 class Controls;
-class Graphics;
 class HintView;
 class PictureBox;
 class PictureButton;
+class PictureStore;
 class Random;
 class Sound;
 class TableAccessibility;
@@ -38,7 +38,7 @@ public:
     static constexpr int kWidth = 632;
     static constexpr int kHeight = 406;
 
-    GameScreen(QWidget* parent, Controls& controls, Sound& sound, const Graphics& graphics,
+    GameScreen(QWidget* parent, Controls& controls, Sound& sound, const PictureStore& graphics,
                Clock& clock, Random& random, MatchTotals& totals,
                std::function<Task<>()> showScores);
     ~GameScreen() override;
@@ -62,6 +62,9 @@ public:
     // stands for a click goes by the same rule.
     static bool takesClick(const QWidget* control);
 
+    // The name of the label that shows round 1..20's number on the scoreboard.
+    static QString roundNumberName(int round);
+
     // The hint: offered only while the player chooses what to hold, between the first throw
     // and the second. askForHint() is the key's way and is recorded as the menu item chosen;
     // showHint() shows it when it is offered and says whether it was.
@@ -76,11 +79,13 @@ public:
     void setMessage(int line, const QString& text) override;
     void setNamedMessage(int line, const QString& text, const QString& name) override;
     void setInstructionVisible(int which, bool visible) override;
-    void setInstructionTop(int which, int top) override;
+    void showInstructions(Instructions instructions) override;
     void setDieVisible(int die, bool visible) override;
     void setDieFrame(int die, int frame) override;
     void setDiceEnabled(bool enabled) override;
     void setHeld(int die, bool held) override;
+    void hideHeldMarker(int die) override;
+    void diceCameToRest() override;
     void setCupVisible(Cup cup, bool visible) override;
     void setCupEnabled(bool enabled) override;
     void setResultText(int line, const QString& text) override;
@@ -88,8 +93,8 @@ public:
     void setResultVisible(int line, bool visible) override;
     void setResultDie(int row, int i, int face) override;
     void setResultDieVisible(int row, int i, bool visible) override;
-    void setUserScore(int row, const QString& text) override;
-    void setPCScore(int row, const QString& text) override;
+    void showRound(int round, const std::optional<RoundOutcome>& outcome) override;
+    void showTotals(int my, int pc) override;
     void seatPlayers(const Seats& seats) override;
     void setTurnOf(const QString& player) override;
     void setNewGameVisible(bool visible) override;
@@ -106,10 +111,12 @@ private:
     void putAtRest();
     void connectClicks();
     void cupChanged();
+    void setInstructionTop(int which, int top);
+    void setScore(Side side, int row, const QString& text);
 
     Controls& controls_;
     Sound& sound_;
-    const Graphics& graphics_;
+    const PictureStore& graphics_;
 
     std::array<PictureBox*, 5> dice_{};
     std::array<QLabel*, 5> held_{};

@@ -20,8 +20,10 @@ namespace quorvane {
 namespace {
 
 // Under Result4 (240, 296, 17 high) and above "Click for Next Round" (top 336): room that
-// nothing else on the table uses.
-constexpr QRect kLinePlace{240, 316, 241, 17};
+// nothing else on the table uses. It spans all there is between the cup thrown to the right
+// (up to 230) and the round numbers (from 488), for the languages whose line runs longer than
+// the English one ("VICTOIRE 7 %").
+constexpr QRect kLinePlace{231, 316, 257, 17};
 const QColor kHintColour(255, 255, 128);
 
 // A frame drawn round a die, inside its picture; clicks go through to the die.
@@ -113,14 +115,13 @@ void HintView::showFor(const MatchState& state) {
     // other player cannot be known: the hint says that it counts on that same reply.
     const bool opens = state.currentPlayer == state.firstPlayer;
     const std::optional<HandValue> other =
-        opens ? std::nullopt
-              : std::optional(state.currentPlayer == Player::PC ? state.me : state.pc);
+        opens ? std::nullopt : std::optional(state.currentPlayer == Side::PC ? state.me : state.pc);
     const HoldOdds best = bestHold(state.diceValues(), other);
     controls_.setText(line_, hintLine(best.held, best.winChance()));
     const QString assumption =
         opens && state.seats.twoPlayers()
             ? tr("The chance counts on %1 replying as the computer would.")
-                  .arg(state.seats.names[state.currentPlayer == Player::PC ? 0 : 1])
+                  .arg(state.seats.names[state.currentPlayer == Side::PC ? 0 : 1])
             : QString();
     line_->setToolTip(assumption);
     controls_.setAccessibleDescription(line_, assumption);

@@ -9,6 +9,7 @@
 #include "table/GameScreen.h"
 #include "table/TableKeys.h"
 #include "widgets/Accessible.h"
+#include "widgets/AccessibleTable.h"
 #include "widgets/Controls.h"
 #include "widgets/ScreenParts.h"
 
@@ -73,35 +74,36 @@ QString spokenFaces(const std::array<int, 5>& faces) {
 QString spokenThrow(bool mine, const std::array<int, 5>& faces) {
     return QStringLiteral("%1 %2: %3")
         .arg(mine ? Spoken::tr("You threw") : Spoken::tr("PC threw"), spokenFaces(faces),
-             spokenHand(calcScore(faces).points));
+             spokenHand(evaluateHand(faces).category));
 }
 
 QString spokenThrowBy(const QString& player, const std::array<int, 5>& faces) {
     return Spoken::tr("%1 threw %2: %3", "%1 a player's name, %2 the faces, %3 the hand")
-        .arg(player, spokenFaces(faces), spokenHand(calcScore(faces).points));
+        .arg(player, spokenFaces(faces), spokenHand(evaluateHand(faces).category));
 }
 
-QString spokenHand(int points) {
-    switch (points) {
-    case 50:
+QString spokenHand(Category category) {
+    switch (category) {
+    case Category::FiveOfAKind:
         return Spoken::tr("five of a kind");
-    case 25:
+    case Category::FourOfAKind:
         return Spoken::tr("four of a kind");
-    case 20:
+    case Category::FullHouse:
         return Spoken::tr("a full house");
-    case 15:
+    case Category::Straight:
         return Spoken::tr("a straight");
-    case 10:
+    case Category::ThreeOfAKind:
         return Spoken::tr("three of a kind");
-    case 4:
+    case Category::TwoPairs:
         return Spoken::tr("two pairs");
-    case 2:
+    case Category::OnePair:
         return Spoken::tr("one pair");
-    case 1:
+    case Category::AceHigh:
         return Spoken::tr("ace high");
-    default:
-        return {};
+    case Category::None:
+        break;
     }
+    return {};
 }
 
 QString spokenHold(int die, int face, bool held) {
@@ -110,23 +112,28 @@ QString spokenHold(int die, int face, bool held) {
         .arg(spokenFace(face), held ? Spoken::tr("held") : Spoken::tr("released"));
 }
 
-QString spokenScore(int row, ScoreSide side, const QString& caption) {
-    return spokenScore(row, side == ScoreSide::You ? Spoken::tr("you") : Spoken::tr("PC"), caption);
+QString spokenScore(int row, Side side, CellNews cell) {
+    return spokenScore(row, side == Side::Me ? Spoken::tr("you") : Spoken::tr("PC"), cell);
 }
 
-QString spokenScore(int row, const QString& who, const QString& caption) {
+QString spokenScore(int row, const QString& who, CellNews cell) {
     if (row == 0) {
-        // An empty total is a side that has won nothing yet.
-        return Spoken::tr("Total, %1: %2")
-            .arg(who, caption.isEmpty() ? QStringLiteral("0") : caption);
+        // A side that has won nothing yet has a total of 0.
+        return Spoken::tr("Total, %1: %2").arg(who).arg(cell.points);
     }
-    // A drawn round reads "Drawn" in the player's cell and "Round" in the computer's.
-    const bool drawn = caption == MatchText::tr("Drawn", "the player's cell of a drawn round") ||
-                       caption == MatchText::tr("Round", "the computer's cell of a drawn round");
-    const QString points = caption.isEmpty() ? Spoken::tr("blank")
-                           : drawn           ? Spoken::tr("drawn")
-                                             : caption;
+    const QString points = cell.drawn         ? Spoken::tr("drawn")
+                           : cell.points == 0 ? Spoken::tr("blank")
+                                              : QString::number(cell.points);
     return Spoken::tr("Round %1, %2: %3").arg(row).arg(who, points);
+}
+
+QString spokenTotals(int my, int pc) {
+    return Spoken::tr("Totals: you %1, PC %2").arg(my).arg(pc);
+}
+
+QString spokenTotalsBy(const std::array<QString, 2>& names, int first, int second) {
+    return Spoken::tr("Totals: %1 %2, %3 %4", "two players' names and totals")
+        .arg(names[0], QString::number(first), names[1], QString::number(second));
 }
 
 QString spokenLine(const QString& text) {
@@ -151,11 +158,11 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
         // Switch access and voice control hold and release a die as a click would.
         makeAccessible(dice_[die - 1], AccessibleKind::Toggle,
                        {{[this, die] {
-                             return held_[die - 1] ? QStringLiteral("Release")
-                                                   : QStringLiteral("Hold");
+                             return state_.held[die - 1] ? QStringLiteral("Release")
+                                                         : QStringLiteral("Hold");
                          },
                          [this, die] { clickLikeAKey(controls_, dice_[die - 1]); }}},
-                       [this, die] { return held_[die - 1]; });
+                       [this, die] { return state_.held[die - 1]; });
         controls_.setAccessibleDescription(
             dice_[die - 1],
             Spoken::tr("Click or press %1 to hold or release it before the second throw").arg(die));
@@ -201,9 +208,11 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
     for (int row = 0; row <= 20; ++row) {
         userScores_[row] = child(table_, indexed("UserScore", row));
         pcScores_[row] = child(table_, indexed("PCScore", row));
-        scoreShows(row, ScoreSide::You, QString());
-        scoreShows(row, ScoreSide::PC, QString());
+        if (row > 0)
+            roundShows(row, std::nullopt);
     }
+    makeScoreboard();
+    totalsShow(0, 0);
 
     for (int row = 1; row <= 2; ++row) {
         const char* group = row == 1 ? "Result1Pic" : "Result2Pic";
@@ -226,40 +235,64 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
     }
 }
 
+// The scoreboard is read as one table, apart from the message lines: a row for each round and
+// one for the totals, a column for each side. The table taking the focus says the totals
+// through the board's head ("Round"), the one line of the board outside the table; a listener
+// reads the rounds by moving through the table.
+void TableAccessibility::makeScoreboard() {
+    board_ = new QWidget(table_);
+    // No control of the game: it has no name of its own, covers the board for assistive
+    // technology and shows nothing.
+    board_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    board_->setFocusPolicy(Qt::NoFocus);
+
+    AccessibleGrid grid;
+    grid.columnHeaders = {child(table_, QStringLiteral("Label2")),
+                          child(table_, QStringLiteral("Label3"))};
+    QRect covered = grid.columnHeaders[0]->geometry() | grid.columnHeaders[1]->geometry();
+    const auto addRow = [&](QWidget* header, int row) {
+        grid.rowHeaders.push_back(header);
+        grid.cells.push_back({userScores_[row], pcScores_[row]});
+        covered |= header->geometry() | userScores_[row]->geometry() | pcScores_[row]->geometry();
+    };
+    for (int round = 1; round <= 20; ++round) {
+        QWidget* number = child(table_, GameScreen::roundNumberName(round));
+        controls_.setAccessibleName(number, Spoken::tr("Round %1").arg(round));
+        addRow(number, round);
+    }
+    // The totals' row is headed by the board's "TOTAL".
+    addRow(child(table_, indexed("Label5", 6)), 0);
+    board_->setGeometry(covered);
+    makeAccessibleTable(board_, std::move(grid));
+
+    boardHead_ = child(table_, QStringLiteral("Label1"));
+}
+
 void TableAccessibility::dieShows(int die, int frame) {
     frames_[die - 1] = frame;
     const int face = isRestFrame(frame) ? faceOfFrame(frame) : 0;
-    controls_.setAccessibleName(dice_[die - 1], spokenDie(die, face, held_[die - 1]));
+    controls_.setAccessibleName(dice_[die - 1], spokenDie(die, face, state_.held[die - 1]));
+}
+
+void TableAccessibility::dieShows(int die) {
+    dieShows(die, frames_[die - 1]);
 }
 
 void TableAccessibility::dieHeld(int die, bool held) {
-    if (held_[die - 1] == held)
-        return;
-    held_[die - 1] = held;
-    dieShows(die, frames_[die - 1]);
-    // Every hold is news, the player's and the computer's; a release only when the player
-    // makes it (the markers that go at the end of a turn are no news).
+    dieShows(die);
+    // Every hold is news, the player's and the computer's, and so is the player's release
+    // (the markers that go at the end of a turn go quietly).
     const int frame = frames_[die - 1];
-    if (isRestFrame(frame) && (held || GameScreen::takesClick(dice_[die - 1])))
+    if (isRestFrame(frame))
         addNews(spokenHold(die, faceOfFrame(frame), held));
 }
 
-void TableAccessibility::soundPlays(const QString& name) {
-    // The sound of the last die landing; the throw-off's single die (while nobody goes first
-    // yet) is told by the message lines.
-    if (name.compare(QLatin1String("RollDiceEnd"), Qt::CaseInsensitive) != 0 ||
-        state_.firstPlayer == Player::Undecided)
-        return;
-    std::array<int, 5> faces{};
-    for (int die = 1; die <= 5; ++die) {
-        if (!isRestFrame(frames_[die - 1]))
-            return;
-        faces[die - 1] = faceOfFrame(frames_[die - 1]);
-    }
+void TableAccessibility::diceCameToRest() {
+    // The throw-off's single die is told by the message lines; this is a throw of a turn.
     if (state_.seats.twoPlayers())
-        addNews(spokenThrowBy(sideName(state_.currentPlayer == Player::PC), faces));
+        addNews(spokenThrowBy(sideName(state_.currentPlayer), state_.diceValues()));
     else
-        addNews(spokenThrow(state_.currentPlayer != Player::PC, faces));
+        addNews(spokenThrow(state_.currentPlayer == Side::Me, state_.diceValues()));
 }
 
 void TableAccessibility::cupClickable(bool clickable) {
@@ -267,19 +300,47 @@ void TableAccessibility::cupClickable(bool clickable) {
                                                 : Spoken::tr("Dice cup"));
 }
 
-QString TableAccessibility::sideName(bool second) const {
-    return state_.seats.names[second ? 1 : 0];
+QString TableAccessibility::sideName(Side side) const {
+    return state_.seats.names[side == Side::PC ? 1 : 0];
 }
 
-void TableAccessibility::scoreShows(int row, ScoreSide side, const QString& caption) {
-    QWidget* cell = side == ScoreSide::You ? userScores_[row] : pcScores_[row];
-    const QString name = state_.seats.twoPlayers()
-                             ? spokenScore(row, sideName(side == ScoreSide::PC), caption)
-                             : spokenScore(row, side, caption);
-    if (cell->accessibleName() == name)
-        return;
-    controls_.setAccessibleName(cell, name);
-    if (row == 0 && !caption.isEmpty()) {
+QString TableAccessibility::spokenCell(int row, Side side, CellNews cell) const {
+    return state_.seats.twoPlayers() ? spokenScore(row, sideName(side), cell)
+                                     : spokenScore(row, side, cell);
+}
+
+QString TableAccessibility::totalsSaid(int my, int pc) const {
+    return state_.seats.twoPlayers() ? spokenTotalsBy(state_.seats.names, my, pc)
+                                     : spokenTotals(my, pc);
+}
+
+void TableAccessibility::roundShows(int round, const std::optional<RoundOutcome>& outcome) {
+    for (const Side side : {Side::Me, Side::PC}) {
+        CellNews cell;
+        if (outcome) {
+            cell.drawn = !outcome->winner;
+            cell.points = outcome->winner == side ? outcome->points : 0;
+        }
+        QWidget* label = side == Side::Me ? userScores_[round] : pcScores_[round];
+        controls_.setAccessibleName(label, spokenCell(round, side, cell));
+    }
+}
+
+void TableAccessibility::totalsShow(int my, int pc) {
+    bool changed = false;
+    for (const Side side : {Side::Me, Side::PC}) {
+        QWidget* label = side == Side::Me ? userScores_[0] : pcScores_[0];
+        const QString name = spokenCell(0, side, {side == Side::Me ? my : pc, false});
+        if (label->accessibleName() == name)
+            continue;
+        controls_.setAccessibleName(label, name);
+        changed = true;
+    }
+    const QString totals = totalsSaid(my, pc);
+    controls_.setAccessibleName(board_, totals);
+    controls_.setAccessibleName(boardHead_, totals);
+    // The totals are news when a round has been won, not when a match clears them.
+    if (changed && (my > 0 || pc > 0)) {
         totalsChanged_ = true;
         addNews({});
     }
@@ -358,20 +419,8 @@ void TableAccessibility::tellNews() {
         if (found != changed.end() && !found->said.isEmpty())
             said.push_back(found->said);
     }
-    if (std::exchange(totalsChanged_, false)) {
-        const auto total = [](QWidget* cell) {
-            const QString caption = Controls::textOf(cell);
-            return caption.isEmpty() ? QStringLiteral("0") : caption;
-        };
-        if (state_.seats.twoPlayers()) {
-            said.push_back(Spoken::tr("Totals: %1 %2, %3 %4", "two players' names and totals")
-                               .arg(sideName(false), total(userScores_[0]), sideName(true),
-                                    total(pcScores_[0])));
-        } else {
-            said.push_back(Spoken::tr("Totals: you %1, PC %2")
-                               .arg(total(userScores_[0]), total(pcScores_[0])));
-        }
-    }
+    if (std::exchange(totalsChanged_, false))
+        said.push_back(totalsSaid(state_.myTotal, state_.pcTotal));
     // A player reading another screen over the table is not interrupted by it.
     if (said.isEmpty() || !table_->isVisible() || isCovered())
         return;

@@ -2,9 +2,9 @@
 // Writes the program icon for the hicolor icon theme: a scalable SVG drawn in paths, and PNG
 // files in every size the theme knows.
 //   make_icons <hicolor folder> <icon name>
+#include "art/CardFaceArt.h"
+#include "art/LogoArt.h"
 #include "rules/Faces.h"
-#include "table/CardFaceArt.h"
-#include "table/LogoArt.h"
 
 #include <QDir>
 #include <QFile>

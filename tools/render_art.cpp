@@ -8,7 +8,7 @@
 // WeeDice3, CupThrow, ...) and <folder>/icon/icon-<n>.png for every size of the program icon,
 // and prints how long drawing the whole store took.
 
-#include "table/Graphics.h"
+#include "art/PictureStore.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,9 +36,9 @@ double threadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-bool writeStore(const quorvane::Graphics& store, const QDir& folder) {
+bool writeStore(const quorvane::PictureStore& store, const QDir& folder) {
     bool ok = true;
-    for (const QString& name : quorvane::Graphics::pictureNames()) {
+    for (const QString& name : quorvane::PictureStore::pictureNames()) {
         const QString path = folder.filePath(fileNameOf(name) + QStringLiteral(".png"));
         if (!store.picture(name).save(path)) {
             std::fprintf(stderr, "render_art: cannot write %s\n", qPrintable(path));
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
         QElapsedTimer wall;
         wall.start();
         const double cpuStart = threadSeconds();
-        const quorvane::Graphics store(ratio);
+        const quorvane::PictureStore store(ratio);
         const double cpu = threadSeconds() - cpuStart;
         std::printf("drawing the store at %dx: %lld ms (%.0f ms of processor time)\n", ratio,
                     static_cast<long long>(wall.elapsed()), cpu * 1000);

@@ -2,6 +2,7 @@
 // Plays into the middle of a match on the test clock and saves a picture of the window:
 //   screenshot <file.png> [scale]
 // Used for the README's screenshot and the software centre's; nothing here waits in real time.
+#include "art/PictureStore.h"
 #include "platform/Random.h"
 #include "platform/Recorder.h"
 #include "platform/Sound.h"
@@ -9,7 +10,6 @@
 #include "shell/App.h"
 #include "shell/MainWindow.h"
 #include "shell/ScreenHost.h"
-#include "table/Graphics.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>PC WINS THIS ROUND</source>
-        <translation>PC GEWINNT DIE RUNDE</translation>
+        <translation>DER PC GEWINNT DIE RUNDE</translation>
     </message>
     <message>
         <source>YOU WIN THIS ROUND</source>
@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>*****     YOU  WIN     *****</source>
-        <translation>*****   DU  GEWINNST   *****</translation>
+        <translation>*****    GEWONNEN!    *****</translation>
     </message>
     <message>
         <source>*****     PC  WINS     *****</source>
-        <translation>*****   PC  GEWINNT   *****</translation>
+        <translation>*****  DER PC GEWINNT  *****</translation>
     </message>
     <message>
         <source>*****    DRAWN GAME    *****</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>PC THREW %1</source>
-        <translation>PC HAT %1</translation>
+        <translation>DER PC HAT %1</translation>
     </message>
     <message>
         <source>LET&apos;S SEE WHO GOES FIRST</source>
@@ -148,15 +148,15 @@
     </message>
     <message>
         <source>PC&apos;S TURN</source>
-        <translation>PC IST DRAN</translation>
+        <translation>DER PC IST DRAN</translation>
     </message>
     <message>
         <source>PC ROLLED %1</source>
-        <translation>PC WÜRFELT %1</translation>
+        <translation>DER PC WÜRFELT %1</translation>
     </message>
     <message>
         <source>PC WILL GO FIRST</source>
-        <translation>PC FÄNGT AN</translation>
+        <translation>DER PC FÄNGT AN</translation>
     </message>
     <message>
         <source>YOU MAY GO FIRST</source>
@@ -172,11 +172,11 @@
     </message>
     <message>
         <source>*****    PC&apos;s  TURN    *****</source>
-        <translation>*****    PC  IST  DRAN    *****</translation>
+        <translation>*****  DER PC IST DRAN  *****</translation>
     </message>
     <message>
         <source>HOLDING NONE</source>
-        <translation>HÄLT KEINEN</translation>
+        <translation>HÄLT KEINEN WÜRFEL</translation>
     </message>
     <message>
         <source>NINE</source>
@@ -298,6 +298,10 @@
         <translation>Runde %1, %2: %3</translation>
     </message>
     <message>
+        <source>Round %1</source>
+        <translation>Runde %1</translation>
+    </message>
+    <message>
         <source>Dice table</source>
         <translation>Würfeltisch</translation>
     </message>
@@ -347,7 +351,7 @@
     </message>
     <message>
         <source>PC threw</source>
-        <translation>PC hat</translation>
+        <translation>Der PC hat</translation>
     </message>
     <message>
         <source>five of a kind</source>
@@ -568,7 +572,7 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation>Kundendienst</translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>About</source>
@@ -740,7 +744,7 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     </message>
     <message>
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>Neuer Rekord: %1 Punkte! Gib deinen Namen ein und klick OK.</translation>
+        <translation>%1 Punkte reichen für die Bestenliste! Trag dich ein, dann OK.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
@@ -787,7 +791,7 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation>Kundendienst</translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>Options</source>
@@ -798,7 +802,7 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     <name>quorvane::SplashScreen</name>
     <message>
         <source>presents</source>
-        <translation>zeigt</translation>
+        <translation>stellt vor</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -821,7 +825,7 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     <name>quorvane::SupportScreen</name>
     <message>
         <source>Support</source>
-        <translation>Kundendienst</translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>For All Support Questions</source>
@@ -838,6 +842,37 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     <message>
         <source>Return</source>
         <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreFile</name>
+    <message>
+        <source>the folder %1 belongs to someone else</source>
+        <translation>der Ordner %1 gehört jemand anderem</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users</source>
+        <translation>der Ordner %1 kann von anderen Benutzern geändert werden</translation>
+    </message>
+    <message>
+        <source>the link %1 belongs to someone else</source>
+        <translation>die Verknüpfung %1 gehört jemand anderem</translation>
+    </message>
+    <message>
+        <source>it belongs to someone else</source>
+        <translation>die Datei gehört jemand anderem</translation>
+    </message>
+    <message>
+        <source>someone else changed the folder while the scores were being saved</source>
+        <translation>jemand anderes hat den Ordner geändert, während die Bestenliste gespeichert wurde</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be used: %2; remove it, then save again</source>
+        <translation>die Sperrdatei %1 ist nicht verwendbar: %2; entfernen Sie sie und speichern Sie erneut</translation>
+    </message>
+    <message>
+        <source>the lock file %1 belongs to another user; ask them or the administrator to remove it</source>
+        <translation>die Sperrdatei %1 gehört einem anderen Benutzer; bitten Sie ihn oder die Administration, sie zu entfernen</translation>
     </message>
 </context>
 </TS>

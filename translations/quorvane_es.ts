@@ -108,19 +108,19 @@
     <message numerus="yes">
         <source>SCORE %1 POINTS</source>
         <translation>
-            <numerusform>SUMA%1 PUNTO</numerusform>
-            <numerusform>SUMA%1 PUNTOS</numerusform>
+            <numerusform>PREMIO:%1 PUNTO</numerusform>
+            <numerusform>PREMIO:%1 PUNTOS</numerusform>
         </translation>
     </message>
     <message>
         <source>Drawn</source>
         <comment>the player&apos;s cell of a drawn round</comment>
-        <translation>Ronda</translation>
+        <translation>empate</translation>
     </message>
     <message>
         <source>Round</source>
         <comment>the computer&apos;s cell of a drawn round</comment>
-        <translation>nula</translation>
+        <translation>empate</translation>
     </message>
     <message>
         <source>FIRST DICE ROLL</source>
@@ -298,6 +298,10 @@
         <translation>Ronda %1, %2: %3</translation>
     </message>
     <message>
+        <source>Round %1</source>
+        <translation>Ronda %1</translation>
+    </message>
+    <message>
         <source>Dice table</source>
         <translation>Mesa de dados</translation>
     </message>
@@ -416,7 +420,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>from %1</source>
@@ -438,7 +442,7 @@
     <name>quorvane::GameScreen</name>
     <message>
         <source>HELD</source>
-        <translation>FIJO</translation>
+        <translation>Guardado</translation>
     </message>
     <message>
         <source>Click on Dice to Hold and Cancel Hold.   When Finished -</source>
@@ -492,7 +496,7 @@
     </message>
     <message>
         <source>HINT: HOLD %1 - WIN %2%</source>
-        <translation>GUARDA %1 - GANAS %2%</translation>
+        <translation>GUARDAR: %1 - PROB. %2&#xa0;%</translation>
     </message>
     <message>
         <source>throw all five again</source>
@@ -599,7 +603,7 @@ Escríbenos desde tu propio programa de correo.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -740,7 +744,7 @@ Escríbenos desde tu propio programa de correo.</translation>
     </message>
     <message>
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>¡Nuevo récord de %1 puntos! Escribe tu nombre y pulsa OK.</translation>
+        <translation>¡%1 puntos: entras en los récords! Escribe tu nombre y pulsa OK.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
@@ -838,6 +842,37 @@ Escríbenos desde tu propio programa de correo.</translation>
     <message>
         <source>Return</source>
         <translation>Volver</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreFile</name>
+    <message>
+        <source>the folder %1 belongs to someone else</source>
+        <translation>la carpeta %1 pertenece a otra persona</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users</source>
+        <translation>otros usuarios pueden modificar la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the link %1 belongs to someone else</source>
+        <translation>el enlace %1 pertenece a otra persona</translation>
+    </message>
+    <message>
+        <source>it belongs to someone else</source>
+        <translation>pertenece a otra persona</translation>
+    </message>
+    <message>
+        <source>someone else changed the folder while the scores were being saved</source>
+        <translation>otra persona modificó la carpeta mientras se guardaban los récords</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be used: %2; remove it, then save again</source>
+        <translation>no se puede usar el archivo de bloqueo %1: %2; elimínelo y vuelva a guardar</translation>
+    </message>
+    <message>
+        <source>the lock file %1 belongs to another user; ask them or the administrator to remove it</source>
+        <translation>el archivo de bloqueo %1 pertenece a otro usuario; pídale a él o al administrador que lo elimine</translation>
     </message>
 </context>
 </TS>

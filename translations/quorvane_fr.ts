@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>*****     YOU  WIN     *****</source>
-        <translation>*****    VOUS  GAGNEZ    *****</translation>
+        <translation>***** VOUS AVEZ GAGNÉ *****</translation>
     </message>
     <message>
         <source>*****     PC  WINS     *****</source>
-        <translation>*****    LE  PC  GAGNE    *****</translation>
+        <translation>***** LE PC A GAGNÉ *****</translation>
     </message>
     <message>
         <source>*****    DRAWN GAME    *****</source>
@@ -108,19 +108,19 @@
     <message numerus="yes">
         <source>SCORE %1 POINTS</source>
         <translation>
-            <numerusform>GAIN :%1 POINT</numerusform>
-            <numerusform>GAIN :%1 POINTS</numerusform>
+            <numerusform>GAIN&#x202f;:%1 POINT</numerusform>
+            <numerusform>GAIN&#x202f;:%1 POINTS</numerusform>
         </translation>
     </message>
     <message>
         <source>Drawn</source>
         <comment>the player&apos;s cell of a drawn round</comment>
-        <translation>Coup</translation>
+        <translation>Nulle</translation>
     </message>
     <message>
         <source>Round</source>
         <comment>the computer&apos;s cell of a drawn round</comment>
-        <translation>nul</translation>
+        <translation>Nulle</translation>
     </message>
     <message>
         <source>FIRST DICE ROLL</source>
@@ -263,7 +263,7 @@
     <name>TableAccessibility</name>
     <message>
         <source>Die %1: %2</source>
-        <translation>Dé %1 : %2</translation>
+        <translation>Dé %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>rolling</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>Total, %1: %2</source>
-        <translation>Total, %1 : %2</translation>
+        <translation>Total, %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>blank</source>
@@ -295,7 +295,11 @@
     </message>
     <message>
         <source>Round %1, %2: %3</source>
-        <translation>Manche %1, %2 : %3</translation>
+        <translation>Manche %1, %2&#x202f;: %3</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Manche %1</translation>
     </message>
     <message>
         <source>Dice table</source>
@@ -335,7 +339,7 @@
     </message>
     <message>
         <source>Dice cup: click to throw</source>
-        <translation>Gobelet : cliquez pour lancer</translation>
+        <translation>Gobelet&#x202f;: cliquez pour lancer</translation>
     </message>
     <message>
         <source>Dice cup</source>
@@ -395,7 +399,7 @@
     </message>
     <message>
         <source>Totals: you %1, PC %2</source>
-        <translation>Totaux : vous %1, PC %2</translation>
+        <translation>Totaux&#x202f;: vous %1, PC %2</translation>
     </message>
     <message>
         <source>%1 threw %2: %3</source>
@@ -427,11 +431,11 @@
     <name>quorvane::App</name>
     <message>
         <source>Are you sure you want to start a new game ?</source>
-        <translation>Voulez-vous vraiment commencer une nouvelle partie ?</translation>
+        <translation>Voulez-vous vraiment commencer une nouvelle partie&#x202f;?</translation>
     </message>
     <message>
         <source>Are you sure you want to leave %1  ?</source>
-        <translation>Voulez-vous vraiment quitter %1 ?</translation>
+        <translation>Voulez-vous vraiment quitter %1&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -492,7 +496,7 @@
     </message>
     <message>
         <source>HINT: HOLD %1 - WIN %2%</source>
-        <translation>À GARDER : %1 - GAIN %2%</translation>
+        <translation>GARDER&#x202f;: %1 - VICTOIRE %2&#x202f;%</translation>
     </message>
     <message>
         <source>throw all five again</source>
@@ -512,11 +516,11 @@
     </message>
     <message>
         <source>Hint: %1. Chance of winning the round: %2 percent.</source>
-        <translation>Conseil : %1. Chances de gagner la manche : %2 pour cent.</translation>
+        <translation>Conseil&#x202f;: %1. Chances de gagner la manche&#x202f;: %2 pour cent.</translation>
     </message>
     <message>
         <source>Hint: hold die %1</source>
-        <translation>Conseil : gardez le dé %1</translation>
+        <translation>Conseil&#x202f;: gardez le dé %1</translation>
     </message>
     <message>
         <source>The chance counts on %1 replying as the computer would.</source>
@@ -634,7 +638,7 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>How fast the dice roll and the game moves on; kept for the next start</source>
-        <translation>La vitesse des dés et du jeu ; conservée pour le prochain lancement</translation>
+        <translation>La vitesse des dés et du jeu&#x202f;; conservée pour le prochain lancement</translation>
     </message>
 </context>
 <context>
@@ -672,27 +676,27 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     <name>quorvane::ScoresScreen</name>
     <message>
         <source>Row %1: empty</source>
-        <translation>Ligne %1 : vide</translation>
+        <translation>Ligne %1&#x202f;: vide</translation>
     </message>
     <message>
         <source>Row %1: %2, %3, %4</source>
-        <translation>Ligne %1 : %2, %3, %4</translation>
+        <translation>Ligne %1&#x202f;: %2, %3, %4</translation>
     </message>
     <message>
         <source>Games Won :</source>
-        <translation>Victoires :</translation>
+        <translation>Victoires&#x202f;:</translation>
     </message>
     <message>
         <source>Players :</source>
-        <translation>Joueur :</translation>
+        <translation>Joueur&#x202f;:</translation>
     </message>
     <message>
         <source>PC :</source>
-        <translation>PC :</translation>
+        <translation>PC&#x202f;:</translation>
     </message>
     <message>
         <source>High Scores :</source>
-        <translation>Records :</translation>
+        <translation>Scores&#x202f;:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -732,7 +736,7 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>Empties the high-score table, once you have said yes</source>
-        <translation>Vide la table des scores, une fois que vous avez dit oui</translation>
+        <translation>Vide le tableau des meilleurs scores, une fois que vous avez dit oui</translation>
     </message>
     <message>
         <source>Leaves the high scores</source>
@@ -740,27 +744,27 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>Nouveau record : %1 points ! Tapez votre nom puis cliquez sur OK.</translation>
+        <translation>Vos %1 points sont classés&#x202f;! Tapez votre nom puis cliquez sur OK.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
-        <translation>Voulez-vous vraiment effacer tous les scores ?</translation>
+        <translation>Voulez-vous vraiment effacer tous les scores&#x202f;?</translation>
     </message>
     <message>
         <source>Games won by you: %1</source>
-        <translation>Parties gagnées par vous : %1</translation>
+        <translation>Parties gagnées par vous&#x202f;: %1</translation>
     </message>
     <message>
         <source>Games won by the PC: %1</source>
-        <translation>Parties gagnées par le PC : %1</translation>
+        <translation>Parties gagnées par le PC&#x202f;: %1</translation>
     </message>
     <message>
         <source>The scores could not be read: %1. New scores will not be saved.</source>
-        <translation>Impossible de lire les scores : %1. Les nouveaux scores ne seront pas enregistrés.</translation>
+        <translation>Impossible de lire les scores&#x202f;: %1. Les nouveaux scores ne seront pas enregistrés.</translation>
     </message>
     <message>
         <source>The scores could not be saved: %1.</source>
-        <translation>Impossible d&apos;enregistrer les scores : %1.</translation>
+        <translation>Impossible d&apos;enregistrer les scores&#x202f;: %1.</translation>
     </message>
     <message>
         <source>%1 has a New High Score of %2. Type a name then click OK.</source>
@@ -771,7 +775,7 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     <name>quorvane::ScreenHost</name>
     <message>
         <source>Dice table</source>
-        <translation>Table de dés</translation>
+        <translation>Table de jeu</translation>
     </message>
     <message>
         <source>High scores</source>
@@ -810,7 +814,7 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation>Scores</translation>
+        <translation>Meilleurs scores</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -838,6 +842,37 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     <message>
         <source>Return</source>
         <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreFile</name>
+    <message>
+        <source>the folder %1 belongs to someone else</source>
+        <translation>le dossier %1 appartient à quelqu&apos;un d&apos;autre</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users</source>
+        <translation>le dossier %1 peut être modifié par d&apos;autres utilisateurs</translation>
+    </message>
+    <message>
+        <source>the link %1 belongs to someone else</source>
+        <translation>le lien %1 appartient à quelqu&apos;un d&apos;autre</translation>
+    </message>
+    <message>
+        <source>it belongs to someone else</source>
+        <translation>il appartient à quelqu&apos;un d&apos;autre</translation>
+    </message>
+    <message>
+        <source>someone else changed the folder while the scores were being saved</source>
+        <translation>quelqu&apos;un d&apos;autre a modifié le dossier pendant l&apos;enregistrement des scores</translation>
+    </message>
+    <message>
+        <source>the lock file %1 cannot be used: %2; remove it, then save again</source>
+        <translation>le fichier de verrou %1 est inutilisable&#x202f;: %2&#x202f;; supprimez-le, puis enregistrez à nouveau</translation>
+    </message>
+    <message>
+        <source>the lock file %1 belongs to another user; ask them or the administrator to remove it</source>
+        <translation>le fichier de verrou %1 appartient à un autre utilisateur&#x202f;; demandez-lui ou à l&apos;administrateur de le supprimer</translation>
     </message>
 </context>
 </TS>

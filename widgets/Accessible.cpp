@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/Accessible.h"
 
+#include "widgets/AccessibleTable.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -34,8 +36,10 @@ std::optional<AccessibleKind> kindOf(const QObject* object) {
     return static_cast<AccessibleKind>(kind.toInt());
 }
 
-bool isDecor(const QObject* object) {
-    return kindOf(object) == AccessibleKind::Decor;
+// Left out of a screen's children: pictures only for show, and the controls that a table on
+// the screen reads as its own.
+bool isLeftOut(const QObject* object) {
+    return kindOf(object) == AccessibleKind::Decor || isTablePart(object);
 }
 
 QAccessible::Role roleOf(AccessibleKind kind) {
@@ -100,7 +104,7 @@ public:
         return st;
     }
 
-    // Pictures only for show are left out of the tree.
+    // Pictures only for show are left out of the tree, and a table's cells are its own.
     int childCount() const override { return static_cast<int>(children().size()); }
     QAccessibleInterface* child(int index) const override {
         const QList<QWidget*> all = children();
@@ -152,7 +156,7 @@ private:
         QList<QWidget*> shown;
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
-            if (child && !child->isWindow() && !isDecor(child))
+            if (child && !child->isWindow() && !isLeftOut(child))
                 shown.push_back(child);
         }
         return shown;

@@ -27,6 +27,9 @@ class PictureButton;
 inline const QColor kSystemText{0, 0, 0};
 inline const QColor kButtonYellow{192, 192, 0};
 
+// Every full-size screen is this big, and so is the frame's client area that holds them.
+inline constexpr QSize kScreenSize{632, 406};
+
 // The picture-store name of the wood that faces the buttons.
 inline constexpr QLatin1String kWoodPicture{"Wood"};
 

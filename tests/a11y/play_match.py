@@ -55,6 +55,33 @@ def dice_to_hold(faces):
     return [i + 1 for i, f in enumerate(faces) if f == best and counts[f] > 1]
 
 
+def read_board(table):
+    """The scoreboard as the accessibility bus shows it: the table among the dice table's
+    children, its size, headers and first cells, and the names of the table's other children."""
+    from gi.repository import Atspi
+    board, loose = None, []
+    for i in range(table.get_child_count()):
+        child = table.get_child_at_index(i)
+        if child is None:
+            continue
+        if child.get_role() == Atspi.Role.TABLE:
+            board = child
+        else:
+            loose.append(child.get_name() or "")
+    found = {"loose": loose}
+    if board is not None:
+        grid = board.get_table_iface()
+        board.clear_cache()
+        found.update({
+            "name": board.get_name(),
+            "size": [grid.get_n_rows(), grid.get_n_columns()],
+            "rows": [grid.get_row_description(r) for r in (0, 1, 20)],
+            "columns": [grid.get_column_description(c) for c in (0, 1)],
+            "first": [grid.get_accessible_at(0, c).get_name() for c in (0, 1)],
+        })
+    return found
+
+
 def play(game, rounds, speed, seed, with_orca, workdir=None, hurry_after=None):
     """Plays the given number of rounds (20: the whole match, to the name entry). After
     hurry_after rounds the player stops listening and holding, and only throws and goes on;
@@ -185,6 +212,8 @@ def play(game, rounds, speed, seed, with_orca, workdir=None, hurry_after=None):
             player.pump(1.5 if with_orca else 0.3)
             result["screens"] = screens
             result["table"] = table.get_name()
+            if result["rounds"] < 20:
+                result["board"] = read_board(table)
         finally:
             player.close()
             desk.end(proc)

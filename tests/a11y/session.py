@@ -15,6 +15,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import private_session  # noqa: E402
+
 
 class SetupError(RuntimeError):
     pass
@@ -61,10 +64,11 @@ class Desktop:
     def __exit__(self, *exc):
         self.close()
 
-    def _spawn(self, name, args, **kw):
-        log = open(os.path.join(self.dir, name + ".log"), "wb")
-        proc = subprocess.Popen(args, env=kw.pop("env", self.env), stdout=kw.pop("stdout", log),
-                                stderr=log, start_new_session=True, **kw)
+    def _spawn(self, name, args, env=None, pass_fds=()):
+        with open(os.path.join(self.dir, name + ".log"), "ab") as log:
+            proc = subprocess.Popen(args, env=env or self.env, stdout=log, stderr=log,
+                                    stdin=subprocess.DEVNULL, pass_fds=pass_fds,
+                                    start_new_session=True)
         self.procs.append((name, proc))
         return proc
 
@@ -73,46 +77,20 @@ class Desktop:
         runtime = os.path.join(self.dir, "runtime")
         for d in (home, runtime):
             os.makedirs(d, mode=0o700, exist_ok=True)
-        env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("DBUS_", "AT_SPI", "XDG_", "QT_QPA", "WAYLAND"))}
+        env = private_session.private_environment(home, runtime)
         env.update({
-            "HOME": home,
-            "XDG_RUNTIME_DIR": runtime,
-            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
-            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
-            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
             "NO_AT_BRIDGE": "0",
             "GTK_A11Y": "atspi",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_ACCESSIBILITY": "1",
             "QT_QPA_PLATFORM": "xcb",
         })
-        env.pop("DISPLAY", None)
         self.env = env
-
-        # Xvfb picks a free display and writes its number on the pipe.
-        read_fd, write_fd = os.pipe()
-        self._spawn("xvfb", ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=(write_fd,))
-        os.close(write_fd)
-        number = b""
-        end = time.monotonic() + 20
-        while not number.endswith(b"\n") and time.monotonic() < end:
-            chunk = os.read(read_fd, 16)
-            if not chunk:
-                break
-            number += chunk
-        os.close(read_fd)
-        if not number.strip():
-            raise SetupError("Xvfb did not start")
-        env["DISPLAY"] = ":" + number.decode().strip()
-
-        bus = self._spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--print-address=1",
-                                   "--nopidfile"], stdout=subprocess.PIPE)
-        address = wait_until(lambda: bus.stdout.readline().decode().strip(), 10)
-        if not address:
-            raise SetupError("the session bus did not start")
-        env["DBUS_SESSION_BUS_ADDRESS"] = address
+        try:
+            env["DISPLAY"] = private_session.start_xvfb(self._spawn)
+            env["DBUS_SESSION_BUS_ADDRESS"] = private_session.start_session_bus(self._spawn)
+        except private_session.StartError as e:
+            raise SetupError(str(e))
 
         # Without a window manager nothing ever gets the keyboard focus.
         self._spawn("openbox", ["openbox", "--sm-disable"])

@@ -60,6 +60,21 @@ def check_first_rounds(failures, result, with_orca):
                                               for line in results),
           "each round's result is told with the totals")
 
+    # The scoreboard is one table, rows by round, columns by side; the dice table's own lines
+    # are not mixed with its cells, and the board's head says the totals.
+    board = result.get("board", {})
+    check(failures, board.get("size") == [21, 2] and
+          board.get("rows") == ["Round 1", "Round 2", "TOTAL"] and
+          board.get("columns") == ["YOU", "PC"] and
+          all(re.match(r"Round 1, (you|PC): ", cell) for cell in board.get("first", [])),
+          "the scoreboard is a table of rounds and sides: %s" % board)
+    check(failures, not any(name.startswith(("Round ", "Total,"))
+                            for name in board.get("loose", [])),
+          "no round cell is a loose line of the dice table: %s" % board.get("loose"))
+    check(failures, any(re.match(r"Totals: you \d+, PC \d+$", name)
+                        for name in board.get("loose", [])),
+          "the dice table says the totals beside its lines: %s" % board.get("loose"))
+
     if with_orca:
         spoken = result["spoken"]
         check(failures, any(play_match.THROW.search(line) for line in spoken),

@@ -4,6 +4,7 @@
 // A dice table on the offscreen platform, played by clicking its real widgets, on virtual time
 // and scripted chance, with the recording kept in memory so that a test can read it back.
 
+#include "art/PictureStore.h"
 #include "match/MatchState.h"
 #include "platform/Random.h"
 #include "platform/Recorder.h"
@@ -13,7 +14,6 @@
 #include "rules/DieFrames.h"
 #include "rules/Faces.h"
 #include "table/GameScreen.h"
-#include "table/Graphics.h"
 #include "widgets/Controls.h"
 
 #include <QBuffer>
@@ -39,8 +39,8 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace quorvane {
-inline void PrintTo(Player player, std::ostream* os) {
-    *os << (player == Player::Me ? "ME" : player == Player::PC ? "PC" : "undecided");
+inline void PrintTo(Side side, std::ostream* os) {
+    *os << (side == Side::Me ? "ME" : "PC");
 }
 } // namespace quorvane
 
@@ -139,7 +139,7 @@ public:
         random.pushAll(loadDraws);
         host = std::make_unique<QWidget>();
         host->resize(GameScreen::kWidth, GameScreen::kHeight);
-        screen = new GameScreen(host.get(), *controls, *sound, graphics(), clock, random, totals,
+        screen = new GameScreen(host.get(), *controls, *sound, pictures(), clock, random, totals,
                                 [this] { return fakeScores(this); });
         host->show();
         for (QWidget* w : screen->findChildren<QWidget*>()) {
@@ -151,8 +151,9 @@ public:
     MatchDriver& operator=(const MatchDriver&) = delete;
 
     // The pictures are the same for every table; drawing them once keeps the tests quick.
-    static const Graphics& graphics() {
-        static const Graphics* const shared = new Graphics(1.0); // lives as long as the program
+    static const PictureStore& pictures() {
+        static const PictureStore* const shared =
+            new PictureStore(1.0); // lives as long as the program
         return *shared;
     }
 
@@ -336,7 +337,7 @@ public:
     // before the round's first throw: in the throw-off, or with "Click for Next Round" shown
     // (this clicks it).
     ::testing::AssertionResult playRound(const Round& r) {
-        const bool pcOpens = state().firstPlayer == Player::PC;
+        const bool pcOpens = state().firstPlayer == Side::PC;
         if (pcOpens)
             scriptFaces(r.pcFirst); // thrown the moment the round begins
         if (shown(QStringLiteral("NextRound")) && !click(QStringLiteral("NextRound")))

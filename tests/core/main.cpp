@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "PrivateSession.h"
 #include "table/TableAccessibility.h"
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -13,9 +17,16 @@ int runTestChild();
 // Every Qt test runs headless, with settings and data kept away from the user's own.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The game the tests know is the English one, whatever the machine's language; the tests
-    // of the other languages ask for them. The programs the tests start inherit this too.
-    qputenv("LANGUAGE", "en");
+    // A session of this run's own, which the programs the tests start inherit; a test's
+    // second process keeps the one its test gave it.
+    std::optional<QTemporaryDir> home;
+    if (qEnvironmentVariableIsEmpty("QUORVANE_TEST_SESSION")) {
+        home.emplace();
+        if (!home->isValid())
+            return 2;
+        quorvane::testing::usePrivateSession(home->path());
+        qputenv("QUORVANE_TEST_SESSION", QFile::encodeName(home->path()));
+    }
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));

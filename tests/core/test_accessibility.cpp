@@ -76,19 +76,19 @@ TEST(TableAccessibility, TheWordsForFacesDiceScoresAndLines) {
     EXPECT_EQ(spokenDie(1, 0, false), "Die 1: rolling");
     struct Cell {
         int row;
-        ScoreSide side;
-        const char* caption;
+        Side side;
+        CellNews shows;
         const char* spoken;
     };
     for (const Cell& c : {
-             Cell{7, ScoreSide::You, "25", "Round 7, you: 25"},
-             Cell{7, ScoreSide::PC, "", "Round 7, PC: blank"},
-             Cell{12, ScoreSide::You, "Drawn", "Round 12, you: drawn"},
-             Cell{12, ScoreSide::PC, "Round", "Round 12, PC: drawn"},
-             Cell{0, ScoreSide::PC, "45", "Total, PC: 45"},
-             Cell{0, ScoreSide::You, "", "Total, you: 0"},
+             Cell{7, Side::Me, {25, false}, "Round 7, you: 25"},
+             Cell{7, Side::PC, {0, false}, "Round 7, PC: blank"},
+             Cell{12, Side::Me, {0, true}, "Round 12, you: drawn"},
+             Cell{12, Side::PC, {0, true}, "Round 12, PC: drawn"},
+             Cell{0, Side::PC, {45, false}, "Total, PC: 45"},
+             Cell{0, Side::Me, {0, false}, "Total, you: 0"},
          }) {
-        EXPECT_EQ(spokenScore(c.row, c.side, QString::fromLatin1(c.caption)), c.spoken);
+        EXPECT_EQ(spokenScore(c.row, c.side, c.shows), c.spoken);
     }
     EXPECT_EQ(spokenLine("*****    YOUR  TURN    *****"), "YOUR TURN");
     EXPECT_EQ(spokenLine("*****     YOU  WIN     *****"), "YOU WIN");
@@ -168,6 +168,101 @@ TEST(TableAccessibility, NamesFollowTheMatch) {
     EXPECT_EQ(said(d.control("PCScore(1)")), "Round 1, PC: blank");
     EXPECT_EQ(said(d.control("UserScore(0)")), "Total, you: 20");
     EXPECT_EQ(said(d.control("NextRound")), "Click for Next Round");
+}
+
+// The scoreboard is one table for assistive technology: a row for each round and one for the
+// totals, a column for each side, every cell with its row and column headers. Its cells are
+// not loose lines of the dice table beside the message lines, which a screen reader would read
+// out all together as the table takes the focus; what the table says besides its lines is
+// the totals.
+TEST(TableAccessibility, TheScoreboardIsOneTableOfRoundsAndSides) {
+    MatchDriver d;
+    QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(d.screen);
+    QAccessibleInterface* board = nullptr;
+    QStringList loose;
+    QStringList looseWords;
+    for (int i = 0; i < pane->childCount(); ++i) {
+        QAccessibleInterface* part = pane->child(i);
+        if (part->role() == QAccessible::Table) {
+            EXPECT_EQ(board, nullptr) << "one table";
+            board = part;
+            continue;
+        }
+        loose.push_back(part->object()->objectName());
+        if (part->role() == QAccessible::StaticText)
+            looseWords.push_back(part->text(QAccessible::Name));
+    }
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->parent(), pane);
+    for (const char* part : {"UserScore(0)", "PCScore(7)", "UserScore(20)", "WinNo(21)", "WinNo(5)",
+                             "Label2", "Label3", "Label5(6)"})
+        EXPECT_FALSE(loose.contains(QLatin1String(part))) << part;
+    for (const char* line : {"Message(1)", "Result3", "Instruction2", "NewGame", "Label1"})
+        EXPECT_TRUE(loose.contains(QLatin1String(line))) << line;
+    EXPECT_TRUE(looseWords.contains("Totals: you 0, PC 0")) << looseWords.join(" | ").toStdString();
+
+    QAccessibleTableInterface* grid = board->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 21);
+    ASSERT_EQ(grid->columnCount(), 2);
+    EXPECT_EQ(grid->columnDescription(0), "YOU");
+    EXPECT_EQ(grid->columnDescription(1), "PC");
+    const auto rowName = [](int row) {
+        return row == 20 ? QStringLiteral("TOTAL") : QStringLiteral("Round %1").arg(row + 1);
+    };
+    for (int row = 0; row < 21; ++row) {
+        EXPECT_EQ(grid->rowDescription(row), rowName(row));
+        for (int column = 0; column < 2; ++column) {
+            QAccessibleInterface* cell = grid->cellAt(row, column);
+            ASSERT_NE(cell, nullptr) << row << "," << column;
+            const int scoreRow = row == 20 ? 0 : row + 1;
+            EXPECT_EQ(
+                cell->object()->objectName(),
+                QStringLiteral("%1(%2)").arg(column == 0 ? "UserScore" : "PCScore").arg(scoreRow));
+            EXPECT_EQ(cell->role(), QAccessible::Cell);
+            EXPECT_EQ(cell->parent(), board);
+            EXPECT_EQ(board->child(board->indexOfChild(cell)), cell);
+            QAccessibleTableCellInterface* place = cell->tableCellInterface();
+            ASSERT_NE(place, nullptr);
+            EXPECT_EQ(place->rowIndex(), row);
+            EXPECT_EQ(place->columnIndex(), column);
+            EXPECT_EQ(place->table(), board);
+            ASSERT_EQ(place->rowHeaderCells().size(), 1);
+            ASSERT_EQ(place->columnHeaderCells().size(), 1);
+            QAccessibleInterface* rowHeader = place->rowHeaderCells().front();
+            EXPECT_EQ(rowHeader->text(QAccessible::Name), rowName(row));
+            EXPECT_EQ(rowHeader->role(), QAccessible::RowHeader);
+            EXPECT_EQ(rowHeader->parent(), board);
+            EXPECT_EQ(place->columnHeaderCells().front()->text(QAccessible::Name),
+                      column == 0 ? "YOU" : "PC");
+        }
+    }
+    EXPECT_EQ(grid->cellAt(21, 0), nullptr);
+    EXPECT_EQ(grid->cellAt(0, 2), nullptr);
+
+    // A round won with two pairs: the cells of round 1 and of the totals say it, and so does
+    // the table besides its lines.
+    ASSERT_TRUE(d.click("NewGame"));
+    ASSERT_TRUE(d.throwOff(kAce, kNine));
+    ASSERT_TRUE(d.playMyTurn({kAce, kAce, kTen, kTen, kNine}, {true, true, true, true, true}, {}));
+    ASSERT_TRUE(
+        d.playPcTurn({kNine, kTen, kJack, kQueen, kAce}, {kNine, kTen, kJack, kQueen, kAce}));
+    ASSERT_TRUE(d.runUntilNextRound());
+    EXPECT_EQ(grid->cellAt(0, 0)->text(QAccessible::Name), "Round 1, you: 4");
+    EXPECT_EQ(grid->cellAt(0, 1)->text(QAccessible::Name), "Round 1, PC: blank");
+    EXPECT_EQ(grid->cellAt(1, 0)->text(QAccessible::Name), "Round 2, you: blank");
+    EXPECT_EQ(grid->cellAt(20, 0)->text(QAccessible::Name), "Total, you: 4");
+    EXPECT_EQ(grid->cellAt(20, 1)->text(QAccessible::Name), "Total, PC: 0");
+    EXPECT_EQ(board->text(QAccessible::Name), "Totals: you 4, PC 0");
+    looseWords.clear();
+    for (int i = 0; i < pane->childCount(); ++i) {
+        if (pane->child(i)->role() == QAccessible::StaticText)
+            looseWords.push_back(pane->child(i)->text(QAccessible::Name));
+    }
+    EXPECT_TRUE(looseWords.contains("Totals: you 4, PC 0")) << looseWords.join(" | ").toStdString();
+    EXPECT_TRUE(looseWords.contains("YOU WIN THIS ROUND")) << looseWords.join(" | ").toStdString();
+    for (const QString& words : looseWords)
+        EXPECT_FALSE(words.startsWith(QLatin1String("Round "))) << words.toStdString();
 }
 
 // The news a screen reader is given: each piece goes to one of the table's two news lines,
@@ -425,7 +520,7 @@ protected:
 
     void open() {
         update_.reset();
-        screen_ = std::make_unique<ScoresScreen>(nullptr, *controls_, MatchDriver::graphics(),
+        screen_ = std::make_unique<ScoresScreen>(nullptr, *controls_, MatchDriver::pictures(),
                                                  clock_, totals_, playerName_, *questions_, path_,
                                                  [] { return QStringLiteral("24/05/2025"); });
         makeAccessible(screen_.get(), AccessibleKind::Pane); // as the screen host shows it

@@ -58,7 +58,7 @@ bool anyHintLine(const std::vector<RecordedLine>& lines) {
 void toMyHold(MatchDriver& d, const Dice& first) {
     ASSERT_TRUE(d.startMatch(kAce, kNine));
     ASSERT_TRUE(d.runUntilCupClickable());
-    ASSERT_EQ(d.state().firstPlayer, Player::Me);
+    ASSERT_EQ(d.state().firstPlayer, Side::Me);
     EXPECT_FALSE(d.screen->hintOffered()) << "before the first throw there is nothing to hold";
     d.scriptFaces(first);
     ASSERT_TRUE(d.click(kCup));
@@ -108,7 +108,7 @@ TEST(TableHint, MarksTheDiceToHoldAndNamesThemWithTheChanceOfWinning) {
     ASSERT_TRUE(d.startMatch(kNine, kAce));
     d.scriptFaces({kAce, kAce, kAce, kAce, kAce}); // the computer stands on them
     ASSERT_TRUE(d.runUntilCupClickable());
-    ASSERT_EQ(d.state().firstPlayer, Player::PC);
+    ASSERT_EQ(d.state().firstPlayer, Side::PC);
     d.scriptFaces({kAce, kNine, kAce, kAce, kAce});
     ASSERT_TRUE(d.click(kCup));
     ASSERT_TRUE(d.runUntilCupClickable());

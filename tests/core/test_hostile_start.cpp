@@ -4,6 +4,7 @@
 
 #include "ShellTestApp.h"
 #include "TestFiles.h"
+#include "WarningCatcher.h"
 
 #include "platform/SoundEffects.h"
 #include "platform/Task.h"
@@ -39,41 +40,7 @@ using testing::fileBytes;
 using testing::countLines;
 using testing::lineIs;
 using testing::ShellTestApp;
-
-// Collects what the program warns about, in place of stderr, while it lives.
-class WarningCatcher {
-public:
-    WarningCatcher() {
-        caught_ = &warnings;
-        previous_ = qInstallMessageHandler(&catchMessage);
-    }
-    ~WarningCatcher() {
-        qInstallMessageHandler(previous_);
-        caught_ = nullptr;
-    }
-    WarningCatcher(const WarningCatcher&) = delete;
-    WarningCatcher& operator=(const WarningCatcher&) = delete;
-
-    QString all() const {
-        QStringList list(warnings.begin(), warnings.end());
-        return list.join(QLatin1Char('|'));
-    }
-
-    int naming(const QString& path) const {
-        return static_cast<int>(std::count_if(warnings.begin(), warnings.end(),
-                                              [&](const QString& w) { return w.contains(path); }));
-    }
-
-    std::vector<QString> warnings;
-
-private:
-    static void catchMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (caught_ && (type == QtWarningMsg || type == QtCriticalMsg))
-            caught_->push_back(text);
-    }
-    static inline std::vector<QString>* caught_ = nullptr;
-    QtMessageHandler previous_ = nullptr;
-};
+using testing::WarningCatcher;
 
 // A build whose publisher offers both links, so that there is something to fall back to.
 const Links kPublisherLinks{QStringLiteral("support@velmora.example.org"),
@@ -183,8 +150,8 @@ TEST(HostileStart, AScoreFileThatIsAFolderOpensEmptyCannotBeWrittenAndIsLeftAlon
     shell.finishAMatchAsAnn(true);
 
     EXPECT_EQ(warnings.naming(folder), 1)
-        << "one warning, naming the path: " << warnings.all().toStdString();
-    for (const QString& warning : warnings.warnings)
+        << "one warning, naming the path: " << warnings.joined().toStdString();
+    for (const QString& warning : warnings.warnings())
         EXPECT_FALSE(warning.contains(QLatin1Char('\n'))) << warning.toStdString();
     EXPECT_TRUE(scoreLineText(shell.lines(), folder, false).contains(QLatin1String("Ann")));
     // The table on screen keeps the result it could not save.
@@ -256,7 +223,7 @@ TEST(HostileStart, AReadOnlyHomeStartsPlaysWarnsAboutTheScoreAndKeepsWhatWasSave
         }
         shell.finishAMatchAsAnn(!permissionsHold);
         EXPECT_EQ(warnings.naming(scorePath), 1)
-            << "one warning, naming the path: " << warnings.all().toStdString();
+            << "one warning, naming the path: " << warnings.joined().toStdString();
         EXPECT_EQ(shell.text("frmScores", "NameList(0)"),
                   permissionsHold ? QStringLiteral("BEA") : QStringLiteral("Ann"));
         EXPECT_TRUE(scoreLineText(shell.lines(), scorePath, false).contains(QLatin1String("Ann")));

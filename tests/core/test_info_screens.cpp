@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "art/PictureStore.h"
 #include "platform/Recorder.h"
 #include "platform/Sound.h"
 #include "platform/TestClock.h"
@@ -8,7 +9,6 @@
 #include "shell/OptionsScreen.h"
 #include "shell/SplashScreen.h"
 #include "shell/SupportScreen.h"
-#include "table/Graphics.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 
@@ -102,10 +102,10 @@ QStringList wordsBetweenTabs(const QString& text) {
 
 class InfoScreensTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { graphics_ = new Graphics; }
+    static void SetUpTestSuite() { store_ = new PictureStore; }
     static void TearDownTestSuite() {
-        delete graphics_;
-        graphics_ = nullptr;
+        delete store_;
+        store_ = nullptr;
     }
 
     InfoScreensTest() {
@@ -117,7 +117,7 @@ protected:
         sound_ = std::make_unique<Sound>(recorder_.get(), std::make_unique<SilentSoundBackend>());
     }
 
-    const Graphics& graphics() const { return *graphics_; }
+    const PictureStore& store() const { return *store_; }
 
     std::vector<QJsonObject> recorded(const QString& ev) const {
         std::vector<QJsonObject> lines;
@@ -150,7 +150,7 @@ protected:
         return found;
     }
 
-    static inline Graphics* graphics_ = nullptr;
+    static inline PictureStore* store_ = nullptr;
     TestClock clock_;
     QBuffer* log_ = nullptr; // owned by the recorder
     std::unique_ptr<Recorder> recorder_;
@@ -182,7 +182,7 @@ protected:
     void open(
         const Links& links, LinkOpener opener = [](const QUrl&) { return true; }) {
         screen_ =
-            std::make_unique<HelpScreen>(nullptr, *controls_, graphics(), links, std::move(opener));
+            std::make_unique<HelpScreen>(nullptr, *controls_, store(), links, std::move(opener));
         browser_ = control<QTextBrowser>(screen_.get(), "RichTextBox1");
         ASSERT_NE(browser_, nullptr);
     }
@@ -274,7 +274,7 @@ TEST_F(InstructionsTest, EveryPictureIsOneOfTheProgramsSmallDice) {
             const QVariant stored = document().resource(QTextDocument::ImageResource, QUrl(name));
             ASSERT_TRUE(stored.canConvert<QPixmap>()) << "missing picture";
             const QPixmap pixmap = stored.value<QPixmap>();
-            EXPECT_EQ(pixmap.cacheKey(), graphics().weeDie(face).cacheKey());
+            EXPECT_EQ(pixmap.cacheKey(), store().weeDie(face).cacheKey());
             EXPECT_EQ(pixmap.deviceIndependentSize().toSize(), QSize(32, 32));
         }
     }
@@ -465,7 +465,7 @@ TEST_F(LinksTest, AnythingElseFallsBackToTheDefaults) {
 class SupportTest : public InfoScreensTest {
 protected:
     void open(Links links, bool openerWorks) {
-        screen_ = std::make_unique<SupportScreen>(nullptr, *controls_, graphics(), links,
+        screen_ = std::make_unique<SupportScreen>(nullptr, *controls_, store(), links,
                                                   [this, openerWorks](const QUrl& url) {
                                                       opened_.push_back(url);
                                                       return openerWorks;
@@ -563,14 +563,14 @@ TEST_F(InfoScreensTest, EnterAndEscapePressOkOnTheAboutBoxOptionsAndSupport) {
         const char* focusOn; // the control holding the focus when the key comes
     };
     const std::vector<Screen> screens{
-        {"frmAbout", [&] { return std::make_unique<AboutBox>(nullptr, *controls_, graphics()); },
+        {"frmAbout", [&] { return std::make_unique<AboutBox>(nullptr, *controls_, store()); },
          SIGNAL(okClicked()), "cmdOK"},
         {"frmOptions",
-         [&] { return std::make_unique<OptionsScreen>(nullptr, *controls_, graphics(), *sound_); },
+         [&] { return std::make_unique<OptionsScreen>(nullptr, *controls_, store(), *sound_); },
          SIGNAL(okClicked()), "Option1(1)"},
         {"frmSupport",
          [&] {
-             return std::make_unique<SupportScreen>(nullptr, *controls_, graphics(), Links{},
+             return std::make_unique<SupportScreen>(nullptr, *controls_, store(), Links{},
                                                     [](const QUrl&) { return true; });
          },
          SIGNAL(returnClicked()), "cmdOK"},
@@ -599,7 +599,7 @@ TEST_F(InfoScreensTest, EnterAndEscapePressOkOnTheAboutBoxOptionsAndSupport) {
 // ---- about box ----------------------------------------------------------------------------
 
 TEST_F(InfoScreensTest, AboutBoxNamesTheProgramVersionAndMaker) {
-    AboutBox about(nullptr, *controls_, graphics());
+    AboutBox about(nullptr, *controls_, store());
     EXPECT_EQ(about.objectName(), QStringLiteral("frmAbout"));
     EXPECT_EQ(about.size(), QSize(324, 176));
     EXPECT_EQ(control<QLabel>(&about, "lblVersion")->text(), QStringLiteral("Version 1.0.4"));
@@ -624,7 +624,7 @@ TEST_F(InfoScreensTest, OptionsShowTheSoundAsItIsAndChangeItAtOnce) {
     for (const bool soundOn : {true, false}) {
         SCOPED_TRACE(soundOn ? "sound on" : "sound off");
         sound_->setOn(soundOn);
-        OptionsScreen options(nullptr, *controls_, graphics(), *sound_);
+        OptionsScreen options(nullptr, *controls_, store(), *sound_);
         options.show();
         auto* off = control<QRadioButton>(&options, "Option1(0)");
         auto* on = control<QRadioButton>(&options, "Option1(1)");
@@ -657,7 +657,7 @@ TEST_F(InfoScreensTest, OptionsShowTheSoundAsItIsAndChangeItAtOnce) {
 // ---- title screen -------------------------------------------------------------------------
 
 TEST_F(InfoScreensTest, TitleScreenLoadsItsCaptionsAndPicturesAndGreetsOnShow) {
-    SplashScreen title(nullptr, *controls_, graphics(), *sound_);
+    SplashScreen title(nullptr, *controls_, store(), *sound_);
     EXPECT_EQ(title.objectName(), QStringLiteral("frmSplash"));
     EXPECT_EQ(lastSet("frmSplash", "lblProductName", "text"),
               QJsonValue(QStringLiteral("Quorvane")));
@@ -718,7 +718,7 @@ QImage shot(QWidget& screen, qreal dpr) {
 }
 
 TEST_F(InfoScreensTest, AboutBoxDrawsItsFrameAndSeparatorAtEveryScale) {
-    AboutBox about(nullptr, *controls_, graphics());
+    AboutBox about(nullptr, *controls_, store());
     about.show();
     for (const qreal dpr : {1.0, 2.0}) {
         SCOPED_TRACE(dpr);
@@ -738,10 +738,10 @@ TEST_F(InfoScreensTest, AboutBoxDrawsItsFrameAndSeparatorAtEveryScale) {
 
 TEST_F(InfoScreensTest, FullSizeScreensFillTheirAreaInGreen) {
     std::vector<std::unique_ptr<QWidget>> screens;
-    screens.push_back(std::make_unique<SplashScreen>(nullptr, *controls_, graphics(), *sound_));
-    screens.push_back(std::make_unique<HelpScreen>(nullptr, *controls_, graphics(), Links{}));
-    screens.push_back(std::make_unique<SupportScreen>(nullptr, *controls_, graphics(), Links{}));
-    screens.push_back(std::make_unique<OptionsScreen>(nullptr, *controls_, graphics(), *sound_));
+    screens.push_back(std::make_unique<SplashScreen>(nullptr, *controls_, store(), *sound_));
+    screens.push_back(std::make_unique<HelpScreen>(nullptr, *controls_, store(), Links{}));
+    screens.push_back(std::make_unique<SupportScreen>(nullptr, *controls_, store(), Links{}));
+    screens.push_back(std::make_unique<OptionsScreen>(nullptr, *controls_, store(), *sound_));
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen->objectName().toStdString());
         EXPECT_EQ(screen->size(), QSize(632, 406));

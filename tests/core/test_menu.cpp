@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShellTestApp.h"
 
+#include "art/PictureStore.h"
 #include "table/GameScreen.h"
-#include "table/Graphics.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -228,10 +228,10 @@ TEST_F(MenuTest, NewGameBeforeTheTableIsOpenOpensItAndStartsWithoutAsking) {
 // A player quick past the title screen leaves pictures that its idle turns had no time to
 // draw; they are all drawn before the first throw can start, never in the middle of one.
 TEST_F(MenuTest, EveryPictureIsReadyBeforeAQuickPlayersFirstThrow) {
-    const Graphics& pictures = shell.app().graphics();
+    const PictureStore& pictures = shell.app().pictures();
     const auto undrawn = [&] {
         QStringList names;
-        for (const QString& name : Graphics::pictureNames())
+        for (const QString& name : PictureStore::pictureNames())
             if (!pictures.isDrawn(name))
                 names << name;
         return names;

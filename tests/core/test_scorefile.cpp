@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "SampleScores.h"
 #include "TestFiles.h"
+#include "WarningCatcher.h"
 #include "scores/ScoreFile.h"
 
 #include "rules/ScoreFormat.h"
@@ -18,39 +20,8 @@ namespace quorvane {
 namespace {
 using testing::fileBytes;
 using testing::putBytes;
-
-// Collects what the code under test warns about, instead of letting it reach stderr.
-class WarningCatcher {
-public:
-    WarningCatcher() : previous_(qInstallMessageHandler(&WarningCatcher::handle)) {
-        caught().clear();
-    }
-    ~WarningCatcher() { qInstallMessageHandler(previous_); }
-    WarningCatcher(const WarningCatcher&) = delete;
-    WarningCatcher& operator=(const WarningCatcher&) = delete;
-
-    static QStringList& caught() {
-        static QStringList messages;
-        return messages;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtWarningMsg)
-            caught().append(message);
-    }
-
-    QtMessageHandler previous_;
-};
-
-ScoreTable sampleTable() {
-    ScoreTable table;
-    table.meGamesWon = "4";
-    table.pcGamesWon = "11";
-    table.rows[0] = {"Zoë, the Great", "03.12.2024", "250"};
-    table.rows[1] = {"PC", "03.12.2024", "180"};
-    return table;
-}
+using testing::sampleTable;
+using testing::WarningCatcher;
 
 class ScoreFileTest : public ::testing::Test {
 protected:
@@ -135,9 +106,9 @@ TEST_F(ScoreFileTest, ReadOnlyFolderFailsAndKeepsTheOldFile) {
     EXPECT_EQ(written.text, QString::fromStdString(writeScoreText(clearedTable())));
     EXPECT_EQ(fileBytes(path), old);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"Quorvane.sco"}) << "no leftovers";
-    ASSERT_EQ(WarningCatcher::caught().size(), 1);
-    EXPECT_TRUE(WarningCatcher::caught().front().contains(path));
-    EXPECT_FALSE(WarningCatcher::caught().front().contains('\n'));
+    ASSERT_EQ(warnings.warnings().size(), 1);
+    EXPECT_TRUE(warnings.warnings().front().contains(path));
+    EXPECT_FALSE(warnings.warnings().front().contains('\n'));
 }
 
 TEST_F(ScoreFileTest, FolderThatCannotBeMadeFailsWithOneWarning) {
@@ -149,8 +120,8 @@ TEST_F(ScoreFileTest, FolderThatCannotBeMadeFailsWithOneWarning) {
     EXPECT_FALSE(written.ok);
     EXPECT_EQ(written.text, QString::fromStdString(writeScoreText(sampleTable())));
     EXPECT_EQ(fileBytes(notAFolder), "I am a file");
-    ASSERT_EQ(WarningCatcher::caught().size(), 1);
-    EXPECT_TRUE(WarningCatcher::caught().front().contains(path));
+    ASSERT_EQ(warnings.warnings().size(), 1);
+    EXPECT_TRUE(warnings.warnings().front().contains(path));
 }
 
 TEST(ScoreFilePath, OverrideWinsElseBesideTheProgram) {

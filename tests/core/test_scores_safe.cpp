@@ -5,8 +5,10 @@
 // Second processes are this test program started again in a child role (runTestChild below)
 // or the game itself; every wait is bounded.
 
+#include "SampleScores.h"
 #include "TestFiles.h"
 #include "WholeProgram.h"
+#include "art/PictureStore.h"
 #include "match/MatchState.h"
 #include "platform/Recorder.h"
 #include "platform/Task.h"
@@ -16,7 +18,6 @@
 #include "scores/NameValidator.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoresScreen.h"
-#include "table/Graphics.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Questions.h"
@@ -31,9 +32,9 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -41,14 +42,17 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -74,10 +78,10 @@ int childScreen(const QString& path) {
     TestClock clock;
     Controls controls(nullptr);
     Questions questions(nullptr, [](const QString&) { return true; });
-    const Graphics graphics(1.0);
+    const PictureStore pictures(1.0);
     MatchTotals totals{childEnv("QUORVANE_CHILD_MY"), childEnv("QUORVANE_CHILD_PC")};
     QString playerName;
-    ScoresScreen screen(nullptr, controls, graphics, clock, totals, playerName, questions, path,
+    ScoresScreen screen(nullptr, controls, pictures, clock, totals, playerName, questions, path,
                         [] { return QString::fromLatin1(kToday); });
     screen.show();
     Task<> update = screen.applyWaitingResult();
@@ -128,13 +132,44 @@ int childSaveLoop(const QString& path) {
         updateScoreFile(path, clearedTable(), [&](ScoreTable& table) { table = tables[i]; });
 }
 
-// Holds the lock beside the file until killed.
+// Holds the score file's own lock, as a save does, until killed.
 int childHoldLock(const QString& path) {
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(5000))
-        return 5;
-    std::cout << "locked" << std::endl;
-    QThread::sleep(60);
+    updateScoreFile(path, clearedTable(), [](ScoreTable&) {
+        std::cout << "locked" << std::endl;
+        QThread::sleep(60);
+    });
+    return 0;
+}
+
+// Saves one match result QUORVANE_CHILD_COUNT times over, each onto the file as it stands.
+int childSaveMany(const QString& path) {
+    const int count = childEnv("QUORVANE_CHILD_COUNT").toInt();
+    int failures = 0;
+    for (int i = 0; i < count; ++i)
+        failures += childSave(path) != 0;
+    return failures == 0 ? 0 : 3;
+}
+
+// Another user at work in a folder the player's link leads into: puts a plain file and a
+// link to QUORVANE_CHILD_TARGET at the path in turn, each in one rename, for up to
+// QUORVANE_CHILD_COUNT rounds or ten seconds. Says "swapping" once it has started.
+int childSwap(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray target = QFile::encodeName(childEnv("QUORVANE_CHILD_TARGET"));
+    const QByteArray link = name + ".swap-link";
+    const QByteArray plain = name + ".swap-plain";
+    const int rounds = childEnv("QUORVANE_CHILD_COUNT").toInt();
+    const QDeadlineTimer deadline(10000);
+    std::cout << "swapping" << std::endl;
+    for (int round = 0; round < rounds && !deadline.hasExpired(); ++round) {
+        ::unlink(link.constData());
+        if (::symlink(target.constData(), link.constData()) != 0 ||
+            ::rename(link.constData(), name.constData()) != 0)
+            return 8;
+        const int fd = ::open(plain.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::close(fd) != 0 || ::rename(plain.constData(), name.constData()) != 0)
+            return 8;
+    }
     return 0;
 }
 
@@ -162,21 +197,16 @@ int runTestChild() {
         return childSaveLoop(path);
     if (role == "hold-lock")
         return childHoldLock(path);
+    if (role == "save-many")
+        return childSaveMany(path);
+    if (role == "swap")
+        return childSwap(path);
     return 7;
 }
 
 namespace quorvane {
 namespace {
-
-ScoreTable sampleTable() {
-    ScoreTable table;
-    table.meGamesWon = "4";
-    table.pcGamesWon = "11";
-    table.rows[0] = {"Zoë 🎲", "03.12.2024", "250"};
-    table.rows[1] = {"PC", "03.12.2024", "180"};
-    table.rows[2] = {"Ann", "04.12.2024", "90"};
-    return table;
-}
+using testing::sampleTable;
 
 QByteArray sampleBytes() {
     return QByteArray::fromStdString(writeScoreText(sampleTable()));
@@ -202,14 +232,14 @@ QProcessEnvironment childEnvironment(const char* role, const QString& path,
 }
 
 ChildRun runChild(const char* role, const QString& path,
-                  const QList<std::pair<QString, QString>>& more = {}) {
+                  const QList<std::pair<QString, QString>>& more = {}, int boundMs = 60000) {
     QProcess child;
     child.setProcessEnvironment(childEnvironment(role, path, more));
     child.start(QCoreApplication::applicationFilePath(), {});
     ChildRun run;
     if (!child.waitForStarted(10000))
         return run;
-    run.finished = child.waitForFinished(60000);
+    run.finished = child.waitForFinished(boundMs);
     if (!run.finished) {
         child.kill();
         child.waitForFinished(5000);
@@ -353,13 +383,13 @@ TEST_F(ScoresSafe, KilledInTheMiddleOfSavesTheFileIsAlwaysWhole) {
 
 class TwoCopies : public ScoresSafe {
 protected:
-    static void SetUpTestSuite() { graphics_ = std::make_unique<Graphics>(1.0); }
-    static void TearDownTestSuite() { graphics_.reset(); }
+    static void SetUpTestSuite() { pictures_ = std::make_unique<PictureStore>(1.0); }
+    static void TearDownTestSuite() { pictures_.reset(); }
 
     // This copy's high-score screen, at the end of a match, waiting for the player's name.
     void openAtTheNameEntry(const QString& my, const QString& pc) {
         totals_ = {my, pc};
-        screen_ = std::make_unique<ScoresScreen>(nullptr, controls_, *graphics_, clock_, totals_,
+        screen_ = std::make_unique<ScoresScreen>(nullptr, controls_, *pictures_, clock_, totals_,
                                                  playerName_, questions_, path_,
                                                  [] { return QString::fromLatin1(kToday); });
         screen_->show();
@@ -387,7 +417,7 @@ protected:
     QString playerName_;
     std::unique_ptr<ScoresScreen> screen_;
     Task<> update_;
-    static inline std::unique_ptr<Graphics> graphics_;
+    static inline std::unique_ptr<PictureStore> pictures_;
 };
 
 TEST_F(TwoCopies, EachCopysResultIsKeptWhenTheOtherSavedMeanwhile) {
@@ -483,8 +513,9 @@ TEST_F(ScoresSafe, AFileThatCannotBeReadIsNeverOverwritten) {
         EXPECT_FALSE(written.ok);
         EXPECT_TRUE(written.error.contains(QLatin1String("cannot be read")));
     } else {
-        // The folder must let the other user in, and replace files in it.
-        ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFile::Permissions(0x7777)));
+        // The other user's own folder and file, which that user may write but not read.
+        for (const QString& mine : {dir_.path(), path_})
+            ASSERT_EQ(::chown(QFile::encodeName(mine).constData(), 65534, 65534), 0);
         QProcess child;
         child.setProcessEnvironment(childEnvironment("screen", path_,
                                                      {{"QUORVANE_CHILD_MY", "300"},
@@ -571,25 +602,345 @@ TEST_F(ScoresSafe, ScoresAreKeptBesideTheProgramOnlyInAFolderOfThePlayersOwn) {
     EXPECT_NE(defaultScoreFilePath(program), beside);
 }
 
-TEST_F(ScoresSafe, OnlyTheGamesOwnStaleTemporariesAreRemoved) {
-    putBytes(path_, sampleBytes());
-    const QStringList old{"Quorvane.sco.aB3xY9", "Quorvane.sco.000000",
-                          "Quorvane.sco.lock.rmlock.rmlock"};
-    const QStringList kept{"Quorvane.sco.lock", "Quorvane.sco.toolong1", "Quorvane.sco.ab-123",
-                           "Other.sco.aB3xY9", "fresh"};
-    for (const QString& name : old + kept) {
-        putBytes(dir_.filePath(name), "x");
-        if (name != QLatin1String("fresh")) {
-            const timeval ages[2] = {{1000, 0}, {1000, 0}};
-            ASSERT_EQ(::utimes(QFile::encodeName(dir_.filePath(name)).constData(), ages), 0);
+// A file of some age, as a save killed long ago or the player's own older work would be.
+void putOldFile(const QString& path, const QByteArray& bytes) {
+    putBytes(path, bytes);
+    const timeval ages[2] = {{1000, 0}, {1000, 0}};
+    ASSERT_EQ(::utimes(QFile::encodeName(path).constData(), ages), 0);
+}
+
+TEST_F(ScoresSafe, TheStartRemovesOnlyTheGamesOwnStaleTemporaries) {
+    // The player's own files beside the scores, named as a person names files, and as an
+    // earlier save named its temporaries: all kept.
+    const QStringList players{"Quorvane.sco.backup",
+                              "Quorvane.sco.before",
+                              "Quorvane.sco.bak001",
+                              "Quorvane.sco.aB3xY9",
+                              "Quorvane.sco.lock.rmlock",
+                              ".Quorvane.sco.quorvane-tmp-short",
+                              "thesis.backup",
+                              "thesis.draft1"};
+    for (const QString& name : players)
+        putOldFile(dir_.filePath(name), "mine");
+    const QString ours = QStringLiteral(".Quorvane.sco.quorvane-tmp-");
+    putOldFile(dir_.filePath(ours + "aB3xY9cD0eF1"), "half a save");
+    putOldFile(dir_.filePath(".thesis.quorvane-tmp-000000000000"), "half a save");
+    putBytes(dir_.filePath(ours + "Fresh1Fresh2"), "a save in progress right now");
+    // Named like one of the game's temporaries, but a link to the player's file, a folder.
+    ASSERT_TRUE(
+        QFile::link(dir_.filePath("Quorvane.sco.backup"), dir_.filePath(ours + "Link00Link00")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(ours + "Folder000000"));
+
+    struct Case {
+        const char* scoreFile;
+        int removed;
+        const char* gone;
+    };
+    const Case cases[] = {
+        {"Quorvane.sco", 1, ".Quorvane.sco.quorvane-tmp-aB3xY9cD0eF1"},
+        {"thesis", 1, ".thesis.quorvane-tmp-000000000000"},
+        {"Quorvane.sco", 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scoreFile);
+        EXPECT_EQ(removeStaleTemporaries(dir_.filePath(c.scoreFile)), c.removed);
+        if (c.gone) {
+            EXPECT_FALSE(QFileInfo::exists(dir_.filePath(c.gone)));
+        }
+        for (const QString& name : players)
+            EXPECT_EQ(fileBytes(dir_.filePath(name)), "mine") << name.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(dir_.filePath(ours + "Fresh1Fresh2")));
+        EXPECT_TRUE(QFileInfo(dir_.filePath(ours + "Link00Link00")).isSymLink());
+        EXPECT_TRUE(QFileInfo(dir_.filePath(ours + "Folder000000")).isDir());
+    }
+}
+
+// Another user's link named like the score file, into the player's folder: the clean-up
+// never reaches through it.
+TEST_F(ScoresSafe, TheCleanUpNeverFollowsAnotherUsersLink) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a link to another user needs root";
+    const QString reports = dir_.filePath(QStringLiteral("reports"));
+    ASSERT_TRUE(QDir().mkpath(reports));
+    const QString ours = QStringLiteral(".report.quorvane-tmp-aB3xY9cD0eF1");
+    putOldFile(QDir(reports).filePath(ours), "the player's");
+    putOldFile(QDir(reports).filePath("report.backup"), "the player's");
+    ASSERT_TRUE(QFile::link(QDir(reports).filePath("report"), path_));
+    ASSERT_EQ(::lchown(QFile::encodeName(path_).constData(), 65534, 65534), 0);
+    EXPECT_EQ(removeStaleTemporaries(path_, 0), 0);
+    EXPECT_EQ(fileBytes(QDir(reports).filePath(ours)), "the player's");
+    EXPECT_EQ(fileBytes(QDir(reports).filePath("report.backup")), "the player's");
+}
+
+// ---- shared folders and other users --------------------------------------------------------
+
+// The second user of these tests: nobody.
+constexpr uid_t kOtherUser = 65534;
+constexpr gid_t kOtherGroup = 65534;
+
+void giveToOtherUser(const QString& path) {
+    ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), kOtherUser, kOtherGroup), 0)
+        << path.toStdString();
+}
+
+void setMode(const QString& path, mode_t mode) {
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+void makeLink(const QString& target, const QString& link) {
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
+              0)
+        << link.toStdString();
+}
+
+// A home of the player's and a shared folder beside it, the player's .bashrc in the home.
+class SharedFolders : public ScoresSafe {
+protected:
+    void SetUp() override {
+        ScoresSafe::SetUp();
+        ASSERT_TRUE(QDir(dir_.path()).mkpath("home") && QDir(dir_.path()).mkpath("shared"));
+        home_ = dir_.filePath("home");
+        shared_ = dir_.filePath("shared");
+        victim_ = QDir(home_).filePath(".bashrc");
+        putBytes(victim_, kVictim);
+    }
+    static constexpr const char* kVictim = "alias ls='ls --color'\n";
+    QString home_;
+    QString shared_;
+    QString victim_;
+};
+
+TEST_F(SharedFolders, ASaveGoesOnlyWhereNoOneElseCanChangeTheWay) {
+    struct Case {
+        const char* what;
+        bool needsRoot;
+        // Lays the folders out; returns the path the game is given.
+        std::function<void()> build;
+        const char* given;   // relative to the test's folder
+        const char* written; // the file that takes the save, or null: refused
+        const char* reason;  // part of the refusal
+    };
+    const QString& home = home_;
+    const QString& shared = shared_;
+    const QString& victim = victim_;
+    const auto playersLinkIntoShared = [&] {
+        makeLink(QDir(shared).filePath("Quorvane.sco"), QDir(home).filePath("Quorvane.sco"));
+    };
+    // The player's link into the shared folder, where the name is another user's link to
+    // the player's .bashrc, or the player's own file.
+    const auto linkedInto = [&](mode_t mode, bool othersLink) {
+        return [&, mode, othersLink] {
+            setMode(shared, mode);
+            playersLinkIntoShared();
+            const QString there = QDir(shared).filePath("Quorvane.sco");
+            if (othersLink) {
+                makeLink(victim, there);
+                giveToOtherUser(there);
+            } else {
+                putBytes(there, sampleBytes());
+            }
+        };
+    };
+    const Case cases[] = {
+        {"another user's link in a world-writable folder", true, linkedInto(0777, true),
+         "home/Quorvane.sco", nullptr, "can be changed by other users"},
+        {"the player's own file in a world-writable folder", false, linkedInto(0777, false),
+         "home/Quorvane.sco", nullptr, "can be changed by other users"},
+        {"another user's link in a sticky folder", true, linkedInto(01777, true),
+         "home/Quorvane.sco", nullptr, "it is a link that belongs to someone else"},
+        {"the player's own file in a sticky folder", false, linkedInto(01777, false),
+         "home/Quorvane.sco", "shared/Quorvane.sco", nullptr},
+        {"another user's folder on the way", true,
+         [&] {
+             giveToOtherUser(shared);
+             playersLinkIntoShared();
+         },
+         "home/Quorvane.sco", nullptr, "belongs to someone else"},
+        {"a chain of the player's links", false,
+         [&] {
+             putBytes(QDir(home).filePath("real.sco"), sampleBytes());
+             makeLink("real.sco", QDir(home).filePath("b"));
+             makeLink(QDir(home).filePath("b"), QDir(home).filePath("a"));
+         },
+         "home/a", "home/real.sco", nullptr},
+        {"another user's link in the middle of a chain", true,
+         [&] {
+             makeLink(victim, QDir(home).filePath("b"));
+             giveToOtherUser(QDir(home).filePath("b"));
+             makeLink("b", QDir(home).filePath("a"));
+         },
+         "home/a", nullptr, "a link that belongs to someone else"},
+        {"another user's link to a folder on the way", true,
+         [&] {
+             makeLink(shared, QDir(home).filePath("scores"));
+             giveToOtherUser(QDir(home).filePath("scores"));
+         },
+         "home/scores/Quorvane.sco", nullptr, "the link"},
+        {"a loop of links", false,
+         [&] {
+             makeLink("b", QDir(home).filePath("a"));
+             makeLink("a", QDir(home).filePath("b"));
+         },
+         "home/a", nullptr, "Too many levels of symbolic links"},
+        {"a link to a folder of the player's on the way", false,
+         [&] { makeLink(shared, QDir(home).filePath("scores")); }, "home/scores/Quorvane.sco",
+         "shared/Quorvane.sco", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && ::geteuid() != 0)
+            continue; // only root can give a file to another user
+        for (const char* name : {"home/Quorvane.sco", "home/a", "home/b", "home/real.sco",
+                                 "home/scores", "shared/Quorvane.sco"})
+            QFile::remove(dir_.filePath(name));
+        putBytes(victim_, kVictim);
+        setMode(shared_, 0755);
+        ASSERT_EQ(::chown(QFile::encodeName(shared_).constData(), ::geteuid(), ::getegid()), 0);
+        c.build();
+        if (HasFatalFailure())
+            return;
+        const ScoreFileWrite written = updateScoreFile(dir_.filePath(c.given), clearedTable(),
+                                                       [](ScoreTable& t) { t.meGamesWon = "7"; });
+        EXPECT_EQ(fileBytes(victim_), kVictim) << "the player's .bashrc is untouched";
+        EXPECT_EQ(written.ok, c.written != nullptr) << written.error.toStdString();
+        if (c.written) {
+            EXPECT_EQ(readScoreFile(dir_.filePath(c.written)).meGamesWon, "7");
+            EXPECT_EQ(readScoreFile(dir_.filePath(c.given)).meGamesWon, "7");
+        } else {
+            EXPECT_TRUE(written.error.contains(QLatin1String(c.reason)))
+                << written.error.toStdString();
+            EXPECT_EQ(scorePathProblem(dir_.filePath(c.given)), written.error);
         }
     }
-    putBytes(dir_.filePath("Quorvane.sco.Fresh1"), "x"); // a save in progress right now
-    EXPECT_EQ(removeStaleTemporaries(path_), 3);
-    for (const QString& name : old)
-        EXPECT_FALSE(QFileInfo::exists(dir_.filePath(name))) << name.toStdString();
-    for (const QString& name : kept + QStringList{"Quorvane.sco.Fresh1", "Quorvane.sco"})
-        EXPECT_TRUE(QFileInfo::exists(dir_.filePath(name))) << name.toStdString();
+}
+
+// Another user swaps the name the player's link leads to between a plain file and a link to
+// the player's .bashrc as fast as it can, while the player saves again and again.
+TEST_F(SharedFolders, ARacingSwapperNeverGetsASaveOntoThePlayersFile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "running the swapper as another user needs root";
+    setMode(dir_.path(), 0755);
+    setMode(shared_, 0777);
+    makeLink(QDir(shared_).filePath("Quorvane.sco"), QDir(home_).filePath("Quorvane.sco"));
+    QProcess swapper;
+    swapper.setProcessEnvironment(childEnvironment("swap", QDir(shared_).filePath("Quorvane.sco"),
+                                                   {{"QUORVANE_CHILD_TARGET", victim_},
+                                                    {"QUORVANE_CHILD_COUNT", "200000"},
+                                                    {"HOME", shared_},
+                                                    {"XDG_RUNTIME_DIR", shared_}}));
+    swapper.setChildProcessModifier([] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherGroup) != 0 || ::setuid(kOtherUser) != 0)
+            ::_exit(9);
+    });
+    swapper.start(QCoreApplication::applicationFilePath(), {});
+    ASSERT_TRUE(swapper.waitForStarted(10000));
+    if (!swapper.waitForReadyRead(30000))
+        GTEST_SKIP() << "the test program cannot run as another user here";
+    int saves = 0;
+    for (; saves < 300 && swapper.state() == QProcess::Running; ++saves) {
+        updateScoreFile(QDir(home_).filePath("Quorvane.sco"), clearedTable(),
+                        [](ScoreTable& t) { t.meGamesWon = "7"; });
+        ASSERT_EQ(fileBytes(victim_), kVictim) << "save " << saves << " wrote onto .bashrc";
+    }
+    EXPECT_GE(saves, 50) << "the swapper stopped early: "
+                         << swapper.readAllStandardError().constData();
+    swapper.kill();
+    swapper.waitForFinished(10000);
+}
+
+// Two copies of the game save over and over at once, one through a link, one by the file's
+// own name: every result of both is in the file.
+TEST_F(ScoresSafe, TwoCopiesThroughTwoNamesOfOneFileLoseNothing) {
+    putBytes(path_, QByteArray::fromStdString(writeScoreText(clearedTable())));
+    const QString alias = dir_.filePath(QStringLiteral("alias.sco"));
+    makeLink(path_, alias);
+    constexpr int kSaves = 30;
+    const QList<std::pair<QString, QString>> result{
+        {"QUORVANE_CHILD_MY", "90"},
+        {"QUORVANE_CHILD_PC", "10"},
+        {"QUORVANE_CHILD_NAME", "Ann"},
+        {"QUORVANE_CHILD_COUNT", QString::number(kSaves)}};
+    std::array<QProcess, 2> copies;
+    for (int i = 0; i < 2; ++i) {
+        copies[i].setProcessEnvironment(childEnvironment("save-many", i ? alias : path_, result));
+        copies[i].start(QCoreApplication::applicationFilePath(), {});
+    }
+    for (QProcess& copy : copies) {
+        ASSERT_TRUE(copy.waitForFinished(120000));
+        EXPECT_EQ(copy.exitCode(), 0) << copy.readAllStandardError().constData();
+    }
+    EXPECT_EQ(readScoreFile(path_).meGamesWon, std::to_string(2 * kSaves));
+    EXPECT_TRUE(QFileInfo(alias).isSymLink());
+    EXPECT_EQ(leftovers(dir_.path()), QStringList{"alias.sco"});
+}
+
+// Whatever stands where the lock goes: the save is refused at once, with the lock file named
+// and what to do, and the thing is left as it was; a lock of the player's own that a dead copy
+// left is taken over.
+TEST_F(ScoresSafe, TheLockNeverBlocksAndSaysWhatStandsInItsWay) {
+    const QString lock = path_ + QStringLiteral(".lock");
+    const QString fifo = dir_.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct Case {
+        const char* what;
+        bool needsRoot;
+        std::function<void()> plant;
+        const char* said; // null: the save goes through
+    };
+    const Case cases[] = {
+        {"a FIFO", false,
+         [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0); },
+         "it is a pipe, not a file; remove it"},
+        {"a link to a FIFO", false, [&] { makeLink(fifo, lock); },
+         "it is a link, not a file; remove it"},
+        {"a link to /dev/zero", false, [&] { makeLink("/dev/zero", lock); },
+         "it is a link, not a file; remove it"},
+        {"a dangling link", false, [&] { makeLink(dir_.filePath("nothing"), lock); },
+         "it is a link, not a file; remove it"},
+        {"a folder", false, [&] { ASSERT_TRUE(QDir().mkpath(lock)); },
+         "it is a folder, not a file; remove it"},
+        {"another user's lock, its copy dead", true,
+         [&] {
+             putBytes(lock, "4000000\nQuorvane\nother-host\n");
+             giveToOtherUser(lock);
+         },
+         "belongs to another user; ask them or the administrator to remove it"},
+        {"the player's own lock, its copy dead", false,
+         [&] { putBytes(lock, "4000000\nQuorvane\nthis-host\n"); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && ::geteuid() != 0)
+            continue;
+        QFile::remove(lock);
+        QDir(lock).removeRecursively();
+        putBytes(path_, sampleBytes());
+        c.plant();
+        struct stat before {};
+        ASSERT_EQ(::lstat(QFile::encodeName(lock).constData(), &before), 0);
+        const ChildRun run = runChild("save", path_,
+                                      {{"QUORVANE_CHILD_MY", "300"},
+                                       {"QUORVANE_CHILD_PC", "20"},
+                                       {"QUORVANE_CHILD_NAME", "Cy"}},
+                                      20000);
+        ASSERT_TRUE(run.finished) << "the save hung on the lock";
+        if (!c.said) {
+            EXPECT_EQ(run.exitCode, 0) << run.errLines.join('|').toStdString();
+            EXPECT_EQ(readScoreFile(path_).rows[0].name, "Cy");
+            EXPECT_FALSE(QFileInfo::exists(lock));
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_EQ(fileBytes(path_), sampleBytes());
+        ASSERT_EQ(run.errLines.size(), 1) << run.errLines.join('|').toStdString();
+        EXPECT_TRUE(run.errLines.front().contains(lock) &&
+                    run.errLines.front().contains(QLatin1String(c.said)))
+            << run.errLines.front().toStdString();
+        struct stat after {};
+        ASSERT_EQ(::lstat(QFile::encodeName(lock).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "left where it was";
+        EXPECT_EQ(after.st_mode, before.st_mode);
+    }
 }
 
 // ---- the name box --------------------------------------------------------------------------
@@ -736,7 +1087,7 @@ TEST(WholeProgramSafety, HelpNeedsNoDisplayAndQtsOwnOptionsAreTaken) {
     }
     // With an old temporary of a killed save beside the scores, which the start removes.
     const QString scores = home.filePath(QStringLiteral("Quorvane.sco"));
-    const QString stale = scores + QStringLiteral(".Ab12Cd");
+    const QString stale = home.filePath(QStringLiteral(".Quorvane.sco.quorvane-tmp-Ab12Cd34Ef56"));
     putBytes(stale, "half a save");
     const timeval ages[2] = {{1000, 0}, {1000, 0}};
     ASSERT_EQ(::utimes(QFile::encodeName(stale).constData(), ages), 0);
@@ -763,7 +1114,10 @@ TEST(WholeProgramSafety, ARecordingThatCannotBeWrittenStopsAndTheGameGoesOn) {
     ASSERT_TRUE(home.isValid());
     const QString fifo = home.filePath(QStringLiteral("pipe"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    for (const QString& target : {fifo, QStringLiteral("/dev/full")}) {
+    // A real file-size limit far below what the recording, and the sound library's shared
+    // memory, need: the game is not killed, and says why it is silent if it is.
+    const QString limited = home.filePath(QStringLiteral("limited.jsonl"));
+    for (const QString& target : {fifo, QStringLiteral("/dev/full"), limited}) {
         SCOPED_TRACE(target.toStdString());
         // The reader is there before the game opens the pipe.
         int reader = -1;
@@ -773,6 +1127,13 @@ TEST(WholeProgramSafety, ARecordingThatCannotBeWrittenStopsAndTheGameGoesOn) {
         }
         QProcess game;
         game.setProcessEnvironment(gameEnvironment(home.path()));
+        if (target == limited) {
+            game.setChildProcessModifier([] {
+                const rlimit bytes{200, 200};
+                if (::setrlimit(RLIMIT_FSIZE, &bytes) != 0)
+                    ::_exit(6);
+            });
+        }
         game.start(QStringLiteral(QUORVANE_BINARY),
                    {"--record", target, "--score-file", home.filePath("Quorvane.sco")});
         ASSERT_TRUE(game.waitForStarted(10000));
@@ -793,7 +1154,7 @@ TEST(WholeProgramSafety, ARecordingThatCannotBeWrittenStopsAndTheGameGoesOn) {
             // The very first line fails: the game says so and is still there.
             EXPECT_TRUE(waitFor(game, [&] {
                 errors += gameErrors(game);
-                return !errors.isEmpty();
+                return errors.join('|').contains(QLatin1String("the recording stopped"));
             })) << "no word of the stopped recording";
             QThread::msleep(300);
             EXPECT_EQ(game.state(), QProcess::Running) << "the game goes on";
@@ -801,32 +1162,136 @@ TEST(WholeProgramSafety, ARecordingThatCannotBeWrittenStopsAndTheGameGoesOn) {
         // Closing writes the last lines, into the pipe nobody reads any more.
         game.terminate();
         ASSERT_TRUE(game.waitForFinished(30000));
-        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "not killed by SIGPIPE";
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "not killed by SIGPIPE or SIGXFSZ";
         EXPECT_EQ(game.exitCode(), 0);
         errors += gameErrors(game);
+        // Under the limit, a machine where no audio output opens hears why it is silent.
+        if (target == limited && errors.size() == 2) {
+            EXPECT_TRUE(errors.front().contains(QLatin1String("the game plays silent")))
+                << errors.front().toStdString();
+            errors.removeFirst();
+        }
         ASSERT_EQ(errors.size(), 1) << errors.join('|').toStdString();
         EXPECT_TRUE(errors.front().contains(QLatin1String("the recording stopped")));
+        if (target == limited) {
+            EXPECT_LE(fileBytes(limited).size(), 200);
+        }
     }
 }
 
-TEST(WholeProgramSafety, SettingsThatCannotBeSavedAreReported) {
+// Settings that are not a plain file, or whose lock is not: the game starts on the defaults,
+// says so in one line, and ends when asked. Settings that cannot be saved are reported; a save
+// that works says nothing, even over a line the settings could not read, and a link of the
+// player's keeps pointing at the file rewritten.
+TEST(WholeProgramSafety, SettingsNeverBlockTheGameAndOnlyAFailedSaveIsReported) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString& settings)> plant;
+        const char* said; // the one line on stderr, or null: none
+    };
+    const auto fifo = [](const QString& path) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    };
+    const Case cases[] = {
+        {"the settings file is a FIFO", [&](const QString& settings) { fifo(settings); },
+         "is a pipe, not a file; the game uses the default settings"},
+        {"the settings lock is a FIFO", [&](const QString& settings) { fifo(settings + ".lock"); },
+         "is a pipe, not a file; the game uses the default settings"},
+        {"the settings lock is a link to /dev/zero",
+         [](const QString& settings) { makeLink("/dev/zero", settings + ".lock"); },
+         "is a link, not a file; the game uses the default settings"},
+        {"the settings file is a folder",
+         [](const QString& settings) { ASSERT_TRUE(QDir().mkpath(settings)); },
+         "is a folder, not a file; the game uses the default settings"},
+        {"the settings folder is a file",
+         [](const QString& settings) {
+             QDir(QFileInfo(settings).path()).removeRecursively();
+             putBytes(QFileInfo(settings).path(), "a file where the settings folder should be");
+         },
+         "cannot save the settings"},
+        {"a line the settings cannot read",
+         [](const QString& settings) {
+             putBytes(settings, "[Settings]\nMainLeft=1500\n\x01\xff garbage without a key\n");
+         },
+         nullptr},
+        {"the player's link to the settings",
+         [](const QString& settings) {
+             putBytes(settings + ".real", "[Settings]\nMainLeft=1500\n");
+             makeLink(settings + ".real", settings);
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(QDir().mkpath(home.filePath("config/Quorvane")));
+        const QString settings = home.filePath(QStringLiteral("config/Quorvane/Quorvane.conf"));
+        c.plant(settings);
+        struct stat planted {};
+        ::lstat(QFile::encodeName(settings).constData(), &planted);
+        const QString recording = home.filePath(QStringLiteral("run.jsonl"));
+        QProcess game;
+        game.setProcessEnvironment(gameEnvironment(home.path()));
+        game.start(QStringLiteral(QUORVANE_BINARY),
+                   {"--record", recording, "--score-file", home.filePath("Quorvane.sco")});
+        ASSERT_TRUE(game.waitForStarted(10000));
+        const bool up =
+            waitFor(game, [&] { return recordingShows(recording, "\"name\":\"title\""); });
+        game.terminate();
+        if (!game.waitForFinished(30000)) {
+            game.kill();
+            game.waitForFinished(10000);
+            ADD_FAILURE() << "the game did not end when asked";
+            continue;
+        }
+        EXPECT_TRUE(up) << "the game never showed its title";
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game.exitCode(), 0);
+        const QStringList errors = gameErrors(game);
+        if (c.said) {
+            ASSERT_EQ(errors.size(), 1) << errors.join('|').toStdString();
+            EXPECT_TRUE(errors.front().contains(QLatin1String(c.said)))
+                << errors.front().toStdString();
+            struct stat after {};
+            ::lstat(QFile::encodeName(settings).constData(), &after);
+            EXPECT_EQ(after.st_mode, planted.st_mode) << "left as it was";
+        } else {
+            EXPECT_EQ(errors, QStringList{});
+            QSettings saved(settings, QSettings::IniFormat);
+            EXPECT_NE(saved.value("Settings/MainLeft").toString(), QString())
+                << "the position is saved";
+            EXPECT_EQ(QFileInfo(settings).isSymLink(), S_ISLNK(planted.st_mode));
+        }
+    }
+}
+
+// Without any display: one line that says so, status 1, and nothing touched: the recording
+// named on the command line keeps what it held, and the old temporary beside the scores stays.
+TEST(WholeProgramSafety, WithoutADisplayTheGameSaysSoAndTouchesNothing) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    ASSERT_TRUE(QDir().mkpath(home.filePath("config")));
-    putBytes(home.filePath("config/Quorvane"), "a file where the settings folder should be");
-    const QString recording = home.filePath(QStringLiteral("run.jsonl"));
+    const QString recording = home.filePath(QStringLiteral("last.jsonl"));
+    putBytes(recording, "an earlier recording\n");
+    const QString stale = home.filePath(QStringLiteral(".Quorvane.sco.quorvane-tmp-Ab12Cd34Ef56"));
+    putOldFile(stale, "half a save");
+    QProcessEnvironment environment = gameEnvironment(home.path());
+    for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(display));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     QProcess game;
-    game.setProcessEnvironment(gameEnvironment(home.path()));
+    game.setProcessEnvironment(environment);
     game.start(QStringLiteral(QUORVANE_BINARY),
                {"--record", recording, "--score-file", home.filePath("Quorvane.sco")});
-    ASSERT_TRUE(game.waitForStarted(10000));
-    ASSERT_TRUE(waitFor(game, [&] { return recordingShows(recording, "\"name\":\"title\""); }));
-    game.terminate();
     ASSERT_TRUE(game.waitForFinished(30000));
-    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 1);
     const QStringList errors = gameErrors(game);
     ASSERT_EQ(errors.size(), 1) << errors.join('|').toStdString();
-    EXPECT_TRUE(errors.front().contains(QLatin1String("cannot save the settings")));
+    EXPECT_TRUE(errors.front().contains(QLatin1String("needs a display")))
+        << errors.front().toStdString();
+    EXPECT_EQ(fileBytes(recording), "an earlier recording\n");
+    EXPECT_TRUE(QFileInfo::exists(stale));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "art/PictureStore.h"
 #include "match/MatchState.h"
 #include "platform/Recorder.h"
 #include "platform/Task.h"
@@ -6,7 +7,6 @@
 #include "rules/ScoreTable.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoresScreen.h"
-#include "table/Graphics.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Questions.h"
@@ -60,8 +60,8 @@ ScoreTable tableOf(const std::vector<int>& scores, std::string me = "0", std::st
 class ScoresScreenTest : public ::testing::Test {
 protected:
     // Drawing the picture store takes a while; one serves every test.
-    static void SetUpTestSuite() { graphics_ = std::make_unique<Graphics>(1.0); }
-    static void TearDownTestSuite() { graphics_.reset(); }
+    static void SetUpTestSuite() { pictures_ = std::make_unique<PictureStore>(1.0); }
+    static void TearDownTestSuite() { pictures_.reset(); }
 
     ScoresScreenTest() {
         auto buffer = std::make_unique<QBuffer>();
@@ -95,7 +95,7 @@ protected:
         update_.reset();
         screen_.reset();
         screen_ =
-            std::make_unique<ScoresScreen>(nullptr, *controls_, *graphics_, clock_, totals_,
+            std::make_unique<ScoresScreen>(nullptr, *controls_, *pictures_, clock_, totals_,
                                            playerName_, *questions_, path_, [] { return kToday; });
         screen_->show();
         update_ = screen_->applyWaitingResult();
@@ -193,7 +193,7 @@ protected:
     std::unique_ptr<Questions> questions_;
     bool answerYes_ = true;
     std::vector<QString> asked_;
-    static inline std::unique_ptr<Graphics> graphics_;
+    static inline std::unique_ptr<PictureStore> pictures_;
     MatchTotals totals_;
     QString playerName_;
     std::unique_ptr<ScoresScreen> screen_;

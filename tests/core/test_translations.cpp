@@ -20,9 +20,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -73,9 +77,28 @@ TEST(TranslationChoice, TheFirstLanguageSpokenWinsAndEnglishEndsTheSearch) {
         EXPECT_EQ(str(chooseLanguage(c.wanted, spoken)), str(c.chosen)) << str(c.wanted.join(':'));
 }
 
+TEST(TranslationChoice, ARegionsCatalogueServesItsRegionFirstAndItsLanguageElse) {
+    const QStringList spoken{QStringLiteral("de"), QStringLiteral("pt_BR")};
+    const struct {
+        QStringList wanted;
+        QString chosen;
+    } cases[] = {
+        {{QStringLiteral("pt-BR")}, QStringLiteral("pt_BR")},
+        {{QStringLiteral("pt_BR.UTF-8")}, QStringLiteral("pt_BR")},
+        // Closer than English for a speaker of Portuguese from anywhere.
+        {{QStringLiteral("pt-PT")}, QStringLiteral("pt_BR")},
+        {{QStringLiteral("pt")}, QStringLiteral("pt_BR")},
+        // A region the program does not know keeps to the language's own catalogue.
+        {{QStringLiteral("de-CH")}, QStringLiteral("de")},
+        {{QStringLiteral("en-BR"), QStringLiteral("pt-BR")}, QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(str(chooseLanguage(c.wanted, spoken)), str(c.chosen)) << str(c.wanted.join(':'));
+}
+
 TEST(TranslationChoice, ThePlayerSeesEnglishWhereNoCatalogueMatches) {
-    const Translations italian({QStringLiteral("it-IT")});
-    EXPECT_TRUE(italian.language().isEmpty());
+    const Translations japanese({QStringLiteral("ja-JP")});
+    EXPECT_TRUE(japanese.language().isEmpty());
     EXPECT_EQ(str(MatchText::tr("PC'S TURN")), "PC'S TURN");
     EXPECT_EQ(str(localizedResource(QStringLiteral(":/quorvane/instructions.html"))),
               ":/quorvane/instructions.html");
@@ -166,32 +189,42 @@ TEST(TranslationCatalogues, EveryMessageIsFinishedAndKeepsItsPlaceholders) {
 
 // ---- The English game is unchanged ---------------------------------------------------------
 
-QString latin(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-TEST(TranslationMatchTexts, InEnglishTheyReadExactlyAsTheRulesWriteThem) {
+TEST(TranslationMatchTexts, InEnglishTheyReadAsTheTableHasAlwaysShownThem) {
+    const std::array<const char*, 6> faces{"A NINE",  "A TEN",  "A JACK",
+                                           "A QUEEN", "A KING", "AN ACE"};
+    const std::array<const char*, 6> names{"NINE", "TEN", "JACK", "QUEEN", "KING", "ACE"};
     for (int face = kNine; face <= kAce; ++face) {
-        EXPECT_EQ(str(faceWithArticle(face)),
-                  std::string(faceArticle(face)) + std::string(faceName(face)));
+        EXPECT_EQ(str(faceWithArticle(face)), faces[face - 1]);
+        EXPECT_EQ(str(faceNameText(face)), names[face - 1]);
     }
-    for (const int points : {50, 25, 20, 15, 10, 4, 2, 1})
-        EXPECT_EQ(str(handText(points)), std::string(handName(points)));
-    for (int round = 1; round <= 20; ++round)
-        EXPECT_EQ(str(roundText(round)), roundLine(round));
-    for (const Winner winner : {Winner::Me, Winner::PC, Winner::None}) {
-        for (const int points : {1, 2, 4, 10, 15, 20, 25, 50}) {
-            const RoundLines lines = roundLines(winner, points);
-            const RoundTexts english = roundTexts(winner, points);
-            EXPECT_EQ(str(lines.result3), english.result3);
-            EXPECT_EQ(str(lines.result4), english.result4) << points;
-        }
-    }
-    for (const MatchOutcome outcome :
-         {MatchOutcome::MeWins, MatchOutcome::PCWins, MatchOutcome::Drawn})
-        EXPECT_EQ(matchText(outcome), latin(matchLine(outcome)));
+    EXPECT_EQ(faceNameText(0), QString());
+    const std::pair<Category, const char*> hands[] = {{Category::FiveOfAKind, "FIVE OF A KIND"},
+                                                      {Category::FourOfAKind, "FOUR OF A KIND"},
+                                                      {Category::FullHouse, "A FULL HOUSE"},
+                                                      {Category::Straight, "A STRAIGHT"},
+                                                      {Category::ThreeOfAKind, "THREE OF A KIND"},
+                                                      {Category::TwoPairs, "TWO PAIRS"},
+                                                      {Category::OnePair, "ONE PAIR"},
+                                                      {Category::AceHigh, "AN ACE"},
+                                                      {Category::None, ""}};
+    for (const auto& [category, name] : hands)
+        EXPECT_EQ(str(handText(category)), name);
     EXPECT_EQ(str(roundText(7)), "ROUND  7");
-    EXPECT_EQ(str(roundLines(Winner::PC, 25).result4), "SCORE  25 POINTS");
+    EXPECT_EQ(str(roundText(20)), "ROUND  20");
+    const auto lines = [](const RoundOutcome& outcome) {
+        const RoundLines shown = roundLines(outcome);
+        return str(shown.result3) + " / " + str(shown.result4);
+    };
+    EXPECT_EQ(lines({Side::PC, 25}), "PC WINS THIS ROUND / SCORE  25 POINTS");
+    EXPECT_EQ(lines({Side::Me, 1}), "YOU WIN THIS ROUND / SCORE  1 POINTS");
+    EXPECT_EQ(lines({Side::Me, 50}), "YOU WIN THIS ROUND / SCORE  50 POINTS");
+    EXPECT_EQ(lines({}), "DRAWN ROUND / SCORE NO POINTS");
+    EXPECT_EQ(str(matchText(Side::Me)), "*****     YOU  WIN     *****");
+    EXPECT_EQ(str(matchText(Side::PC)), "*****     PC  WINS     *****");
+    EXPECT_EQ(str(matchText(std::nullopt)), "*****    DRAWN GAME    *****");
+    for (const std::optional<Side> winner :
+         {std::optional(Side::Me), std::optional(Side::PC), std::optional<Side>()})
+        EXPECT_EQ(matchText(winner).size(), 28);
 }
 
 // ---- Every screen in every language --------------------------------------------------------
@@ -285,9 +318,9 @@ void readEveryTableText(GameScreen& table, Reading& reading) {
     message(1, MatchText::tr("LET'S SEE WHO GOES FIRST"));
     for (int round = 1; round <= 20; ++round)
         message(1, roundText(round));
-    for (const MatchOutcome outcome :
-         {MatchOutcome::MeWins, MatchOutcome::PCWins, MatchOutcome::Drawn})
-        message(1, matchText(outcome));
+    for (const std::optional<Side> winner :
+         {std::optional(Side::Me), std::optional(Side::PC), std::optional<Side>()})
+        message(1, matchText(winner));
     message(2, MatchText::tr("*****    YOUR  TURN    *****"));
     message(2, MatchText::tr("*****    PC's  TURN    *****"));
     for (int face = kNine; face <= kAce; ++face) {
@@ -301,24 +334,25 @@ void readEveryTableText(GameScreen& table, Reading& reading) {
     message(4, MatchText::tr("YOU MAY GO FIRST"));
     message(4, MatchText::tr("THE SAME - LET'S TRY AGAIN"));
     message(4, MatchText::tr("HOLDING NONE"));
-    for (const int points : {50, 25, 20, 15, 10, 4, 2, 1}) {
+    for (int c = int(Category::AceHigh); c <= int(Category::FiveOfAKind); ++c) {
+        const auto category = static_cast<Category>(c);
         for (int row = 1; row <= 2; ++row) {
-            result(row, MatchText::tr("YOU THREW %1").arg(handText(points)));
-            result(row, MatchText::tr("PC THREW %1").arg(handText(points)));
+            result(row, MatchText::tr("YOU THREW %1").arg(handText(category)));
+            result(row, MatchText::tr("PC THREW %1").arg(handText(category)));
         }
-        for (const Winner winner : {Winner::Me, Winner::PC, Winner::None}) {
-            const RoundLines lines = roundLines(winner, points);
+        for (const std::optional<Side> winner :
+             {std::optional(Side::Me), std::optional(Side::PC), std::optional<Side>()}) {
+            const RoundLines lines = roundLines({winner, pointsOf(category)});
             result(3, lines.result3);
             result(4, lines.result4);
         }
     }
     // A drawn round, in the narrow scoreboard cells.
     put(
-        line("UserScore", 20), [&](const QString& t) { table.setUserScore(20, t); },
-        MatchText::tr("Drawn", "the player's cell of a drawn round"));
+        line("UserScore", 20), [&](const QString&) { table.showRound(20, RoundOutcome{}); },
+        QString());
     put(
-        line("PCScore", 20), [&](const QString& t) { table.setPCScore(20, t); },
-        MatchText::tr("Round", "the computer's cell of a drawn round"));
+        line("PCScore", 20), [](const QString&) {}, QString());
 }
 
 // Opens every screen of the whole program and reads it, with the table's every line and the
@@ -365,6 +399,8 @@ QStringList everyLanguage() {
 TEST(TranslationScreens, EveryTextFitsItsBoxInEveryLanguage) {
     for (const QString& language : everyLanguage()) {
         const Translations speaking({language});
+        // A catalogue the choice of language never picks would be read here in English.
+        ASSERT_EQ(str(speaking.language()), language == u"en" ? "" : str(language));
         const Reading reading = readEverything();
         EXPECT_GT(reading.texts.size(), 150u);
         EXPECT_TRUE(reading.faults.empty()) << str(language) << ", cut or too wide:\n"
@@ -382,7 +418,7 @@ TEST(TranslationScreens, GermanLeavesNothingVisibleInEnglish) {
         QStringLiteral("OK"),       QStringLiteral("PC"),
         QStringLiteral("Quorvane"), QStringLiteral("Velmora Software"),
         QStringLiteral("Name"),     QStringLiteral("Version 1.0.4"),
-        QStringLiteral("Normal"),
+        QStringLiteral("Normal"),   QStringLiteral("Support"),
     };
     // The support addresses are the same in every language.
     const std::set<std::string> addresses{"frmSupport/Label4", "frmSupport/Label6"};
@@ -447,8 +483,8 @@ TEST(TranslationScreens, PlayersNamesFitTheTablesLinesInEveryLanguage) {
         check("Message(4)", namedGoesFirst(), message(4));
         for (int face = kNine; face <= kAce; ++face)
             check("Message(2)", namedRolled(face), message(2));
-        for (const int points : {50, 25, 20, 15, 10, 4, 2, 1})
-            check("Result1", namedThrew(points), result(1));
+        for (int c = int(Category::AceHigh); c <= int(Category::FiveOfAKind); ++c)
+            check("Result1", namedThrew(static_cast<Category>(c)), result(1));
         check("Result3", namedWinsRound(), result(3));
         // The scoreboard's heads.
         Seats seats;
@@ -470,6 +506,8 @@ TEST(TranslationScreens, PlayersNamesFitTheTablesLinesInEveryLanguage) {
 TEST(TranslationScreens, TheHintLineFitsInEveryLanguage) {
     for (const QString& language : everyLanguage()) {
         const Translations speaking({language});
+        // A catalogue the choice of language never picks would be read here in English.
+        ASSERT_EQ(str(speaking.language()), language == u"en" ? "" : str(language));
         QWidget table;
         for (int die = 1; die <= 5; ++die) {
             auto* picture = new QWidget(&table);
@@ -481,7 +519,8 @@ TEST(TranslationScreens, TheHintLineFitsInEveryLanguage) {
         MatchState state;
         for (int die = 1; die <= 5; ++die)
             state.dice[die - 1].value = kNine + die - 1;
-        state.firstPlayer = state.currentPlayer = Player::Me;
+        state.firstPlayer = Side::Me;
+        state.currentPlayer = Side::Me;
         view.showFor(state);
         auto* line = table.findChild<QLabel*>(QStringLiteral("HintLine"));
         ASSERT_NE(line, nullptr);
@@ -548,6 +587,64 @@ TEST(TranslationScreens, TheQuestionBoxAnswersInTheLanguage) {
     EXPECT_EQ(str(buttons.join(QLatin1Char('|'))), "&No|&S\u00ed");
 }
 
+// ---- Qt's own words ------------------------------------------------------------------------
+
+// The words Qt itself puts on the screen in English: the menus' shortcuts and a text box's menu.
+const std::set<QString> kQtEnglish{
+    QStringLiteral("Ctrl"),  QStringLiteral("Shift"),  QStringLiteral("Undo"),
+    QStringLiteral("Redo"),  QStringLiteral("Cut"),    QStringLiteral("Copy"),
+    QStringLiteral("Paste"), QStringLiteral("Delete"), QStringLiteral("Select"),
+    QStringLiteral("All"),
+};
+
+TEST(TranslationQtWords, GermanMenusShortcutsAndTheNameBoxMenuSpeakGerman) {
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_de.qm")))
+        GTEST_SKIP() << "Qt's own German catalogue is not installed (Debian package "
+                        "qt6-translations-l10n), so Qt's words cannot be German here";
+    const Translations german({QStringLiteral("de-DE")});
+    ShellTestApp shell;
+    std::vector<std::pair<std::string, QString>> read; // where, text
+    for (QAction* menu : shell.frame().menuBar()->actions()) {
+        read.emplace_back("menu", menu->text());
+        for (const QAction* item : menu->menu()->actions()) {
+            read.emplace_back("menu item", item->text());
+            if (!item->shortcut().isEmpty())
+                read.emplace_back(str(item->text()),
+                                  item->shortcut().toString(QKeySequence::NativeText));
+        }
+    }
+    EXPECT_EQ(str(shell.frame()
+                      .menuItem(QStringLiteral("mnuNewGame"))
+                      ->shortcut()
+                      .toString(QKeySequence::NativeText)),
+              "Strg+N");
+
+    shell.app().totals() = {QStringLiteral("999"), QStringLiteral("0")};
+    shell.screens().showScores();
+    shell.settle();
+    auto* nameBox = shell.screen(QStringLiteral("frmScores"))->findChild<QLineEdit*>();
+    ASSERT_NE(nameBox, nullptr);
+    const std::unique_ptr<QMenu> boxMenu(nameBox->createStandardContextMenu());
+    for (const QAction* item : boxMenu->actions()) {
+        if (!item->isSeparator())
+            read.emplace_back("name box menu", item->text());
+    }
+    ASSERT_GE(read.size(), 20u) << "the menus were not all read";
+
+    static const QRegularExpression words(QStringLiteral("[A-Za-z]+"));
+    std::vector<std::string> english;
+    for (const auto& [where, text] : read) {
+        for (const auto& word : words.globalMatch(QString(text).remove(QLatin1Char('&')))) {
+            if (kQtEnglish.count(word.captured())) {
+                english.push_back(where + ": \"" + str(text) + "\"");
+                break;
+            }
+        }
+    }
+    EXPECT_TRUE(english.empty()) << ::testing::PrintToString(english);
+}
+
 // ---- The instructions ----------------------------------------------------------------------
 
 TEST(TranslationInstructions, EachLanguageHasItsOwnWithTheSamePicturesAndLinks) {
@@ -567,11 +664,110 @@ TEST(TranslationInstructions, EachLanguageHasItsOwnWithTheSamePicturesAndLinks) 
         const Translations speaking({language});
         const QString html = HelpScreen::instructionsHtml(links);
         EXPECT_NE(html, english) << str(language);
-        EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"") + language)) << str(language);
+        // HTML names a region with a hyphen: "pt-BR".
+        const QString tag = QString(language).replace(QLatin1Char('_'), QLatin1Char('-'));
+        EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"") + tag)) << str(language);
         EXPECT_EQ(pictures(html), pictures(english)) << str(language);
         EXPECT_EQ(html.count(QStringLiteral("mailto:help@quorvane.test")), 1) << str(language);
         EXPECT_EQ(html.count(QStringLiteral("href=\"https://quorvane.test/\"")), 1);
         EXPECT_FALSE(html.contains(QStringLiteral("{{"))) << str(language);
+    }
+}
+
+// The outline of an instructions page, in order: each paragraph by its opening tag (a heading's
+// style, a centred row of pictures), each picture by its face, each link by its address. Each
+// item carries the heading it stands under, to say where two pages part.
+struct PageItem {
+    QString item;
+    QString section;
+};
+std::vector<PageItem> pageOutline(const QString& html) {
+    static const QRegularExpression tag(QStringLiteral(
+        "<p(?:\\s[^>]*)?>|<img\\s[^>]*src=\"([^\"]*)\"|<a\\s[^>]*href=\"([^\"]*)\""));
+    const QString body = html.mid(html.indexOf(QLatin1String("<body")));
+    std::vector<PageItem> outline;
+    QString section;
+    for (const auto& match : tag.globalMatch(body)) {
+        const QString found = match.captured();
+        if (found.startsWith(QLatin1String("<p"))) {
+            if (found.contains(QLatin1String("font-size:19px")) ||
+                found.contains(QLatin1String("font-size:21px"))) {
+                const qsizetype end = body.indexOf(QLatin1Char('<'), match.capturedEnd());
+                section = body.mid(match.capturedEnd(), end - match.capturedEnd());
+            }
+            outline.push_back({found, section});
+        } else if (found.startsWith(QLatin1String("<img"))) {
+            outline.push_back({QStringLiteral("picture ") + match.captured(1), section});
+        } else {
+            outline.push_back({QStringLiteral("link ") + match.captured(2), section});
+        }
+    }
+    return outline;
+}
+
+// Where `translated` first departs from the outline of `english`; empty when they match.
+std::string outlineDifference(const QString& english, const QString& translated) {
+    const std::vector<PageItem> want = pageOutline(english);
+    const std::vector<PageItem> have = pageOutline(translated);
+    for (std::size_t i = 0; i < std::max(want.size(), have.size()); ++i) {
+        const QString wanted = i < want.size() ? want[i].item : QStringLiteral("(the end)");
+        const QString found = i < have.size() ? have[i].item : QStringLiteral("(the end)");
+        if (wanted != found)
+            return "item " + std::to_string(i + 1) + ", in \"" +
+                   str(i < want.size() ? want[i].section : want.back().section) + "\": wants " +
+                   str(wanted) + ", has " + str(found);
+    }
+    return {};
+}
+
+QString readSource(const QString& relative) {
+    QFile file(sourcePath(relative));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+TEST(TranslationInstructions, TheOutlineCheckFindsEachDeparture) {
+    const QString english = readSource(QStringLiteral("assets/instructions.html"));
+    ASSERT_FALSE(english.isEmpty());
+    const qsizetype lastHeading = english.lastIndexOf(QLatin1String("<p style=\"font-size:19px"));
+    const struct {
+        const char* what;
+        QString page;
+        const char* told;
+    } cases[] = {
+        {"the last section left out",
+         english.left(lastHeading) + english.mid(english.lastIndexOf(QLatin1String("</body>"))),
+         "wants <p style="},
+        {"a picture of another face",
+         QString(english).replace(english.indexOf(u"wee:5"), 5, QStringLiteral("wee:4")),
+         "wants picture wee:5, has picture wee:4"},
+        {"a paragraph made a heading",
+         QString(english).replace(QStringLiteral("<p>The game consists"),
+                                  QStringLiteral("<p style=\"font-size:19px;\">The game consists")),
+         "in \"Game Summary\""},
+        {"a link lost",
+         QString(english).replace(QStringLiteral("<a href=\"{{WEB_HREF}}\""),
+                                  QStringLiteral("<span")),
+         "wants link {{WEB_HREF}}"},
+    };
+    EXPECT_EQ(outlineDifference(english, english), "");
+    for (const auto& c : cases) {
+        ASSERT_NE(c.page, english) << c.what;
+        const std::string told = outlineDifference(english, c.page);
+        EXPECT_NE(told.find(c.told), std::string::npos) << c.what << ": " << told;
+    }
+}
+
+TEST(TranslationInstructions, EveryTranslatedPageHasTheEnglishOutline) {
+    const QString english = readSource(QStringLiteral("assets/instructions.html"));
+    const QStringList pages = QDir(sourcePath(QStringLiteral("assets")))
+                                  .entryList({QStringLiteral("instructions_*.html")}, QDir::Files);
+    // Every language the program speaks has its page among them.
+    for (const QString& language : catalogueLanguages())
+        EXPECT_TRUE(pages.contains(QStringLiteral("instructions_%1.html").arg(language)))
+            << str(language);
+    for (const QString& page : pages) {
+        EXPECT_EQ(outlineDifference(english, readSource(QStringLiteral("assets/") + page)), "")
+            << str(page);
     }
 }
 
@@ -627,11 +823,13 @@ TEST(TranslationWholeProgram, TheTitleScreenSpeaksTheLanguageOfTheLocale) {
           {QStringLiteral("LC_MESSAGES"), QStringLiteral("es_ES.UTF-8")}},
          "Jugar"},
         {{{QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8")},
-          {QStringLiteral("LANGUAGE"), QStringLiteral("it:fr")}},
+          {QStringLiteral("LANGUAGE"), QStringLiteral("ja:fr")}},
          "Jouer"},
         {{{QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8")},
           {QStringLiteral("LANGUAGE"), QStringLiteral("en_GB:fr")}},
          "Play Game"},
+        // A region's own catalogue, through the system's locale.
+        {{{QStringLiteral("LANG"), QStringLiteral("pt_BR.UTF-8")}}, "Jogar"},
         {{{QStringLiteral("LANG"), QStringLiteral("C")}}, "Play Game"},
     };
     for (const auto& c : cases)

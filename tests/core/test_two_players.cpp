@@ -137,7 +137,7 @@ TEST(TwoPlayers, AWholeMatchOfTwoPlayersOnTheRealTable) {
         EXPECT_EQ(d.message(3), QStringLiteral("BOB ROLLED %1").arg(faceWithArticle(bobs)));
     }
     EXPECT_EQ(d.message(4), "ANNA WILL GO FIRST");
-    EXPECT_EQ(d.state().firstPlayer, Player::Me);
+    EXPECT_EQ(d.state().firstPlayer, Side::Me);
     QStringList throwOffPlayers;
     for (const RecordedLine& line : d.since(throwOff)) {
         if (line.ev() == QLatin1String("click"))
@@ -179,9 +179,9 @@ TEST(TwoPlayers, AWholeMatchOfTwoPlayersOnTheRealTable) {
         ASSERT_TRUE(d.runUntil([&] { return d.shown(QStringLiteral("Result3")); })) << round;
         expectClicksBy(d, bobsTurn, QStringLiteral("Bob"));
 
-        const QString bobsHand = round == 5       ? handText(4)
-                                 : round % 3 == 0 ? handText(10)
-                                                  : handText(4);
+        const QString bobsHand = round == 5       ? handText(Category::TwoPairs)
+                                 : round % 3 == 0 ? handText(Category::ThreeOfAKind)
+                                                  : handText(Category::TwoPairs);
         EXPECT_EQ(d.text(QStringLiteral("Result2")), QStringLiteral("BOB THREW %1").arg(bobsHand));
         const QString round3 = d.text(QStringLiteral("Result3"));
         if (round == 5) {
@@ -247,7 +247,7 @@ TEST(TwoPlayers, TheSecondPlayerMayOpenAndAnAbandonedMatchLeavesNothingBehind) {
     EXPECT_EQ(d.message(4), "BOB WILL GO FIRST");
     ASSERT_TRUE(d.runUntilCupClickable());
     EXPECT_EQ(d.message(2), "*****    BOB's  TURN    *****");
-    EXPECT_EQ(d.state().firstPlayer, Player::PC);
+    EXPECT_EQ(d.state().firstPlayer, Side::PC);
     d.scriptFaces({kAce, kAce, kNine, kTen, kQueen});
     ASSERT_TRUE(d.click(kCup));
     ASSERT_TRUE(d.runUntilCupClickable());
@@ -307,7 +307,7 @@ TEST(TwoPlayers, TheHintServesWhicheverPlayerHoldsAndSaysWhatItAssumes) {
     ASSERT_TRUE(d.runUntilCupClickable());
     d.scriptFaces(bobs);
     ASSERT_TRUE(d.click(kCup));
-    hintShown(bobs, valueOf(calcScore(annas)), "");
+    hintShown(bobs, valueOf(evaluateHand(annas)), "");
 }
 
 // The box that seats a new match: Play takes two different names, or none against the

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The real program's frame under a real window manager on a virtual screen.
 
-Starts its own Xvfb (on a free display), the window manager named on the command line and
-the program, and drives them as a player would, with xdotool and wmctrl:
+Starts its own Xvfb (on a free display), session bus, the window manager named on the
+command line and the program, and drives them as a player would, with xdotool and wmctrl:
   - the frame's class matches the desktop entry;
   - the first run opens the frame centred on the work area, at its one size;
   - a drag of the frame's bottom-right corner leaves it at that size, where it stood;
@@ -19,13 +19,15 @@ Exits 77 (skipped) when there is no Xvfb at all.
 
 import configparser
 import os
-import select
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import private_session  # noqa: E402
 
 SKIP = 77
 CLIENT = (632, 406)  # one full-size screen
@@ -62,77 +64,61 @@ def wait_for(what, probe, timeout=10.0, interval=0.05):
 
 
 class Desktop:
-    """Xvfb, a window manager and the programs started on them; ends only what it started."""
+    """Xvfb, a session bus, a window manager and the programs started on them; ends only what
+    it started."""
 
     def __init__(self, wm, home):
         self.home = home
         self.children = []
-        self.env = dict(os.environ)
-        for name in ("DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY", "SESSION_MANAGER"):
-            self.env.pop(name, None)
         runtime = os.path.join(home, "run")
         os.makedirs(runtime, mode=0o700)
-        self.env.update(
-            HOME=home,
-            XDG_CONFIG_HOME=os.path.join(home, "config"),
-            XDG_DATA_HOME=os.path.join(home, "data"),
-            XDG_CACHE_HOME=os.path.join(home, "cache"),
-            XDG_RUNTIME_DIR=runtime,
-            QT_QPA_PLATFORM="xcb",
-        )
-        self.display = self._start_xvfb()
-        self.env["DISPLAY"] = self.display
-        self.start(WINDOW_MANAGERS[wm], "wm.log")
-        wait_for(
-            wm + " to manage the screen",
-            lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
-        )
-        wait_for("the work area", lambda: self.work_area() is not None)
-
-    def _start_xvfb(self):
-        read_end, write_end = os.pipe()
+        self.env = private_session.private_environment(home, runtime)
+        self.env["QT_QPA_PLATFORM"] = "xcb"
         try:
-            self.start(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                 "-nolisten", "tcp", "-noreset"],
-                "xvfb.log",
-                pass_fds=(write_end,),
+            self.env["DISPLAY"] = private_session.start_xvfb(self.start)
+            # xfwm4 reads its settings through xfconf, which needs a session bus; without
+            # one it falls back to D-Bus autolaunch, and never manages the screen where
+            # that is not installed.
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = private_session.start_session_bus(self.start)
+            self.start("wm", WINDOW_MANAGERS[wm])
+            wait_for(
+                wm + " to manage the screen",
+                lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
             )
-            os.close(write_end)
-            write_end = -1
-            number = b""
-            deadline = time.monotonic() + 15
-            while not number.endswith(b"\n"):
-                left = deadline - time.monotonic()
-                ready, _, _ = select.select([read_end], [], [], max(left, 0))
-                check(ready, "Xvfb never named its display")
-                chunk = os.read(read_end, 16)
-                check(chunk, "Xvfb ended before naming its display")
-                number += chunk
-            return ":" + number.decode().strip()
-        finally:
-            os.close(read_end)
-            if write_end >= 0:
-                os.close(write_end)
+            wait_for("the work area", lambda: self.work_area() is not None)
+        except private_session.StartError as e:
+            self.stop()
+            raise Failure(str(e))
+        except BaseException:
+            self.stop()
+            raise
 
-    def start(self, argv, log, env=None, pass_fds=()):
-        with open(os.path.join(self.home, log), "ab") as out:
+    def start(self, name, argv, pass_fds=()):
+        with open(os.path.join(self.home, name + ".log"), "ab") as log:
             child = subprocess.Popen(
-                argv, stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT,
-                env=env or self.env, pass_fds=pass_fds, start_new_session=True,
+                argv, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                env=self.env, pass_fds=pass_fds, start_new_session=True,
             )
         self.children.append(child)
         return child
 
     def stop(self):
+        """Ends each child with whatever it started itself (the bus's activated services):
+        every child leads a process group of its own."""
         for child in reversed(self.children):
-            if child.poll() is None:
-                child.terminate()
+            for sig in (signal.SIGTERM, signal.SIGKILL):
+                if child.poll() is not None:
+                    break
+                try:
+                    os.killpg(child.pid, sig)
+                except ProcessLookupError:
+                    break
                 try:
                     child.wait(timeout=5)
                 except subprocess.TimeoutExpired:
-                    child.kill()
-                    child.wait(timeout=5)
+                    pass
+            if child.poll() is None:
+                child.wait(timeout=5)
 
     def x(self, *argv, timeout=10):
         """Runs an X tool on this display; its output, or "" when it failed."""
@@ -241,7 +227,7 @@ def read_recording(path):
 
 def stored_position(home):
     settings = configparser.ConfigParser()
-    settings.read(os.path.join(home, "config", "Quorvane", "Quorvane.conf"))
+    settings.read(os.path.join(home, ".config", "Quorvane", "Quorvane.conf"))
     if not settings.has_section("Settings"):
         return None
     return (settings.get("Settings", "MainLeft", fallback=None),
@@ -255,9 +241,9 @@ def floor_div(a, b):
 def start_program(desktop, program, run):
     record = os.path.join(desktop.home, "run%d.jsonl" % run)
     process = desktop.start(
+        "program%d" % run,
         [program, "--record", record, "--score-file",
          os.path.join(desktop.home, "Quorvane.sco"), "--seed", "1"],
-        "program%d.log" % run,
     )
     return Frame(desktop, process), record
 
@@ -290,8 +276,9 @@ def run(program, wm, desktop_file):
         print("SKIP: no Xvfb")
         return SKIP
     with tempfile.TemporaryDirectory(prefix="quorvane-desktop-") as home:
-        desktop = Desktop(wm, home)
+        desktop = None
         try:
+            desktop = Desktop(wm, home)
             first_run(desktop, program, desktop_file)
             second_run(desktop, program)
         except Failure as failure:
@@ -303,7 +290,8 @@ def run(program, wm, desktop_file):
             print("FAIL (%s): %s" % (wm, failure))
             return 1
         finally:
-            desktop.stop()
+            if desktop:
+                desktop.stop()
     print("PASS (%s)" % wm)
     return 0
 

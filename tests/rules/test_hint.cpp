@@ -38,7 +38,7 @@ const std::vector<HandValue>& valueOfThrow() {
     static const std::vector<HandValue> values = [] {
         std::vector<HandValue> all;
         for (int code = 0; code < kThrows; ++code)
-            all.push_back(valueOf(calcScore(diceOfCode(code))));
+            all.push_back(valueOf(evaluateHand(diceOfCode(code))));
         return all;
     }();
     return values;
@@ -108,17 +108,13 @@ struct Tally {
 };
 
 void add(Tally& tally, const HandValue& me, const HandValue& pc, std::int64_t ways) {
-    switch (decideRound(me, pc)) {
-    case Winner::Me:
+    const RoundOutcome outcome = decideRound(me, pc);
+    if (outcome.winner == Side::Me) {
         tally.wins += ways;
-        tally.points += ways * me.points;
-        break;
-    case Winner::PC:
+        tally.points += ways * me.points();
+    } else if (outcome.winner == Side::PC) {
         tally.losses += ways;
-        tally.points -= ways * pc.points;
-        break;
-    case Winner::None:
-        break;
+        tally.points -= ways * pc.points();
     }
 }
 
@@ -160,10 +156,10 @@ Tally bruteReply(const Dice& mine) {
         forEachOutcome(first, decision.held, [&](int final) {
             if (rank[myCode] > rank[final]) {
                 tally.wins += ways;
-                tally.points += ways * me.points;
+                tally.points += ways * me.points();
             } else if (rank[final] > rank[myCode]) {
                 tally.losses += ways;
-                tally.points -= ways * valueOfThrow()[final].points;
+                tally.points -= ways * valueOfThrow()[final].points();
             }
         });
     }
@@ -210,7 +206,7 @@ std::string shown(const std::array<bool, 5>& held) {
 // ---- The cases ----
 
 HandValue handOf(const Dice& dice) {
-    return valueOf(calcScore(dice));
+    return valueOf(evaluateHand(dice));
 }
 
 struct Case {

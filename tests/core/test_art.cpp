@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "art/DiceArt.h"
+#include "art/PictureStore.h"
+#include "art/WoodArt.h"
 #include "rules/DieFrames.h"
 #include "rules/Faces.h"
-#include "table/DiceArt.h"
-#include "table/Graphics.h"
-#include "table/WoodArt.h"
 #include "widgets/PictureBox.h"
 
 #include <QGuiApplication>
@@ -77,11 +77,11 @@ double opaqueShare(const QImage& image) {
 constexpr double kClearlyDifferent = 4.0;
 
 // Drawing the store is the slow part, so each ratio's store is drawn once for all tests.
-const Graphics& storeAt(qreal dpr) {
-    static std::map<qreal, std::unique_ptr<Graphics>> stores;
+const PictureStore& storeAt(qreal dpr) {
+    static std::map<qreal, std::unique_ptr<PictureStore>> stores;
     auto& store = stores[dpr];
     if (!store)
-        store = std::make_unique<Graphics>(dpr);
+        store = std::make_unique<PictureStore>(dpr);
     return *store;
 }
 
@@ -89,7 +89,7 @@ class PictureSizes : public ::testing::TestWithParam<qreal> {};
 
 TEST_P(PictureSizes, EveryPictureHasItsLogicalSizeAndCarriesTheRatio) {
     const qreal dpr = GetParam();
-    const Graphics& store = storeAt(dpr);
+    const PictureStore& store = storeAt(dpr);
     for (const auto& [name, logical] : expectedPictures()) {
         SCOPED_TRACE(name.toStdString());
         const QPixmap& picture = store.picture(name);
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, PictureSizes, ::testing::Values(1.0, 1.25, 1.5,
 // the screen goes into its box pixel for pixel: no resampling blurs it.
 TEST(ScreenScale, APictureBoxShowsItsPicturePixelForPixel) {
     const qreal dpr = qApp->devicePixelRatio();
-    const Graphics store(dpr);
+    const PictureStore store(dpr);
     const std::pair<const char*, QSize> boxes[]{
         {"AniDice(1)", {79, 89}}, {"CupStanding", {91, 117}}, {"WeeDice(6)", {32, 32}}};
     for (const auto& [name, size] : boxes) {
@@ -136,7 +136,7 @@ TEST(PictureStore, KnowsExactlyTheGamesPictures) {
     QSet<QString> expected;
     for (const auto& entry : expectedPictures())
         expected.insert(entry.first);
-    const QStringList names = Graphics::pictureNames();
+    const QStringList names = PictureStore::pictureNames();
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()), expected);
     EXPECT_EQ(names.size(), expected.size()) << "a name listed twice";
 }
@@ -144,7 +144,7 @@ TEST(PictureStore, KnowsExactlyTheGamesPictures) {
 // The table keeps references to the pictures it shows, so a picture handed out must stay
 // the same object, drawn once, however many are drawn after it.
 TEST(PictureStore, APictureHandedOutStaysPutWhileTheRestAreDrawn) {
-    const Graphics store(1.0);
+    const PictureStore store(1.0);
     const QPixmap& wood = store.picture(QStringLiteral("Wood"));
     const qint64 woodKey = wood.cacheKey();
     const QPixmap* const firstFrame = &store.dieFrame(1);
@@ -152,18 +152,18 @@ TEST(PictureStore, APictureHandedOutStaysPutWhileTheRestAreDrawn) {
     int drawn = 0;
     while (store.drawNext())
         ASSERT_LT(++drawn, 1000) << "drawNext never ends";
-    EXPECT_GE(drawn, Graphics::pictureNames().size() - 3) << "drew nearly all the rest";
+    EXPECT_GE(drawn, PictureStore::pictureNames().size() - 3) << "drew nearly all the rest";
     EXPECT_FALSE(store.drawNext()) << "stays done";
 
     EXPECT_EQ(&store.picture(QStringLiteral("Wood")), &wood);
     EXPECT_EQ(wood.cacheKey(), woodKey) << "drawn again";
     EXPECT_EQ(&store.dieFrame(1), firstFrame);
-    for (const QString& name : Graphics::pictureNames())
+    for (const QString& name : PictureStore::pictureNames())
         EXPECT_FALSE(store.picture(name).isNull()) << name.toStdString();
 }
 
 TEST(PictureStore, NoPictureIsEmpty) {
-    const Graphics& store = storeAt(2.0);
+    const PictureStore& store = storeAt(2.0);
     for (const auto& entry : expectedPictures()) {
         SCOPED_TRACE(entry.first.toStdString());
         EXPECT_GT(opaqueShare(imageOf(store.picture(entry.first))), 0.2);
@@ -172,7 +172,7 @@ TEST(PictureStore, NoPictureIsEmpty) {
 
 TEST(PictureStore, DiceAndCupsLieOnAClearGround) {
     // The felt of the table must show around them, so their corners are see-through.
-    const Graphics& store = storeAt(2.0);
+    const PictureStore& store = storeAt(2.0);
     QStringList names{QStringLiteral("CupStanding"), QStringLiteral("CupThrow"),
                       QStringLiteral("Logo")};
     for (int frame = 1; frame <= kFrameCount; ++frame)
@@ -186,7 +186,7 @@ TEST(PictureStore, DiceAndCupsLieOnAClearGround) {
 }
 
 TEST(PictureStore, DieFrameAndWeeDieHandOutTheNamedPictures) {
-    const Graphics& store = storeAt(2.0);
+    const PictureStore& store = storeAt(2.0);
     for (int frame = 1; frame <= kFrameCount; ++frame)
         EXPECT_EQ(store.dieFrame(frame).cacheKey(),
                   store.picture(QStringLiteral("AniDice(%1)").arg(frame)).cacheKey());
@@ -197,7 +197,7 @@ TEST(PictureStore, DieFrameAndWeeDieHandOutTheNamedPictures) {
 
 TEST(PictureStore, AnUnknownNameIsAProgrammingError) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const Graphics& store = storeAt(2.0);
+    const PictureStore& store = storeAt(2.0);
     EXPECT_DEBUG_DEATH(store.picture(QStringLiteral("AniDice(25)")), "AniDice\\(25\\)");
 #ifdef NDEBUG
     EXPECT_TRUE(store.picture(QStringLiteral("AniDice(25)")).isNull());
@@ -206,7 +206,7 @@ TEST(PictureStore, AnUnknownNameIsAProgrammingError) {
 }
 
 TEST(DieFrames, EveryRestFrameShowsItsOwnFace) {
-    const Graphics& store = storeAt(2.0);
+    const PictureStore& store = storeAt(2.0);
     for (int g = 1; g <= kGroupCount; ++g)
         for (int h = g + 1; h <= kGroupCount; ++h)
             EXPECT_GT(difference(imageOf(store.dieFrame(restFrame(g))),
@@ -216,7 +216,7 @@ TEST(DieFrames, EveryRestFrameShowsItsOwnFace) {
 }
 
 TEST(DieFrames, EveryFrameOfAGroupIsADifferentPicture) {
-    const Graphics& store = storeAt(2.0);
+    const PictureStore& store = storeAt(2.0);
     for (int g = 1; g <= kGroupCount; ++g)
         for (int i = 0; i < kFramesPerGroup; ++i)
             for (int j = i + 1; j < kFramesPerGroup; ++j)
@@ -249,7 +249,7 @@ TEST(DieFrames, EachFrameRollsFromItsGroupsFaceTowardsTheNextGroups) {
 }
 
 TEST(SmallDice, EveryFaceLooksDifferent) {
-    const Graphics& store = storeAt(2.0);
+    const PictureStore& store = storeAt(2.0);
     for (int f = kNine; f <= kAce; ++f)
         for (int g = f + 1; g <= kAce; ++g)
             EXPECT_GT(difference(imageOf(store.weeDie(f)), imageOf(store.weeDie(g))),
@@ -284,7 +284,7 @@ std::vector<std::pair<int, int>> inkedRuns(const QImage& die) {
 // Every small die reads like the others: its rank at the top, its suit in the lower half,
 // clear ivory between them; the Ace too, whose rank a bare spade would leave out.
 TEST(SmallDice, EveryFaceShowsItsRankOverItsSuit) {
-    const Graphics& store = storeAt(2.0);
+    const PictureStore& store = storeAt(2.0);
     for (int face = kNine; face <= kAce; ++face) {
         SCOPED_TRACE(face);
         const QImage die = imageOf(store.weeDie(face));

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/LogoArt.h"
+#include "art/LogoArt.h"
 
+#include "art/ArtKit.h"
+#include "art/CardFaceArt.h"
+#include "art/DiceArt.h"
 #include "rules/Faces.h"
-#include "table/ArtKit.h"
-#include "table/CardFaceArt.h"
-#include "table/DiceArt.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/CupArt.h"
+#include "art/CupArt.h"
 
-#include "table/ArtKit.h"
-#include "table/CardFaceArt.h"
-#include "table/DiceArt.h"
+#include "art/ArtKit.h"
+#include "art/CardFaceArt.h"
+#include "art/DiceArt.h"
 
 #include <QPainter>
 #include <QtMath>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/CardFaceArt.h"
+#include "art/CardFaceArt.h"
 
+#include "art/ArtKit.h"
 #include "rules/Faces.h"
-#include "table/ArtKit.h"
 
 #include <QPainter>
 #include <QtMath>

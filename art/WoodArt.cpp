@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/WoodArt.h"
+#include "art/WoodArt.h"
 
-#include "table/ArtKit.h"
+#include "art/ArtKit.h"
 
 #include <QSize>
 

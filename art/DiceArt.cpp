@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/DiceArt.h"
+#include "art/DiceArt.h"
 
+#include "art/ArtKit.h"
+#include "art/CardFaceArt.h"
 #include "rules/DieFrames.h"
-#include "table/ArtKit.h"
-#include "table/CardFaceArt.h"
 
 #include <QPainter>
 #include <QtMath>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/Graphics.h"
+#include "art/PictureStore.h"
 
+#include "art/CupArt.h"
+#include "art/DiceArt.h"
+#include "art/LogoArt.h"
+#include "art/WoodArt.h"
 #include "rules/DieFrames.h"
 #include "rules/Faces.h"
-#include "table/CupArt.h"
-#include "table/DiceArt.h"
-#include "table/LogoArt.h"
-#include "table/WoodArt.h"
 
 #include <algorithm>
 #include <array>
@@ -84,15 +84,15 @@ const std::vector<std::pair<QString, Drawing>>& drawings() {
 
 } // namespace
 
-Graphics::Graphics(qreal devicePixelRatio) : dpr_(devicePixelRatio) {}
+PictureStore::PictureStore(qreal devicePixelRatio) : dpr_(devicePixelRatio) {}
 
-const QPixmap& Graphics::picture(const QString& name) const {
+const QPixmap& PictureStore::picture(const QString& name) const {
     if (const auto found = pictures_.find(name); found != pictures_.end())
         return found->second;
     const auto& all = drawings();
     const auto drawing = std::find_if(all.begin(), all.end(),
                                       [&name](const auto& entry) { return entry.first == name; });
-    Q_ASSERT_X(drawing != all.end(), "Graphics::picture", qPrintable(name));
+    Q_ASSERT_X(drawing != all.end(), "PictureStore::picture", qPrintable(name));
     if (drawing == all.end()) {
         static const QPixmap none;
         return none;
@@ -100,7 +100,7 @@ const QPixmap& Graphics::picture(const QString& name) const {
     return pictures_.emplace(name, toPixmap(drawing->second(dpr_))).first->second;
 }
 
-bool Graphics::drawNext() const {
+bool PictureStore::drawNext() const {
     const auto& all = drawings();
     while (nextToDraw_ < all.size()) {
         const QString& name = all[nextToDraw_++].first;
@@ -112,12 +112,12 @@ bool Graphics::drawNext() const {
     return false;
 }
 
-void Graphics::drawAll() const {
+void PictureStore::drawAll() const {
     while (drawNext()) {
     }
 }
 
-QIcon Graphics::appIcon() const {
+QIcon PictureStore::appIcon() const {
     if (!icon_) {
         const QPixmap& large = picture(QStringLiteral("Icon"));
         icon_ = iconFrom(dpr_ >= 1 ? large.toImage() : art::iconImage(art::kIconSize.width(), 1.0));
@@ -125,15 +125,15 @@ QIcon Graphics::appIcon() const {
     return *icon_;
 }
 
-const QPixmap& Graphics::dieFrame(int frame) const {
+const QPixmap& PictureStore::dieFrame(int frame) const {
     return picture(dieFrameName(frame));
 }
 
-const QPixmap& Graphics::weeDie(int face) const {
+const QPixmap& PictureStore::weeDie(int face) const {
     return picture(weeDieName(face));
 }
 
-QStringList Graphics::pictureNames() {
+QStringList PictureStore::pictureNames() {
     QStringList names;
     for (const auto& [name, drawing] : drawings())
         names << name;

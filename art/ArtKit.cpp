@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/ArtKit.h"
+#include "art/ArtKit.h"
 
 #include <QFont>
 #include <QPainter>

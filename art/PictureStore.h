@@ -27,11 +27,11 @@ namespace quorvane {
 // "Icon" (256 x 256).
 //
 // Needs a QGuiApplication. Made once and passed around by reference.
-class Graphics {
+class PictureStore {
 public:
-    explicit Graphics(qreal devicePixelRatio = 2.0);
-    Graphics(const Graphics&) = delete;
-    Graphics& operator=(const Graphics&) = delete;
+    explicit PictureStore(qreal devicePixelRatio = 2.0);
+    PictureStore(const PictureStore&) = delete;
+    PictureStore& operator=(const PictureStore&) = delete;
 
     // The named picture; an unknown name is a programming error (asserted) and gives a null
     // pixmap.

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+#include <optional>
+#include <utility>
+
+namespace quorvane {
+
+// Closes a descriptor on every way out.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor();
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool isOpen() const { return fd_ >= 0; }
+    // Closes now, for the error a close can report (NFS reports a full disk there).
+    int close();
+
+private:
+    int fd_ = -1;
+};
+
+// A file's name, resolved once: the folder it lies in, held open, and its name there, which
+// is not a link (the file may not exist yet). Everything done to the file afterwards is done
+// relative to `folder`, so no name on the way can be swapped between a check and a use.
+struct ResolvedPath {
+    Descriptor folder;
+    QByteArray name;          // one name, no slash
+    QString shown;            // the folder's path and the name, for messages
+    bool throughLink = false; // a link of the player's own led here
+};
+
+// What resolving a path found: the resolved file, or why the path must not be used, or
+// neither when a folder on the way does not exist (and was not to be made).
+struct Resolution {
+    std::optional<ResolvedPath> file;
+    QString problem;
+};
+
+enum class MissingFolders { Absent, Create };
+
+// Walks `path` from the root one name at a time, each folder opened without following a link
+// and checked as it is open; a link is followed (at most 40) only when it is the player's or
+// root's. A folder on the way must be the player's or root's, and no one else may change it:
+// not writable by group or others, unless it has the sticky bit, as /tmp has. In a sticky
+// folder no one but its owner and an entry's owner can remove or rename that entry, and every
+// entry taken from it is checked for its own owner in turn (a folder, a link); a name in it
+// that does not exist yet can be made by anyone, but the final rename never follows a link and
+// cannot replace another user's entry there, so nothing of someone else's is written.
+// With MissingFolders::Create a missing folder is made (the player's alone, 0755), else the
+// resolution ends with neither file nor problem.
+Resolution resolvePath(const QString& path, MissingFolders missing);
+
+// Why a file of this type is not one the game may read or write.
+QString notRegularReason(mode_t mode);
+
+// What a save says when a name it checked in a resolved folder no longer is what it was.
+QString changedWhileSaving();
+
+} // namespace quorvane
