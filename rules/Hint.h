@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace quorvane {
@@ -50,8 +51,11 @@ struct ReplyOdds {
     std::int64_t wins = 0;
     std::int64_t losses = 0;
     std::int64_t points = 0;
+    std::array<std::int64_t, 8> lossesBy{}; // losses by the computer's category, worst first
 };
 ReplyOdds replyOdds(const Dice& finalHand);
+// The same for every final hand, in the order of the hands of rules/HandTables.h.
+std::span<const ReplyOdds> repliesByHand();
 
 // The worth of every final hand against the computer's reply, worked out afresh: the work the
 // first hint for an opening player does once, and later hints look up. In no particular order.
