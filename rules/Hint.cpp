@@ -171,8 +171,9 @@ HoldOdds oddsOf(const Tables& t, const Counts& held,
     return odds;
 }
 
-// A is the better hint than B.
-bool better(const HoldOdds& a, const HoldOdds& b) {
+} // namespace
+
+bool betterForTheRound(const HoldOdds& a, const HoldOdds& b) {
     if (a.points != b.points)
         return a.points > b.points;
     if (a.wins != b.wins)
@@ -180,7 +181,6 @@ bool better(const HoldOdds& a, const HoldOdds& b) {
     return a.heldCount() > b.heldCount();
 }
 
-} // namespace
 
 int HoldOdds::heldCount() const {
     return static_cast<int>(std::count(held.begin(), held.end(), true));
@@ -202,7 +202,7 @@ HoldOdds bestHold(const Dice& firstThrow, const std::optional<HandValue>& comput
     const std::vector<HoldOdds> holds = allHolds(firstThrow, computerFinal);
     HoldOdds best = holds.front();
     for (const HoldOdds& hold : std::span(holds).subspan(1))
-        if (better(hold, best))
+        if (betterForTheRound(hold, best))
             best = hold;
     return best;
 }

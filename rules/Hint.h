@@ -45,6 +45,9 @@ std::vector<HoldOdds> allHolds(const Dice& firstThrow,
 // then the one that keeps more dice, then the first in order of the dice held.
 HoldOdds bestHold(const Dice& firstThrow, const std::optional<HandValue>& computerFinal);
 
+// A is the better hold for the round than B, as bestHold() judges.
+bool betterForTheRound(const HoldOdds& a, const HoldOdds& b);
+
 // What the round is worth to the player who opened it with `finalHand`, as the computer
 // replies: out of 7776 * 7776 ways (its first throw, then its second). Exposed for tests.
 struct ReplyOdds {
