@@ -329,6 +329,36 @@ TEST_P(MatchOddsByOpener, EveryHoldOfAPositionAgreesAndTheHintPicksABestOne) {
     }
 }
 
+// Further from the end the table is checked against itself: a row's value is the average,
+// over the other side's hands and the player's first throws, of the best hold's chance, each
+// hold taken one by one from the row after.
+TEST_P(MatchOddsByOpener, AnEarlyRoundIsTheAverageOfTheBestHoldsOfTheNext) {
+    const Opener opener = GetParam();
+    const MatchValues& built = builtMatchValues(opener);
+    const std::vector<Ending>& openings = computerOpenings();
+    // The computer's openings make its sum 250 times the player's: one position is enough.
+    const std::vector<std::pair<int, int>> positions =
+        opener == Opener::Player ? std::vector{std::pair{9, -7}, std::pair{20, 0}}
+                                 : std::vector{std::pair{9, -7}};
+    for (const auto& [left, lead] : positions) {
+        double sum = 0.0;
+        const auto addThrows = [&](const std::optional<HandValue>& theirs, double theirChance) {
+            for (const auto& [first, count] : sortedThrows()) {
+                const std::vector<MatchHold> holds =
+                    matchHolds(first, MatchPosition{left, lead, theirs}, built);
+                sum += theirChance * double(count) / kThrows * bestMatchHold(holds).match;
+            }
+        };
+        if (opener == Opener::Player) {
+            addThrows(std::nullopt, 1.0);
+        } else {
+            for (const Ending& e : openings)
+                addThrows(handOf(throwOfRank(e.rank)), double(e.ways) / kWays2);
+        }
+        EXPECT_NEAR(built.at(left, lead), sum, 1e-12) << named(opener) << ", " << left << " left";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Openers, MatchOddsByOpener,
                          ::testing::Values(Opener::Player, Opener::Other), [](const auto& param) {
                              return std::string(param.param == Opener::Player ? "PlayerOpens"
