@@ -365,5 +365,118 @@ INSTANTIATE_TEST_SUITE_P(Openers, MatchOddsByOpener,
                                                                               : "ComputerOpens");
                          });
 
+// ---- The hold the hint picks ----
+
+std::string heldText(const std::array<bool, 5>& held) {
+    std::string text;
+    for (int die = 1; die <= 5; ++die)
+        if (held[die - 1])
+            text += char('0' + die);
+    return text;
+}
+
+struct PickCase {
+    const char* name;
+    int roundsLeft;
+    int lead;
+    const char* held; // the dice the hint holds
+    double match;     // its chance of winning the match; < 0: not checked
+};
+
+// Ten, Ten, Queen, King, Queen against the computer's Queens and Tens with a Jack: holding all
+// five wins the round for certain by 4; throwing the King again wins 2 times in 3, for 7.3
+// points on average (a full house a third of the time), and loses 1 time in 6.
+const Dice kTwoPairs{2, 2, 4, 5, 4};
+const Dice kQueensAndTens{4, 4, 2, 2, 3};
+
+const PickCase kPicks[] = {
+    // In the last round a sure win is enough when behind by 3; the round's hint throws.
+    {"LastRoundBehindBy3TheSureWin", 1, -3, "12345", 1.0},
+    // Far ahead anything wins; the hint keeps the sure win.
+    {"LastRoundAheadBy30TheSureWin", 1, 30, "12345", 1.0},
+    // Behind by 10 only the full house wins the match.
+    {"LastRoundBehindBy10TheFullHouse", 1, -10, "1235", 1.0 / 3},
+    // Behind by 30 only five Queens do: a pair of Queens and three dice thrown.
+    {"LastRoundBehindBy30FiveQueens", 1, -30, "35", 1.0 / 216},
+    // With a round to come the full house is worth more than the sure 4, ahead or behind.
+    {"TwoRoundsLeftAheadBy30TheFullHouse", 2, 30, "1235", -1},
+    {"TwoRoundsLeftBehindBy30TheFullHouse", 2, -30, "1235", -1},
+};
+
+class MatchHint : public ::testing::TestWithParam<PickCase> {};
+
+TEST_P(MatchHint, PicksTheHoldBestForTheMatch) {
+    const PickCase& c = GetParam();
+    const std::vector<MatchHold> holds =
+        matchHolds(kTwoPairs, MatchPosition{c.roundsLeft, c.lead, handOf(kQueensAndTens)},
+                   builtMatchValues(Opener::Other));
+    const MatchHold best = bestMatchHold(holds);
+    EXPECT_EQ(heldText(best.round.held), c.held);
+    if (c.match >= 0) {
+        EXPECT_NEAR(best.match, c.match, 1e-12);
+    }
+    // The round's own hint is the same whatever the match.
+    const MatchHold round = roundBestHold(holds);
+    EXPECT_EQ(heldText(round.round.held), "1235");
+    EXPECT_NEAR(round.round.winChance(), 2.0 / 3, 1e-12);
+    EXPECT_NEAR(round.round.expectedPoints(), 44.0 / 6, 1e-12);
+    EXPECT_EQ(heldText(mostWinningHold(holds).round.held), "12345");
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoPairsAgainstQueensAndTens, MatchHint, ::testing::ValuesIn(kPicks),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The round's odds the match hint shows are the round hint's own.
+TEST(MatchHint, ShowsTheRoundHintsOddsForEveryHold) {
+    for (const auto& [first, theirs] :
+         {std::pair{Dice{6, 1, 3, 6, 2}, std::optional<Dice>{}},
+          std::pair{Dice{3, 3, 5, 3, 3}, std::optional<Dice>{}},
+          std::pair{Dice{1, 2, 3, 4, 6}, std::optional<Dice>{Dice{2, 2, 6, 5, 4}}}}) {
+        const std::optional<HandValue> final =
+            theirs ? std::optional(handOf(*theirs)) : std::nullopt;
+        const std::vector<HoldOdds> round = allHolds(first, final);
+        const std::vector<MatchHold> match =
+            matchHolds(first, MatchPosition{7, 12, final},
+                       builtMatchValues(final ? Opener::Other : Opener::Player));
+        ASSERT_EQ(round.size(), match.size());
+        for (std::size_t i = 0; i < round.size(); ++i) {
+            EXPECT_EQ(match[i].round.held, round[i].held);
+            EXPECT_EQ(match[i].round.wins, round[i].wins);
+            EXPECT_EQ(match[i].round.losses, round[i].losses);
+            EXPECT_EQ(match[i].round.points, round[i].points);
+        }
+    }
+}
+
+// Over a table of throws, hands, rounds and leads the match hint is never worse for the match
+// than the round's hint, and in some positions it is better.
+TEST(MatchHint, IsNeverWorseForTheMatchThanTheRoundHint) {
+    double gained = 0.0;
+    for (const Dice& first : {Dice{2, 2, 4, 5, 4}, Dice{6, 6, 1, 2, 3}, Dice{1, 2, 3, 4, 6},
+                              Dice{5, 5, 5, 2, 2}, Dice{3, 4, 6, 6, 1}}) {
+        for (const std::optional<Dice>& theirs :
+             {std::optional<Dice>{}, std::optional<Dice>{Dice{4, 4, 2, 2, 3}},
+              std::optional<Dice>{Dice{6, 6, 6, 1, 2}}, std::optional<Dice>{Dice{1, 2, 3, 4, 5}}}) {
+            const std::optional<HandValue> final =
+                theirs ? std::optional(handOf(*theirs)) : std::nullopt;
+            for (const int left : {1, 2, 6, 20}) {
+                for (const int lead : {-40, -12, -1, 0, 3, 25}) {
+                    if (left == kMatchRounds && lead != 0)
+                        continue; // the first round starts level
+                    const std::vector<MatchHold> holds =
+                        matchHolds(first, MatchPosition{left, lead, final},
+                                   builtMatchValues(final ? Opener::Other : Opener::Player));
+                    const MatchHold best = bestMatchHold(holds);
+                    const MatchHold round = roundBestHold(holds);
+                    EXPECT_GE(best.match, round.match - 1e-12)
+                        << heldText(best.round.held) << " left " << left << " lead " << lead;
+                    gained = std::max(gained, best.match - round.match);
+                }
+            }
+        }
+    }
+    EXPECT_GT(gained, 0.1);
+}
+
 } // namespace
 } // namespace quorvane
