@@ -163,6 +163,8 @@ public:
         return result;
     }
     std::size_t lineCount() const { return lines().size(); }
+    // The recording as written, byte for byte.
+    QByteArray recording() const { return buffer_->data(); }
     std::vector<QJsonObject> linesSince(std::size_t first) const {
         auto all = lines();
         return {all.begin() + static_cast<std::ptrdiff_t>(std::min(first, all.size())), all.end()};
