@@ -25,6 +25,8 @@ struct MatchState {
     HandValue me{};                           // the player's hand this round (0 until thrown)
     HandValue pc{};                           // the computer's hand this round
     int roundNo = 0;
+    int myTotal = 0;
+    int pcTotal = 0;
 
     int diceValue(int die) const { return dice[die - 1].value; }
     Dice diceValues() const {

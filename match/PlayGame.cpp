@@ -33,18 +33,20 @@ QString finalTotal(const QString& caption) {
 
 Task<> endOfRound(MatchContext& m) {
     TableControls& t = m.table;
-    const MatchState& s = m.state;
+    MatchState& s = m.state;
     const Winner winner = decideRound(s.me, s.pc);
     const int round = s.roundNo;
     int points = 0;
     switch (winner) {
     case Winner::PC:
         points = s.pc.points;
+        s.pcTotal += points;
         t.setPCScore(round, QString::number(points));
         t.setPCScore(0, text(addToTotal(str(t.pcScore(0)), points)));
         break;
     case Winner::Me:
         points = s.me.points;
+        s.myTotal += points;
         t.setUserScore(round, QString::number(points));
         t.setUserScore(0, text(addToTotal(str(t.userScore(0)), points)));
         break;
@@ -82,6 +84,8 @@ Task<> playGame(MatchContext& m) {
     }
     m.totals.my = t.userScore(0);
     m.totals.pc = t.pcScore(0);
+    s.myTotal = 0;
+    s.pcTotal = 0;
     clearMessages(t, 1);
     t.setNewGameVisible(false);
     for (int line = 1; line <= 4; ++line)

@@ -6,6 +6,7 @@
 #include "rules/DieFrames.h"
 #include "table/Graphics.h"
 #include "table/HintView.h"
+#include "table/HoldReview.h"
 #include "table/TableAccessibility.h"
 #include "table/TableKeys.h"
 #include "widgets/Controls.h"
@@ -134,6 +135,8 @@ GameScreen::GameScreen(QWidget* parent, Controls& controls, Sound& sound, const 
     hint_ = new HintView(this, controls_,
                          [this](const QString& news) { accessibility_->addNews(news); });
     keys_->setHintKey([this] { askForHint(); });
+    review_ = new HoldReview(this, controls_,
+                             [this](const QString& news) { accessibility_->addNews(news); });
     load();
 }
 
@@ -297,10 +300,15 @@ void GameScreen::connectClicks() {
         });
     }
     connect(cups_[0], &PictureBox::clicked, this, [this] {
-        if (takesClick(cups_[0]))
-            onCupClicked(context_);
+        if (!takesClick(cups_[0]))
+            return;
+        // The dice on the table are still the first throw's, and the HELD markers the hold.
+        if (hintOffered())
+            review_->holdMade(state_, heldDice());
+        onCupClicked(context_);
     });
     connect(nextRound_, &PictureButton::clicked, this, [this] {
+        review_->clear();
         if (takesClick(nextRound_))
             onNextRoundClicked(context_);
     });
@@ -333,8 +341,24 @@ void GameScreen::askForHint() {
     showHint();
 }
 
+void GameScreen::setReviewHolds(bool review) {
+    review_->setEnabled(review);
+}
+
+bool GameScreen::reviewHolds() const {
+    return review_->isEnabled();
+}
+
+std::array<bool, 5> GameScreen::heldDice() const {
+    std::array<bool, 5> held{};
+    for (int die = 1; die <= 5; ++die)
+        held[die - 1] = isHeld(die);
+    return held;
+}
+
 void GameScreen::startNewMatch() {
     abandonMatch();
+    review_->startMatch();
     // A picture drawn in the middle of a throw would hold its animation up; a player who
     // clicked past the title screen may have left some undrawn.
     graphics_.drawAll();
@@ -475,6 +499,9 @@ QString GameScreen::pcScore(int row) const {
 void GameScreen::setNewGameVisible(bool visible) {
     controls_.setVisible(newGame_, visible);
     accessibility_->lineChanged(newGame_);
+    // "Click for New Game" is back: the match is over.
+    if (visible)
+        review_->endMatch();
 }
 
 bool GameScreen::isNewGameVisible() const {

@@ -20,6 +20,7 @@ class Clock;
 class Controls;
 class Graphics;
 class HintView;
+class HoldReview;
 class PictureBox;
 class PictureButton;
 class Random;
@@ -61,6 +62,10 @@ public:
     bool showHint();
     void askForHint();
 
+    // The review of the player's holds, off unless asked for.
+    void setReviewHolds(bool review);
+    bool reviewHolds() const;
+
     MatchState& state() { return state_; }
     const MatchState& state() const { return state_; }
 
@@ -99,6 +104,7 @@ private:
     void putAtRest();
     void connectClicks();
     void cupChanged();
+    std::array<bool, 5> heldDice() const;
 
     Controls& controls_;
     Sound& sound_;
@@ -120,6 +126,7 @@ private:
     TableKeys* keys_ = nullptr;
     TableAccessibility* accessibility_ = nullptr;
     HintView* hint_ = nullptr;
+    HoldReview* review_ = nullptr;
 
     MatchState state_;
     Flag cupClicked_;
