@@ -181,7 +181,6 @@ bool betterForTheRound(const HoldOdds& a, const HoldOdds& b) {
     return a.heldCount() > b.heldCount();
 }
 
-
 int HoldOdds::heldCount() const {
     return static_cast<int>(std::count(held.begin(), held.end(), true));
 }
