@@ -22,20 +22,33 @@ using testing::ShellTestApp;
 constexpr Dice kFiveAces{kAce, kAce, kAce, kAce, kAce};
 constexpr std::array<bool, 5> kAll{true, true, true, true, true};
 
-// A whole match the player opens: in odd rounds five Aces are kept (the best there is), in
-// even rounds they are thrown away for Ace high, and the computer's pair of Nines wins.
+// A whole match the player opens with five Aces every round: in even rounds they are kept (the
+// best there is) against the computer's pair of Nines; in odd rounds they are thrown away for
+// Ace high, and the computer stands on five Kings. The scores are level before every odd
+// round, where throwing the Aces away costs the most.
 void playWholeMatch(MatchDriver& d) {
     ASSERT_TRUE(d.startMatch(kAce, kNine));
+    constexpr Dice kNines{kNine, kNine, kTen, kJack, kKing};
+    constexpr Dice kKings{kKing, kKing, kKing, kKing, kKing};
     for (int round = 1; round <= 20; ++round) {
-        const bool keep = round % 2 == 1;
+        const bool keep = round % 2 == 0;
         ASSERT_TRUE(d.playRound({kFiveAces,
                                  keep ? kAll : std::array<bool, 5>{},
                                  {kNine, kTen, kJack, kQueen, kAce},
-                                 {kNine, kNine, kTen, kJack, kKing},
-                                 {kNine, kNine, kTen, kJack, kKing}}))
+                                 keep ? kNines : kKings,
+                                 kNines}))
             << "round " << round;
     }
     ASSERT_TRUE(d.runUntil([&d] { return d.matchOver(); }));
+}
+
+// The review's line is made when it first has something to say, after the driver has listed
+// the table's controls.
+const QWidget* reviewLine(const MatchDriver& d) {
+    return d.screen->findChild<QWidget*>(QStringLiteral("ReviewLine"), Qt::FindDirectChildrenOnly);
+}
+bool reviewShown(const MatchDriver& d) {
+    return reviewLine(d) && Controls::isShown(reviewLine(d));
 }
 
 bool isReview(const RecordedLine& line) {
@@ -51,35 +64,42 @@ std::vector<QString> reviewTexts(const MatchDriver& d) {
 }
 
 TEST(HoldReview, IsOffUnlessAskedForAndNeverChangesTheMatch) {
-    MatchDriver plain;
-    playWholeMatch(plain);
-    EXPECT_TRUE(std::none_of(plain.lines().begin(), plain.lines().end(), isReview));
-    EXPECT_EQ(plain.screen->findChild<QWidget*>(QStringLiteral("ReviewLine")), nullptr);
+    // Every line of the match, its moment included, must be as without the review. (One
+    // table at a time: a table's controls hear every click in the program.)
+    std::vector<QString> without;
+    {
+        MatchDriver plain;
+        playWholeMatch(plain);
+        EXPECT_TRUE(std::none_of(plain.lines().begin(), plain.lines().end(), isReview));
+        EXPECT_EQ(reviewLine(plain), nullptr);
+        for (const RecordedLine& line : plain.lines())
+            without.push_back(QString::number(line.t()) + QLatin1Char(' ') + line.brief());
+    }
 
     MatchDriver reviewed;
     reviewed.screen->setReviewHolds(true);
     playWholeMatch(reviewed);
-
-    // Every line of the match, its moment included, as without the review.
-    std::vector<QString> without, with;
-    for (const RecordedLine& line : plain.lines())
-        without.push_back(QString::number(line.t()) + QLatin1Char(' ') + line.brief());
+    std::vector<QString> with;
     for (const RecordedLine& line : reviewed.lines())
         if (!isReview(line))
             with.push_back(QString::number(line.t()) + QLatin1Char(' ') + line.brief());
-    EXPECT_EQ(with, without);
+    const auto differ = std::mismatch(with.begin(), with.end(), without.begin(), without.end());
+    EXPECT_TRUE(differ.first == with.end() && differ.second == without.end())
+        << "with the review: "
+        << (differ.first == with.end() ? "(end)" : differ.first->toStdString()) << "\nwithout: "
+        << (differ.second == without.end() ? "(end)" : differ.second->toStdString());
 
     // A word after each hold that threw five Aces away, none after those that kept them, and
     // the summary when the match is over.
     const std::vector<QString> texts = reviewTexts(reviewed);
-    ASSERT_EQ(texts.size(), 11U);
+    ASSERT_EQ(texts.size(), 11U) << ::testing::PrintToString(texts);
     for (std::size_t i = 0; i < 10; ++i) {
         EXPECT_TRUE(texts[i].startsWith(QLatin1String("BEST: HOLD ALL, MATCH ")))
             << texts[i].toStdString();
     }
     EXPECT_TRUE(texts.back().startsWith(QLatin1String("BEST HOLDS: 10 OF 20 - GAVE AWAY ")))
         << texts.back().toStdString();
-    EXPECT_TRUE(reviewed.shown(QStringLiteral("ReviewLine")));
+    EXPECT_TRUE(reviewShown(reviewed));
 }
 
 TEST(HoldReview, SaysWhatTheBestHoldWasAndNothingAfterAGoodHold) {
@@ -91,21 +111,20 @@ TEST(HoldReview, SaysWhatTheBestHoldWasAndNothingAfterAGoodHold) {
                              {},
                              {kNine, kNine, kTen, kJack, kKing},
                              {kNine, kNine, kTen, kJack, kKing}}));
-    EXPECT_EQ(d.screen->findChild<QWidget*>(QStringLiteral("ReviewLine")), nullptr)
-        << "the best hold is worth no word";
+    EXPECT_EQ(reviewLine(d), nullptr) << "the best hold is worth no word";
 
     ASSERT_TRUE(d.playRound({kFiveAces,
                              {true, true, false, false, false},
                              {kAce, kAce, kNine, kTen, kJack},
                              {kNine, kNine, kTen, kJack, kKing},
                              {kNine, kNine, kTen, kJack, kKing}}));
-    ASSERT_TRUE(d.shown(QStringLiteral("ReviewLine")));
-    const QString said = d.text(QStringLiteral("ReviewLine"));
+    ASSERT_TRUE(reviewShown(d));
+    const QString said = Controls::textOf(reviewLine(d));
     EXPECT_TRUE(said.startsWith(QLatin1String("BEST: HOLD ALL, MATCH "))) << said.toStdString();
     EXPECT_TRUE(said.contains(QLatin1String("% NOT "))) << said.toStdString();
     // The line goes with the round.
     ASSERT_TRUE(d.click(QStringLiteral("NextRound")));
-    EXPECT_FALSE(d.shown(QStringLiteral("ReviewLine")));
+    EXPECT_FALSE(reviewShown(d));
 }
 
 // The verdict of one hold, in figures and in words.
