@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -20,11 +21,11 @@ namespace quorvane {
 namespace {
 
 // The first line under Result4 (240, 296, 17 high) and above "Click for Next Round" (top
-// 336): room that nothing else on the table uses. The second goes in front of the two
-// buttons, which are never on show while the player holds.
+// 336): room that nothing else on the table uses. The match's chance and the reason go below,
+// in front of the two buttons, which are never on show while the player holds.
 constexpr QRect kLinePlace{240, 316, 241, 17};
-constexpr int kLines = 2;
-constexpr int kLineHeight = 18; // of the font, 11.25 points
+constexpr int kLines = 3;
+constexpr int kLineHeight = 17; // of the font, 11.25 points: the box ends above TOTAL (top 368)
 const QColor kHintColour(255, 255, 128);
 
 // A frame drawn round a die, inside its picture; clicks go through to the die.
@@ -85,23 +86,24 @@ QString standingText(int lead) {
 }
 
 QString hintLines(const HintWords& words) {
-    QString match = HintView::tr("MATCH %1%").arg(percentText(words.matchChance));
+    QString lines = hintLine(words.held, words.roundChance) + QLatin1Char('\n') +
+                    HintView::tr("MATCH %1%").arg(percentText(words.matchChance));
     switch (words.reason) {
     case HintReason::Safe:
-        match = HintView::tr("%1 - SAFE: %2").arg(match, standingText(words.lead));
+        lines += QLatin1Char('\n') + HintView::tr("SAFE: %1").arg(standingText(words.lead));
         break;
     case HintReason::Gamble:
-        match = HintView::tr("%1 - GAMBLE: %2").arg(match, standingText(words.lead));
+        lines += QLatin1Char('\n') + HintView::tr("GAMBLE: %1").arg(standingText(words.lead));
         break;
     case HintReason::None:
         break;
     }
-    return hintLine(words.held, words.roundChance) + QLatin1Char('\n') + match;
+    return lines;
 }
 
 MatchPosition matchPosition(const MatchState& state) {
     MatchPosition position;
-    position.roundsLeft = kMatchRounds + 1 - state.roundNo;
+    position.roundsLeft = std::clamp(kMatchRounds + 1 - state.roundNo, 1, kMatchRounds);
     position.lead = state.myTotal - state.pcTotal;
     // The computer's hand is known when it opened; otherwise it replies to the player's.
     if (state.firstPlayer == Player::PC)

@@ -20,7 +20,7 @@ class Controls;
 struct MatchState;
 
 // The hint on the dice table: which dice to hold for the best chance of winning the match,
-// with the chances of winning the round and the match, in two lines of their own under the
+// with the chances of winning the round and the match, in lines of their own under the
 // outcome lines ("HintLine"), an outline round each die to hold ("HintMark(1)" to
 // "HintMark(5)", unlike the HELD markers), and as news for a screen reader. When the hold is
 // not the round's surest win, or wins as often for fewer points, the second line says why.
@@ -75,8 +75,8 @@ HintWords hintFor(const MatchState& state);
 
 // "HINT: HOLD 1 3 4 - WIN 63%", "HINT: HOLD NONE - WIN 8%", "HINT: HOLD ALL - WIN 100%".
 QString hintLine(const std::array<bool, 5>& held, double winChance);
-// The two lines on the table: the hint line, then "MATCH 58%", with the reason when there
-// is one: "MATCH 58% - SAFE: YOU LEAD BY 30".
+// The lines on the table: the hint line, then "MATCH 58%", then the reason when there is one:
+// "SAFE: YOU LEAD BY 30".
 QString hintLines(const HintWords& words);
 // "Hint: hold dice 1, 3 and 4. Chance of winning the round: 63 percent."
 QString spokenHint(const std::array<bool, 5>& held, double winChance);

@@ -490,12 +490,12 @@
         <translation>PARTIE %1%</translation>
     </message>
     <message>
-        <source>%1 - SAFE: %2</source>
-        <translation>%1 - SICHER: %2</translation>
+        <source>SAFE: %1</source>
+        <translation>SICHER: %1</translation>
     </message>
     <message>
-        <source>%1 - GAMBLE: %2</source>
-        <translation>%1 - RISIKO: %2</translation>
+        <source>GAMBLE: %1</source>
+        <translation>RISIKO: %1</translation>
     </message>
     <message>
         <source>Chance of winning the match: %1 percent.</source>

@@ -490,12 +490,12 @@
         <translation>PARTIDA %1%</translation>
     </message>
     <message>
-        <source>%1 - SAFE: %2</source>
-        <translation>%1 - SEGURO: %2</translation>
+        <source>SAFE: %1</source>
+        <translation>SEGURO: %1</translation>
     </message>
     <message>
-        <source>%1 - GAMBLE: %2</source>
-        <translation>%1 - RIESGO: %2</translation>
+        <source>GAMBLE: %1</source>
+        <translation>RIESGO: %1</translation>
     </message>
     <message>
         <source>Chance of winning the match: %1 percent.</source>

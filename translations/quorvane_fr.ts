@@ -475,11 +475,11 @@
     </message>
     <message>
         <source>YOU LEAD BY %1</source>
-        <translation>VOUS MENEZ DE %1</translation>
+        <translation>EN TÊTE DE %1</translation>
     </message>
     <message>
         <source>YOU TRAIL BY %1</source>
-        <translation>VOUS ÊTES MENÉ DE %1</translation>
+        <translation>EN RETARD DE %1</translation>
     </message>
     <message>
         <source>SCORES LEVEL</source>
@@ -490,12 +490,12 @@
         <translation>PARTIE %1%</translation>
     </message>
     <message>
-        <source>%1 - SAFE: %2</source>
-        <translation>%1 - PRUDENCE : %2</translation>
+        <source>SAFE: %1</source>
+        <translation>PRUDENCE : %1</translation>
     </message>
     <message>
-        <source>%1 - GAMBLE: %2</source>
-        <translation>%1 - RISQUE : %2</translation>
+        <source>GAMBLE: %1</source>
+        <translation>RISQUE : %1</translation>
     </message>
     <message>
         <source>Chance of winning the match: %1 percent.</source>

@@ -119,8 +119,7 @@ TEST(TableHint, MarksTheDiceToHoldAndNamesThemWithTheChanceOfWinning) {
     const QString shown = Controls::textOf(hintControl(d, "HintLine"));
     EXPECT_TRUE(shown.startsWith(QLatin1String("HINT: HOLD 1 3 4 5 - WIN 0%\nMATCH ")))
         << shown.toStdString();
-    EXPECT_TRUE(shown.endsWith(QLatin1Char('%')) && !shown.contains(QLatin1String("SAFE")) &&
-                !shown.contains(QLatin1String("GAMBLE")))
+    EXPECT_TRUE(shown.endsWith(QLatin1Char('%')) && shown.count(QLatin1Char('\n')) == 1)
         << shown.toStdString();
     const std::array<bool, 5> marked{true, false, true, true, true};
     for (int die = 1; die <= 5; ++die) {
@@ -138,7 +137,7 @@ TEST(TableHint, MarksTheDiceToHoldAndNamesThemWithTheChanceOfWinning) {
     const QRect first = HintView::linePlace();
     const QRect both = hintControl(d, "HintLine")->geometry();
     EXPECT_EQ(both.topLeft(), first.topLeft());
-    EXPECT_GE(both.height(), 2 * first.height());
+    EXPECT_GE(both.height(), 3 * first.height());
     for (QWidget* other : d.screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (other->objectName().startsWith(QLatin1String("Hint")) || other->objectName().isEmpty())
             continue;
@@ -220,12 +219,12 @@ TEST(TableHint, WordsForTheLineAndTheScreenReader) {
 
     // With the match, and why when the hold is not the round's surest or richest.
     HintWords words{two, 0.639, 0.0046, HintReason::Gamble, -30};
-    EXPECT_EQ(hintLines(words), "HINT: HOLD 2 5 - WIN 64%\nMATCH <1% - GAMBLE: YOU TRAIL BY 30");
+    EXPECT_EQ(hintLines(words), "HINT: HOLD 2 5 - WIN 64%\nMATCH <1%\nGAMBLE: YOU TRAIL BY 30");
     EXPECT_EQ(spokenHint(words), "Hint: hold dice 2 and 5. Chance of winning the round: 64 "
                                  "percent. Chance of winning the match: <1 percent. Taking a "
                                  "gamble: you trail by 30.");
     words = {all, 1.0, 0.9896, HintReason::Safe, 30};
-    EXPECT_EQ(hintLines(words), "HINT: HOLD ALL - WIN 100%\nMATCH 99% - SAFE: YOU LEAD BY 30");
+    EXPECT_EQ(hintLines(words), "HINT: HOLD ALL - WIN 100%\nMATCH 99%\nSAFE: YOU LEAD BY 30");
     EXPECT_EQ(spokenHint(words), "Hint: hold all five. Chance of winning the round: 100 percent. "
                                  "Chance of winning the match: 99 percent. Playing safe: you "
                                  "lead by 30.");
@@ -249,11 +248,11 @@ TEST(TableHint, PlaysForTheMatchAndSaysWhy) {
     for (int die = 1; die <= 5; ++die)
         state.dice[die - 1].value = first[die - 1];
     const HintWords safe = hintFor(state);
-    EXPECT_EQ(hintLines(safe), "HINT: HOLD ALL - WIN 100%\nMATCH 100% - SAFE: YOU TRAIL BY 3");
+    EXPECT_EQ(hintLines(safe), "HINT: HOLD ALL - WIN 100%\nMATCH 100%\nSAFE: YOU TRAIL BY 3");
     // Thirty behind only five Queens win: a pair of Queens kept and three dice thrown.
     state.pcTotal = 70;
     const HintWords gamble = hintFor(state);
-    EXPECT_EQ(hintLines(gamble), "HINT: HOLD 3 5 - WIN 64%\nMATCH <1% - GAMBLE: YOU TRAIL BY 30");
+    EXPECT_EQ(hintLines(gamble), "HINT: HOLD 3 5 - WIN 64%\nMATCH <1%\nGAMBLE: YOU TRAIL BY 30");
     EXPECT_NEAR(gamble.matchChance, 1.0 / 216, 1e-12);
 }
 

@@ -416,6 +416,7 @@ TEST(TranslationScreens, TheHintLineFitsInEveryLanguage) {
         for (int die = 1; die <= 5; ++die)
             state.dice[die - 1].value = kNine + die - 1;
         state.firstPlayer = state.currentPlayer = Player::Me;
+        state.roundNo = 1;
         view.showFor(state);
         auto* line = table.findChild<QLabel*>(QStringLiteral("HintLine"));
         ASSERT_NE(line, nullptr);
