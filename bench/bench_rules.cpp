@@ -23,15 +23,15 @@ std::vector<Dice> allThrows() {
 }
 
 // Values every possible throw of five dice once per iteration.
-void calcScoreAllThrows(benchmark::State& state) {
+void evaluateHandAllThrows(benchmark::State& state) {
     const std::vector<Dice> throws = allThrows();
     for (auto _ : state) {
         for (const Dice& dice : throws)
-            benchmark::DoNotOptimize(calcScore(dice));
+            benchmark::DoNotOptimize(evaluateHand(dice));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(throws.size()));
 }
-BENCHMARK(calcScoreAllThrows);
+BENCHMARK(evaluateHandAllThrows);
 
 struct Situation {
     bool userFirst;
@@ -41,8 +41,8 @@ struct Situation {
 };
 
 Situation situation(bool userFirst, const Dice& user, const Dice& pc) {
-    return {userFirst, userFirst ? valueOf(calcScore(user)) : HandValue{}, valueOf(calcScore(pc)),
-            pc};
+    return {userFirst, userFirst ? valueOf(evaluateHand(user)) : HandValue{},
+            valueOf(evaluateHand(pc)), pc};
 }
 
 // The computer's decision over every first throw, once opening the round and once against
@@ -71,7 +71,7 @@ const std::vector<Dice> kHintThrows{{6, 6, 3, 2, 1}, {5, 5, 3, 3, 1}, {1, 2, 3, 
 
 // The hint when the computer opened: its final hand is known.
 void hintAgainstKnownHand(benchmark::State& state) {
-    const HandValue computer = valueOf(calcScore({4, 4, 4, 2, 2}));
+    const HandValue computer = valueOf(evaluateHand({4, 4, 4, 2, 2}));
     prepareHints();
     for (auto _ : state) {
         for (const Dice& dice : kHintThrows)
@@ -104,7 +104,7 @@ BENCHMARK(hintReplyTable)->Unit(benchmark::kMillisecond);
 // The hint for the match when the computer opened, in the middle of a match: every hold's
 // chance of winning it, looked up in the table made while the program was built.
 void matchHintAgainstKnownHand(benchmark::State& state) {
-    const HandValue computer = valueOf(calcScore({4, 4, 4, 2, 2}));
+    const HandValue computer = valueOf(evaluateHand({4, 4, 4, 2, 2}));
     const MatchPosition position{11, -14, computer};
     const MatchValues& table = builtMatchValues(Opener::Other);
     for (auto _ : state) {

@@ -14,9 +14,13 @@ void onCupClicked(MatchContext& m) {
     m.cupClicked.set();
 }
 
-// Holding and releasing: the HELD marker is the only record of a hold.
+void setHeld(MatchContext& m, int die, bool held) {
+    m.state.held[die - 1] = held;
+    m.table.setHeld(die, held);
+}
+
 void onDieClicked(MatchContext& m, int die) {
-    m.table.setHeld(die, !m.table.isHeld(die));
+    setHeld(m, die, !m.state.held[die - 1]);
 }
 
 void onNextRoundClicked(MatchContext& m) {

@@ -13,6 +13,9 @@ Task<> myTurn(MatchContext& m);
 Task<> pcTurn(MatchContext& m);
 Task<> endOfRound(MatchContext& m);
 
+// Holds or releases die 1..5: the match's record of it, and its marker on the table.
+void setHeld(MatchContext& m, int die, bool held);
+
 // Names the hand valued last and pictures it in the row of its player.
 void showResults(MatchContext& m);
 

@@ -3,30 +3,33 @@
 
 #include "rules/DieFrames.h"
 #include "rules/Hand.h"
+#include "rules/Round.h"
 
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace quorvane {
 
-// The two sides of a match, the player ("ME") and the computer ("PC"), and no one yet: who
-// opens is undecided until the throw-off is won, and no turn is played before.
-enum class Player { Undecided, Me, PC };
-
-// The values a match shares between its controller, turns, throws and round resolution.
-// Owned by the dice table, carried from one match to the next, never saved.
+// Everything a match knows, in one place: the match changes it and tells the table what
+// changed; the table shows it and never keeps a second record. Owned by the dice table,
+// carried from one match to the next, never saved.
 struct MatchState {
-    DiceStates dice{};                        // frame and face of each die on the table
-    Player firstPlayer = Player::Undecided;   // who won the throw-off and opens every round
-    int rollNo = 1;                           // which throw of the current turn
-    Player currentPlayer = Player::Undecided; // whose turn is being played
-    Hand lastHand{};                          // the hand valued last: points, groups, show order
-    HandValue me{};                           // the player's hand this round (0 until thrown)
-    HandValue pc{};                           // the computer's hand this round
+    DiceStates dice{};               // frame and face of each die on the table
+    std::array<bool, 5> held{};      // which dice are held (index 0 is die 1)
+    std::optional<Side> firstPlayer; // who won the throw-off and opens every round; none before
+    int rollNo = 1;                  // which throw of the current turn
+    Side currentPlayer = Side::Me;   // whose turn is being played (the player's in the throw-off)
+    Hand lastHand{};                 // the hand valued last: points, groups, show order
+    HandValue me{};                  // the player's hand this round (0 until thrown)
+    HandValue pc{};                  // the computer's hand this round
     int roundNo = 0;
+    std::array<std::optional<RoundOutcome>, 21> rounds{}; // by round, 1..20; empty until played
     int myTotal = 0;
     int pcTotal = 0;
+    // From the start of a match until "Click for New Game" is back.
+    bool running = false;
 
     int diceValue(int die) const { return dice[die - 1].value; }
     Dice diceValues() const {
@@ -37,8 +40,8 @@ struct MatchState {
     }
 };
 
-// The match result handed to the high-score screen: the TOTAL captions at the end of a
-// match; both empty while a match is under way and once the result has been applied.
+// The match result handed to the high-score screen: the two totals at the end of a match, as
+// numbers in text; both empty while a match is under way and once the result has been applied.
 struct MatchTotals {
     QString my;
     QString pc;

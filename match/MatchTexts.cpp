@@ -3,82 +3,92 @@
 #include "match/TableText.h"
 
 #include "rules/Faces.h"
-#include "rules/Hand.h"
-
-#include <string>
 
 namespace quorvane {
 
-namespace {
-
-// The rules' own English words, listed here so that they reach the catalogues; they are
-// looked up under the very texts the rules return.
-[[maybe_unused]] constexpr const char* kFaces[][2] = {
-    QT_TRANSLATE_NOOP3("Match", "A NINE", "face"), QT_TRANSLATE_NOOP3("Match", "A TEN", "face"),
-    QT_TRANSLATE_NOOP3("Match", "A JACK", "face"), QT_TRANSLATE_NOOP3("Match", "A QUEEN", "face"),
-    QT_TRANSLATE_NOOP3("Match", "A KING", "face"), QT_TRANSLATE_NOOP3("Match", "AN ACE", "face"),
-};
-[[maybe_unused]] constexpr const char* kFaceNames[][2] = {
-    QT_TRANSLATE_NOOP3("Match", "NINE", "face name"),
-    QT_TRANSLATE_NOOP3("Match", "TEN", "face name"),
-    QT_TRANSLATE_NOOP3("Match", "JACK", "face name"),
-    QT_TRANSLATE_NOOP3("Match", "QUEEN", "face name"),
-    QT_TRANSLATE_NOOP3("Match", "KING", "face name"),
-    QT_TRANSLATE_NOOP3("Match", "ACE", "face name"),
-};
-[[maybe_unused]] constexpr const char* kHands[][2] = {
-    QT_TRANSLATE_NOOP3("Match", "FIVE OF A KIND", "hand"),
-    QT_TRANSLATE_NOOP3("Match", "FOUR OF A KIND", "hand"),
-    QT_TRANSLATE_NOOP3("Match", "A FULL HOUSE", "hand"),
-    QT_TRANSLATE_NOOP3("Match", "A STRAIGHT", "hand"),
-    QT_TRANSLATE_NOOP3("Match", "THREE OF A KIND", "hand"),
-    QT_TRANSLATE_NOOP3("Match", "TWO PAIRS", "hand"),
-    QT_TRANSLATE_NOOP3("Match", "ONE PAIR", "hand"),
-    QT_TRANSLATE_NOOP3("Match", "AN ACE", "hand"),
-};
-[[maybe_unused]] constexpr const char* kOutcomes[] = {
-    QT_TRANSLATE_NOOP("Match", "PC WINS THIS ROUND"),
-    QT_TRANSLATE_NOOP("Match", "YOU WIN THIS ROUND"),
-    QT_TRANSLATE_NOOP("Match", "DRAWN ROUND"),
-    QT_TRANSLATE_NOOP("Match", "SCORE NO POINTS"),
-    QT_TRANSLATE_NOOP("Match", "*****     YOU  WIN     *****"),
-    QT_TRANSLATE_NOOP("Match", "*****     PC  WINS     *****"),
-    QT_TRANSLATE_NOOP("Match", "*****    DRAWN GAME    *****"),
-};
-
-QString translated(const std::string& english, const char* kind = nullptr) {
-    return english.empty() ? QString() : MatchText::tr(english.c_str(), kind);
-}
-
-} // namespace
-
 QString faceNameText(int face) {
-    return translated(std::string(faceName(face)), "face name");
+    switch (face) {
+    case kNine:
+        return MatchText::tr("NINE", "face name");
+    case kTen:
+        return MatchText::tr("TEN", "face name");
+    case kJack:
+        return MatchText::tr("JACK", "face name");
+    case kQueen:
+        return MatchText::tr("QUEEN", "face name");
+    case kKing:
+        return MatchText::tr("KING", "face name");
+    case kAce:
+        return MatchText::tr("ACE", "face name");
+    default:
+        return {};
+    }
 }
 
 QString faceWithArticle(int face) {
-    return translated(std::string(faceArticle(face)) + std::string(faceName(face)), "face");
+    switch (face) {
+    case kNine:
+        return MatchText::tr("A NINE", "face");
+    case kTen:
+        return MatchText::tr("A TEN", "face");
+    case kJack:
+        return MatchText::tr("A JACK", "face");
+    case kQueen:
+        return MatchText::tr("A QUEEN", "face");
+    case kKing:
+        return MatchText::tr("A KING", "face");
+    case kAce:
+        return MatchText::tr("AN ACE", "face");
+    default:
+        return {};
+    }
 }
 
-QString handText(int points) {
-    return translated(std::string(handName(points)), "hand");
+QString handText(Category category) {
+    switch (category) {
+    case Category::FiveOfAKind:
+        return MatchText::tr("FIVE OF A KIND", "hand");
+    case Category::FourOfAKind:
+        return MatchText::tr("FOUR OF A KIND", "hand");
+    case Category::FullHouse:
+        return MatchText::tr("A FULL HOUSE", "hand");
+    case Category::Straight:
+        return MatchText::tr("A STRAIGHT", "hand");
+    case Category::ThreeOfAKind:
+        return MatchText::tr("THREE OF A KIND", "hand");
+    case Category::TwoPairs:
+        return MatchText::tr("TWO PAIRS", "hand");
+    case Category::OnePair:
+        return MatchText::tr("ONE PAIR", "hand");
+    case Category::AceHigh:
+        // Named by the Ace that five different faces without a straight always hold.
+        return MatchText::tr("AN ACE", "hand");
+    case Category::None:
+        break;
+    }
+    return {};
 }
 
 QString roundText(int round) {
     return MatchText::tr("ROUND %1").arg(text(signedNumber(round)));
 }
 
-RoundLines roundLines(Winner winner, int points) {
-    const RoundTexts english = roundTexts(winner, points);
-    if (winner == Winner::None)
-        return {translated(english.result3), translated(english.result4)};
+RoundLines roundLines(const RoundOutcome& outcome) {
+    if (!outcome.winner)
+        return {MatchText::tr("DRAWN ROUND"), MatchText::tr("SCORE NO POINTS")};
     // The number stands with a blank in its sign position: "SCORE  25 POINTS".
-    return {translated(english.result3),
-            MatchText::tr("SCORE %1 POINTS", nullptr, points).arg(text(signedNumber(points)))};
+    const QString score = MatchText::tr("SCORE %1 POINTS", nullptr, outcome.points)
+                              .arg(text(signedNumber(outcome.points)));
+    return {*outcome.winner == Side::PC ? MatchText::tr("PC WINS THIS ROUND")
+                                        : MatchText::tr("YOU WIN THIS ROUND"),
+            score};
 }
 
-QString matchText(MatchOutcome outcome) {
-    return translated(std::string(matchLine(outcome)));
+QString matchText(std::optional<Side> winner) {
+    if (!winner)
+        return MatchText::tr("*****    DRAWN GAME    *****");
+    return *winner == Side::Me ? MatchText::tr("*****     YOU  WIN     *****")
+                               : MatchText::tr("*****     PC  WINS     *****");
 }
 
 } // namespace quorvane

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/Hand.h"
 #include "rules/Round.h"
 
 #include <QCoreApplication>
 #include <QString>
 
+#include <optional>
+
 namespace quorvane {
 
-// The match's words in the player's language. The rules name faces, hands and outcomes in
-// English; these look each name up in the catalogue and put it into the sentence the table
-// shows, so that English reads exactly as the rules wrote it.
+// The match's words in the player's language, each chosen from the value it tells.
 struct MatchText {
     Q_DECLARE_TR_FUNCTIONS(Match)
 };
@@ -22,7 +23,7 @@ QString faceNameText(int face);
 QString faceWithArticle(int face);
 
 // "A FULL HOUSE": the words that follow "YOU THREW " or "PC THREW ".
-QString handText(int points);
+QString handText(Category category);
 
 // "ROUND  7".
 QString roundText(int round);
@@ -31,9 +32,9 @@ QString roundText(int round);
 struct RoundLines {
     QString result3, result4;
 };
-RoundLines roundLines(Winner winner, int points);
+RoundLines roundLines(const RoundOutcome& outcome);
 
-// The announcement of the match result.
-QString matchText(MatchOutcome outcome);
+// The announcement of the match result: who won it, none for a drawn match.
+QString matchText(std::optional<Side> winner);
 
 } // namespace quorvane

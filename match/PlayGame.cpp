@@ -10,10 +10,6 @@ namespace quorvane {
 
 namespace {
 
-std::string str(const QString& s) {
-    return s.toStdString();
-}
-
 void hideResults(TableControls& t) {
     for (int line = 1; line <= 4; ++line)
         t.setResultVisible(line, false);
@@ -23,10 +19,11 @@ void hideResults(TableControls& t) {
     }
 }
 
-// A side that won no round has an empty TOTAL; it counts as 0, and is handed on as "0"
-// so that the match is counted and a qualifying total still reaches the high scores.
-QString finalTotal(const QString& caption) {
-    return caption.isEmpty() ? QStringLiteral("0") : caption;
+// The crowd cheers the player's win and laughs at a loss; a drawn match is blown a raspberry.
+QString matchSound(std::optional<Side> winner) {
+    if (!winner)
+        return QStringLiteral("blowraspberry");
+    return *winner == Side::Me ? QStringLiteral("crowdcheer") : QStringLiteral("peoplelaugh");
 }
 
 } // namespace
@@ -34,29 +31,19 @@ QString finalTotal(const QString& caption) {
 Task<> endOfRound(MatchContext& m) {
     TableControls& t = m.table;
     MatchState& s = m.state;
-    const Winner winner = decideRound(s.me, s.pc);
     const int round = s.roundNo;
-    int points = 0;
-    switch (winner) {
-    case Winner::PC:
-        points = s.pc.points;
-        s.pcTotal += points;
-        t.setPCScore(round, QString::number(points));
-        t.setPCScore(0, text(addToTotal(str(t.pcScore(0)), points)));
-        break;
-    case Winner::Me:
-        points = s.me.points;
-        s.myTotal += points;
-        t.setUserScore(round, QString::number(points));
-        t.setUserScore(0, text(addToTotal(str(t.userScore(0)), points)));
-        break;
-    case Winner::None:
-        t.setUserScore(round, MatchText::tr("Drawn", "the player's cell of a drawn round"));
-        t.setPCScore(round, MatchText::tr("Round", "the computer's cell of a drawn round"));
+    const RoundOutcome outcome = decideRound(s.me, s.pc);
+    s.rounds[static_cast<std::size_t>(round)] = outcome;
+    if (outcome.winner == Side::PC)
+        s.pcTotal += outcome.points;
+    else if (outcome.winner == Side::Me)
+        s.myTotal += outcome.points;
+    t.showRound(round, outcome);
+    if (outcome.winner)
+        t.showTotals(s.myTotal, s.pcTotal);
+    else
         t.playSound(QStringLiteral("fart"));
-        break;
-    }
-    const RoundLines texts = roundLines(winner, points);
+    const RoundLines texts = roundLines(outcome);
     t.setResultText(3, texts.result3);
     t.setResultText(4, texts.result4);
     t.setResultVisible(3, true);
@@ -73,19 +60,20 @@ Task<> playGame(MatchContext& m) {
     TableControls& t = m.table;
     MatchState& s = m.state;
 
+    s.running = true;
+    s.held = {};
     for (int i = 1; i <= 5; ++i) {
-        t.setHeld(i, false);
+        t.hideHeldMarker(i);
         t.setResultDieVisible(1, i, false);
         t.setResultDieVisible(2, i, false);
     }
-    for (int row = 0; row <= 20; ++row) {
-        t.setUserScore(row, QString());
-        t.setPCScore(row, QString());
-    }
-    m.totals.my = t.userScore(0);
-    m.totals.pc = t.pcScore(0);
+    s.rounds = {};
     s.myTotal = 0;
     s.pcTotal = 0;
+    t.showTotals(0, 0);
+    for (int round = 1; round <= 20; ++round)
+        t.showRound(round, std::nullopt);
+    m.totals = {};
     clearMessages(t, 1);
     t.setNewGameVisible(false);
     for (int line = 1; line <= 4; ++line)
@@ -101,28 +89,31 @@ Task<> playGame(MatchContext& m) {
         hideResults(t);
         s.me = {};
         s.pc = {};
-        if (s.firstPlayer == Player::Me) {
+        if (s.firstPlayer == Side::Me) {
             co_await myTurn(m);
             co_await m.clock.sleep(durations::kAfterOpeningMyTurn);
         }
         co_await pcTurn(m);
-        co_await m.clock.sleep(s.firstPlayer == Player::PC ? durations::kAfterComputerOpened
-                                                           : durations::kAfterComputerReplied);
-        if (s.firstPlayer == Player::PC)
+        co_await m.clock.sleep(s.firstPlayer == Side::PC ? durations::kAfterComputerOpened
+                                                         : durations::kAfterComputerReplied);
+        if (s.firstPlayer == Side::PC)
             co_await myTurn(m);
         co_await endOfRound(m);
     }
     s.roundNo = 20;
 
-    m.totals.my = finalTotal(t.userScore(0));
-    m.totals.pc = finalTotal(t.pcScore(0));
-    const MatchOutcome outcome = matchOutcome(str(m.totals.my), str(m.totals.pc));
-    t.setMessage(1, matchText(outcome));
-    t.playSound(text(matchSound(outcome)));
+    // A side that won no round is handed on as "0", so that the match is counted and a
+    // qualifying total still reaches the high scores.
+    m.totals.my = QString::number(s.myTotal);
+    m.totals.pc = QString::number(s.pcTotal);
+    const std::optional<Side> winner = matchWinner(s.myTotal, s.pcTotal);
+    t.setMessage(1, matchText(winner));
+    t.playSound(matchSound(winner));
     clearMessages(t, 2);
     co_await m.clock.sleep(durations::kMatchResult);
     if (m.showScores)
         co_await m.showScores();
+    s.running = false;
     t.setNewGameVisible(true);
 }
 

@@ -43,10 +43,7 @@ Task<> throwDice(MatchContext& m) {
     else if (s.rollNo == 2)
         t.setMessage(3, MatchText::tr("SECOND DICE ROLL"));
 
-    std::array<bool, 5> held{};
-    for (int die = 1; die <= 5; ++die)
-        held[die - 1] = t.isHeld(die);
-    const ThrowPlan plan = planThrow(s.dice, held, m.random);
+    const ThrowPlan plan = planThrow(s.dice, s.held, m.random);
     // Each thrown die disappears into the cup on its fresh random rest frame.
     for (int die = 1; die <= 5; ++die) {
         if (plan.tumbleSteps[die - 1] == 0)
@@ -68,8 +65,10 @@ Task<> throwDice(MatchContext& m) {
             advanceDie(s.dice[die - 1], die);
             showFrame(m, die);
         }
-        if (step == plan.lastStep)
+        if (step == plan.lastStep) {
             t.playSound(QStringLiteral("RollDiceEnd"));
+            t.diceCameToRest();
+        }
         co_await m.clock.sleep(durations::kTumbleStep);
     }
 }

@@ -12,15 +12,16 @@ namespace quorvane {
 
 namespace {
 
-void hideHeldMarkers(TableControls& t) {
+void releaseAll(MatchContext& m) {
+    m.state.held = {};
     for (int die = 1; die <= 5; ++die)
-        t.setHeld(die, false);
+        m.table.hideHeldMarker(die);
 }
 
 // Values the dice on the table for the player whose turn it is.
-void calcScore(MatchState& s) {
-    s.lastHand = quorvane::calcScore(s.diceValues());
-    if (s.currentPlayer == Player::Me)
+void valueTheDice(MatchState& s) {
+    s.lastHand = evaluateHand(s.diceValues());
+    if (s.currentPlayer == Side::Me)
         s.me = valueOf(s.lastHand);
     else
         s.pc = valueOf(s.lastHand);
@@ -32,7 +33,8 @@ Task<> throwOnCupClick(MatchContext& m) {
     m.cupClicked.clear();
     m.table.setCupEnabled(true);
     co_await m.cupClicked;
-    if (m.table.isDieVisible(2))
+    // Until someone has won the throw-off, only the single die is on the table.
+    if (m.state.firstPlayer)
         co_await throwDice(m);
     else
         co_await rollOneDie(m, 1);
@@ -42,9 +44,9 @@ Task<> throwOnCupClick(MatchContext& m) {
 
 void showResults(MatchContext& m) {
     const MatchState& s = m.state;
-    const QString caption = (s.currentPlayer == Player::Me ? MatchText::tr("YOU THREW %1")
-                                                           : MatchText::tr("PC THREW %1"))
-                                .arg(handText(s.lastHand.points));
+    const QString caption =
+        (s.currentPlayer == Side::Me ? MatchText::tr("YOU THREW %1") : MatchText::tr("PC THREW %1"))
+            .arg(handText(s.lastHand.category));
     // The opener's hand always goes on the upper row.
     const int row = s.currentPlayer == s.firstPlayer ? 1 : 2;
     m.table.setResultText(row, caption);
@@ -61,12 +63,11 @@ Task<> whoGoesFirst(MatchContext& m) {
     MatchState& s = m.state;
     for (const int die : {2, 4, 5})
         t.setDieVisible(die, false);
-    s.firstPlayer = Player::Undecided;
-    while (s.firstPlayer == Player::Undecided) {
+    s.firstPlayer.reset();
+    while (!s.firstPlayer) {
         t.setMessage(1, MatchText::tr("LET'S SEE WHO GOES FIRST"));
         clearMessages(t, 2);
-        t.setInstructionTop(2, 56);
-        t.setInstructionVisible(2, true);
+        t.showInstructions(Instructions::ThrowOff);
         co_await throwOnCupClick(m);
 
         const int mine = s.diceValue(1);
@@ -79,10 +80,10 @@ Task<> whoGoesFirst(MatchContext& m) {
         const int its = s.diceValue(3);
         t.setMessage(3, MatchText::tr("PC ROLLED %1").arg(faceWithArticle(its)));
         if (its > mine) {
-            s.firstPlayer = Player::PC;
+            s.firstPlayer = Side::PC;
             t.setMessage(4, MatchText::tr("PC WILL GO FIRST"));
         } else if (mine > its) {
-            s.firstPlayer = Player::Me;
+            s.firstPlayer = Side::Me;
             t.setMessage(4, MatchText::tr("YOU MAY GO FIRST"));
         } else {
             t.setMessage(4, MatchText::tr("THE SAME - LET'S TRY AGAIN"));
@@ -98,29 +99,22 @@ Task<> whoGoesFirst(MatchContext& m) {
 Task<> myTurn(MatchContext& m) {
     TableControls& t = m.table;
     MatchState& s = m.state;
-    s.currentPlayer = Player::Me;
+    s.currentPlayer = Side::Me;
     t.setMessage(2, MatchText::tr("*****    YOUR  TURN    *****"));
     t.setMessage(3, QString());
     t.setMessage(4, QString());
-    hideHeldMarkers(t);
+    releaseAll(m);
     for (s.rollNo = 1; s.rollNo <= 2; ++s.rollNo) {
-        t.setInstructionTop(2, 74);
-        if (s.rollNo == 2) {
-            t.setInstructionTop(1, 78);
-            t.setInstructionTop(2, 114);
-            t.setInstructionVisible(1, true);
-            t.setDiceEnabled(true);
-        }
-        t.setInstructionVisible(2, true);
+        t.showInstructions(s.rollNo == 1 ? Instructions::Throw : Instructions::HoldAndThrow);
         co_await throwOnCupClick(m);
     }
     s.rollNo = 2;
-    hideHeldMarkers(t);
-    calcScore(s);
+    releaseAll(m);
+    valueTheDice(s);
     showResults(m);
-    if (s.lastHand.points == 50)
+    if (s.lastHand.category == Category::FiveOfAKind)
         t.playSound(QStringLiteral("drum"));
-    if (s.lastHand.points == 1)
+    if (s.lastHand.category == Category::AceHigh)
         t.playSound(QStringLiteral("giddylaugh"));
     clearMessages(t, 2);
     co_await m.clock.sleep(durations::kAfterMyTurn);
@@ -129,23 +123,23 @@ Task<> myTurn(MatchContext& m) {
 Task<> pcTurn(MatchContext& m) {
     TableControls& t = m.table;
     MatchState& s = m.state;
-    s.currentPlayer = Player::PC;
+    s.currentPlayer = Side::PC;
     t.setMessage(2, MatchText::tr("*****    PC's  TURN    *****"));
     t.setMessage(3, MatchText::tr("FIRST DICE ROLL"));
     t.setMessage(4, QString());
-    hideHeldMarkers(t);
+    releaseAll(m);
 
     s.rollNo = 1;
     co_await throwDice(m);
-    calcScore(s);
+    valueTheDice(s);
     co_await m.clock.sleep(durations::kComputerThinks);
 
     const HoldDecision decision =
-        computerHolds(s.firstPlayer == Player::Me, s.me, s.pc, s.diceValues());
+        computerHolds(s.firstPlayer == Side::Me, s.me, s.pc, s.diceValues());
     bool holdsAny = false;
     for (int die = 1; die <= 5; ++die) {
         if (decision.held[die - 1])
-            t.setHeld(die, true);
+            setHeld(m, die, true);
         holdsAny = holdsAny || decision.held[die - 1];
     }
     // Says "HOLDING NONE" exactly when all five are about to be thrown again.
@@ -156,13 +150,13 @@ Task<> pcTurn(MatchContext& m) {
         s.rollNo = 2;
         t.setMessage(3, MatchText::tr("SECOND DICE ROLL"));
         co_await throwDice(m);
-        calcScore(s);
+        valueTheDice(s);
     }
-    hideHeldMarkers(t);
+    releaseAll(m);
     t.setMessage(4, QString());
-    if (s.lastHand.points == 50)
+    if (s.lastHand.category == Category::FiveOfAKind)
         t.playSound(QStringLiteral("drum"));
-    if (s.lastHand.points == 1)
+    if (s.lastHand.category == Category::AceHigh)
         t.playSound(QStringLiteral("manwah"));
     showResults(m);
     clearMessages(t, 2);

@@ -32,7 +32,7 @@ bool isStraight(const Hand& hand) {
 
 } // namespace
 
-Hand calcScore(const Dice& dice) {
+Hand evaluateHand(const Dice& dice) {
     Hand hand;
     for (const int face : dice) {
         assert(face >= kNine && face <= kAce);
@@ -46,61 +46,37 @@ Hand calcScore(const Dice& dice) {
     auto& show = hand.showOrder;
     switch (size[0]) {
     case 5:
-        hand.points = 50;
+        hand.category = Category::FiveOfAKind;
         show = {face[0], face[0], face[0], face[0], face[0]};
         break;
     case 4:
-        hand.points = 25;
+        hand.category = Category::FourOfAKind;
         show = {face[0], face[0], face[0], face[0], face[1]};
         break;
     case 3:
         if (size[1] == 2) {
-            hand.points = 20;
+            hand.category = Category::FullHouse;
             show = {face[0], face[0], face[0], face[1], face[1]};
         } else {
-            hand.points = 10;
+            hand.category = Category::ThreeOfAKind;
             show = {face[0], face[0], face[0], face[1], face[2]};
         }
         break;
     case 2:
         if (size[1] == 2) {
-            hand.points = 4;
+            hand.category = Category::TwoPairs;
             show = {face[0], face[0], face[1], face[1], face[2]};
         } else {
-            hand.points = 2;
+            hand.category = Category::OnePair;
             show = {face[0], face[0], face[1], face[2], face[3]};
         }
         break;
     default:
-        hand.points = isStraight(hand) ? 15 : 1;
+        hand.category = isStraight(hand) ? Category::Straight : Category::AceHigh;
         show = face;
         break;
     }
     return hand;
-}
-
-std::string_view handName(int points) {
-    switch (points) {
-    case 50:
-        return "FIVE OF A KIND";
-    case 25:
-        return "FOUR OF A KIND";
-    case 20:
-        return "A FULL HOUSE";
-    case 15:
-        return "A STRAIGHT";
-    case 10:
-        return "THREE OF A KIND";
-    case 4:
-        return "TWO PAIRS";
-    case 2:
-        return "ONE PAIR";
-    case 1:
-        // Five different faces that are no straight always hold an Ace, and are named by it.
-        return "AN ACE";
-    default:
-        return {};
-    }
 }
 
 } // namespace quorvane

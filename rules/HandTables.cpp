@@ -94,9 +94,9 @@ Tables::Tables() : holdOf(kMaxCode, -1) {
     forEachMultiset(5, [&](const Counts& counts) {
         const int hand = handIndex(counts);
         hands[hand] = counts;
-        values[hand] = valueOf(calcScore(diceOf(counts)));
+        values[hand] = valueOf(evaluateHand(diceOf(counts)));
         weight[hand] = orderings(counts);
-        category[hand] = categoryOf(values[hand].points);
+        category[hand] = categoryOf(values[hand].points());
     });
     rankHands();
     int final = 0;

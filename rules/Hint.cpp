@@ -49,7 +49,7 @@ private:
         for (const Final& f : t_.finalsOf(hold)) {
             const int w = f.ways * t_.holdScale[hold];
             row.waysBelow[t_.rank[f.hand] + 1] += w;
-            row.pointsBelow[t_.rank[f.hand] + 1] += w * t_.values[f.hand].points;
+            row.pointsBelow[t_.rank[f.hand] + 1] += w * t_.values[f.hand].points();
         }
         for (int r = 1; r <= Tables::kHands; ++r) {
             row.waysBelow[r] += row.waysBelow[r - 1];
@@ -85,7 +85,7 @@ ComputerHolds computerHoldsAgainst(const Tables& t, const HandValue& mine) {
 // The computer's reply to the player's final hand, out of 7776 * 7776 ways.
 ReplyOdds replyTo(const Tables& t, ComputerOutcomes& outcomes, const ComputerHolds& holds,
                   int finalHand) {
-    const int points = t.values[finalHand].points;
+    const int points = t.values[finalHand].points();
     const int myRank = t.rank[finalHand];
     ReplyOdds odds;
     for (int first = 0; first < Tables::kHands; ++first) {
@@ -120,7 +120,8 @@ std::vector<ReplyOdds> workOutReplies() {
     all.reserve(Tables::kHands);
     for (int hand = 0; hand < Tables::kHands; ++hand) {
         const HandValue& mine = t.values[hand];
-        const std::array<int, 3> look{mine.points, mine.faces[0], mine.faces[1]};
+        const std::array<int, 3> look{static_cast<int>(mine.category), mine.faces[0],
+                                      mine.faces[1]};
         auto seen = holdsByLook.find(look);
         if (seen == holdsByLook.end())
             seen = holdsByLook.emplace(look, computerHoldsAgainst(t, mine)).first;
@@ -149,10 +150,10 @@ HoldOdds oddsOf(const Tables& t, const Counts& held,
             const HandValue& mine = t.values[f.hand];
             if (mine > theirs) {
                 odds.wins += w;
-                odds.points += w * mine.points;
+                odds.points += w * mine.points();
             } else if (theirs > mine) {
                 odds.losses += w;
-                odds.points -= w * theirs.points;
+                odds.points -= w * theirs.points();
             }
         }
         constexpr std::int64_t rest = std::int64_t(kThrows) * kThrows;

@@ -48,7 +48,7 @@ RoundModel makeComputerModel() {
     for (int hand = 0; hand < Tables::kHands; ++hand) {
         const ReplyOdds& reply = replies[hand];
         auto& results = model.replies[hand];
-        results[resultIndex(t.values[hand].points)] += reply.wins;
+        results[resultIndex(t.values[hand].points())] += reply.wins;
         results[resultIndex(0)] += kTwoThrows - reply.wins - reply.losses;
         for (int k = 0; k < kCategories; ++k)
             results[resultIndex(-kCategoryPoints[k])] += reply.lossesBy[k];
@@ -406,13 +406,11 @@ std::vector<MatchHold> matchHolds(const Dice& firstThrow, const MatchPosition& p
             if (position.otherFinal) {
                 const HandValue& mine = t.values[f.hand];
                 const HandValue& theirs = *position.otherFinal;
-                const Winner winner = decideRound(mine, theirs);
-                const int points = winner == Winner::Me   ? mine.points
-                                   : winner == Winner::PC ? -theirs.points
-                                                          : 0;
+                const RoundOutcome outcome = decideRound(mine, theirs);
+                const int points = outcome.winner == Side::PC ? -outcome.points : outcome.points;
                 m.match += p * values.at(next, position.lead + points);
-                m.round.wins += winner == Winner::Me ? w * kTwoThrows : 0;
-                m.round.losses += winner == Winner::PC ? w * kTwoThrows : 0;
+                m.round.wins += points > 0 ? w * kTwoThrows : 0;
+                m.round.losses += points < 0 ? w * kTwoThrows : 0;
                 m.round.points += w * kTwoThrows * points;
                 continue;
             }

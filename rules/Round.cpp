@@ -2,34 +2,33 @@
 #include "rules/Round.h"
 
 #include <charconv>
-#include <initializer_list>
 
 namespace quorvane {
 
-namespace {
-
-// Joins texts by appending; GCC 12 warns falsely (-Wrestrict) on "literal" + std::string.
-std::string joined(std::initializer_list<std::string_view> parts) {
-    std::string text;
-    for (const std::string_view part : parts)
-        text += part;
-    return text;
+RoundOutcome decideRound(const HandValue& me, const HandValue& pc) {
+    // HandValue orders by category, then by the faces from position 1 to 5.
+    if (pc > me)
+        return {Side::PC, pc.points()};
+    if (me > pc)
+        return {Side::Me, me.points()};
+    return {};
 }
 
-} // namespace
-
-Winner decideRound(const HandValue& me, const HandValue& pc) {
-    // HandValue orders by points, then by the faces from position 1 to 5.
-    if (pc > me)
-        return Winner::PC;
-    if (me > pc)
-        return Winner::Me;
-    return Winner::None;
+std::optional<Side> matchWinner(int myTotal, int pcTotal) {
+    if (myTotal > pcTotal)
+        return Side::Me;
+    if (pcTotal > myTotal)
+        return Side::PC;
+    return std::nullopt;
 }
 
 std::string signedNumber(int n) {
     const std::string digits = std::to_string(n);
-    return n < 0 ? digits : joined({" ", digits});
+    if (n < 0)
+        return digits;
+    std::string text(1, ' ');
+    text += digits;
+    return text;
 }
 
 int scoreValue(std::string_view text) {
@@ -43,61 +42,6 @@ int scoreValue(std::string_view text) {
     if (error != std::errc{} || end != text.data() + text.size())
         return 0;
     return value;
-}
-
-std::string roundLine(int round) {
-    return joined({"ROUND ", signedNumber(round)});
-}
-
-RoundTexts roundTexts(Winner winner, int points) {
-    const std::string score = joined({"SCORE ", signedNumber(points), " POINTS"});
-    switch (winner) {
-    case Winner::PC:
-        return {"PC WINS THIS ROUND", score};
-    case Winner::Me:
-        return {"YOU WIN THIS ROUND", score};
-    case Winner::None:
-        break;
-    }
-    return {"DRAWN ROUND", "SCORE NO POINTS"};
-}
-
-std::string addToTotal(std::string_view total, int points) {
-    return std::to_string(scoreValue(total) + points);
-}
-
-MatchOutcome matchOutcome(std::string_view myTotal, std::string_view pcTotal) {
-    const int me = scoreValue(myTotal);
-    const int pc = scoreValue(pcTotal);
-    if (me > pc)
-        return MatchOutcome::MeWins;
-    if (pc > me)
-        return MatchOutcome::PCWins;
-    return MatchOutcome::Drawn;
-}
-
-std::string_view matchLine(MatchOutcome outcome) {
-    switch (outcome) {
-    case MatchOutcome::MeWins:
-        return "*****     YOU  WIN     *****";
-    case MatchOutcome::PCWins:
-        return "*****     PC  WINS     *****";
-    case MatchOutcome::Drawn:
-        break;
-    }
-    return "*****    DRAWN GAME    *****";
-}
-
-std::string_view matchSound(MatchOutcome outcome) {
-    switch (outcome) {
-    case MatchOutcome::MeWins:
-        return "crowdcheer";
-    case MatchOutcome::PCWins:
-        return "peoplelaugh";
-    case MatchOutcome::Drawn:
-        break;
-    }
-    return "blowraspberry";
 }
 
 } // namespace quorvane

@@ -3,40 +3,38 @@
 
 #include "rules/Hand.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace quorvane {
 
-enum class Winner { None, Me, PC };
+// The two sides of a match: the player ("you") and the computer.
+enum class Side { Me, PC };
 
-// The better hand wins: higher points first, then the first tie-break face that differs.
-// Equal in every position is a drawn round.
-Winner decideRound(const HandValue& me, const HandValue& pc);
+constexpr Side otherSide(Side side) {
+    return side == Side::Me ? Side::PC : Side::Me;
+}
+
+// How a round ended: who won it, none for a drawn round, and what the win scored.
+struct RoundOutcome {
+    std::optional<Side> winner;
+    int points = 0;
+    friend bool operator==(const RoundOutcome&, const RoundOutcome&) = default;
+};
+
+// The better hand wins: the higher category first, then the first tie-break face that differs.
+// Equal in every position is a drawn round. A win scores the winning hand's points.
+RoundOutcome decideRound(const HandValue& me, const HandValue& pc);
+
+// The winner of a match by its totals; none for a drawn match.
+std::optional<Side> matchWinner(int myTotal, int pcTotal);
 
 // A number with a blank in the sign position: " 25", "-3".
 std::string signedNumber(int n);
 
-// A number held as text, as the scoreboard keeps it: blanks around it are ignored, and empty or
+// A number held as text, as the score file keeps it: blanks around it are ignored, and empty or
 // non-numeric text counts as 0.
 int scoreValue(std::string_view text);
-
-// "ROUND  7".
-std::string roundLine(int round);
-
-// The two outcome lines under the result rows.
-struct RoundTexts {
-    std::string result3, result4;
-};
-RoundTexts roundTexts(Winner winner, int points);
-
-// A TOTAL label's new caption after its side wins a round worth the given points.
-std::string addToTotal(std::string_view total, int points);
-
-enum class MatchOutcome { MeWins, PCWins, Drawn };
-MatchOutcome matchOutcome(std::string_view myTotal, std::string_view pcTotal);
-// The 28-character announcement of the match result.
-std::string_view matchLine(MatchOutcome outcome);
-std::string_view matchSound(MatchOutcome outcome);
 
 } // namespace quorvane

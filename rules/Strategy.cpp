@@ -8,8 +8,8 @@
 // straight. When the user's hand already beats it, it gives up the part of its hand that cannot
 // win and keeps only dice that could still grow into something better.
 //
-// The rules look at the hand's value one rule after another. A rule may hand the hand on by
-// changing the value it goes by (a beaten full house is played as three of a kind, a beaten
+// The rules look at the hand's category one rule after another. A rule may hand the hand on by
+// changing the category it goes by (a beaten full house is played as three of a kind, a beaten
 // straight as nothing at all), and a later rule then picks it up.
 
 #include "rules/Strategy.h"
@@ -17,9 +17,6 @@
 namespace quorvane {
 
 namespace {
-
-inline constexpr int kFiveOfAKind = 50, kFourOfAKind = 25, kFullHouse = 20, kStraight = 15,
-                     kThreeOfAKind = 10, kTwoPairs = 4, kOnePair = 2, kAceHigh = 1;
 
 class Decision {
 public:
@@ -46,25 +43,26 @@ private:
 
 HoldDecision computerHolds(bool userFirst, const HandValue& user, const HandValue& pcFirst,
                            const Dice& dice) {
-    const int u = user.points;
+    const Category u = user.category;
     const int m1 = user.faces[0];
     const int m2 = user.faces[1];
     const int p1 = pcFirst.faces[0];
     const int p2 = pcFirst.faces[1];
-    int v = pcFirst.points;
+    Category v = pcFirst.category;
     constexpr int none = 0;
     Decision decision(dice);
 
     // Would the user's hand beat a full house whose three and pair are P1 and P2? The two pairs
     // and one pair rules ask the same question: below a full house the computer does not yet
     // worry about what the user holds.
-    const bool userBeatsFullHouse = userFirst && (u > kFullHouse || (u == kFullHouse && m1 > p1) ||
-                                                  (u == kFullHouse && m1 == p1 && m2 > p2));
+    const bool userBeatsFullHouse =
+        userFirst && (u > Category::FullHouse || (u == Category::FullHouse && m1 > p1) ||
+                      (u == Category::FullHouse && m1 == p1 && m2 > p2));
 
     // 1. Five of a kind stands, unless the user has a higher five of a kind: then only a fresh
     //    throw of all five can still win.
-    if (v == kFiveOfAKind) {
-        const bool beaten = userFirst && u == kFiveOfAKind && m1 > p1;
+    if (v == Category::FiveOfAKind) {
+        const bool beaten = userFirst && u == Category::FiveOfAKind && m1 > p1;
         if (!beaten)
             decision.holdAllAndStand();
     }
@@ -72,8 +70,9 @@ HoldDecision computerHolds(bool userFirst, const HandValue& user, const HandValu
     // 2. Four of a kind keeps the four and throws the odd die for a fifth. Beaten by five of a
     //    kind or a higher four, the four is worthless; the odd die is kept only if it is higher
     //    than the user's face, as the seed of a hand that could top it.
-    if (v == kFourOfAKind) {
-        const bool beaten = userFirst && (u == kFiveOfAKind || (u == kFourOfAKind && m1 > p1));
+    if (v == Category::FourOfAKind) {
+        const bool beaten =
+            userFirst && (u == Category::FiveOfAKind || (u == Category::FourOfAKind && m1 > p1));
         if (beaten)
             decision.holdFace(p2 > m1 ? p2 : none);
         else
@@ -83,29 +82,30 @@ HoldDecision computerHolds(bool userFirst, const HandValue& user, const HandValu
     // 3. A full house stands unless beaten. Against four of a kind it keeps the three, or failing
     //    that the pair, if it is at least as high as the user's four: more of that face can win.
     //    Against anything else that beats it, it is played as three of a kind (rule 5).
-    if (v == kFullHouse) {
+    if (v == Category::FullHouse) {
         if (!userBeatsFullHouse)
             decision.holdAllAndStand();
-        else if (u == kFourOfAKind)
+        else if (u == Category::FourOfAKind)
             decision.holdFace(p1 >= m1 ? p1 : p2 >= m1 ? p2 : none);
         else
-            v = kThreeOfAKind;
+            v = Category::ThreeOfAKind;
     }
 
     // 4. A straight cannot be improved by holding part of it: it stands, also on a straight equal
     //    to the user's, and when beaten it is thrown again whole, as if it were nothing.
-    if (v == kStraight) {
-        const bool beaten = userFirst && (u > kStraight || (u == kStraight && m1 > p1));
+    if (v == Category::Straight) {
+        const bool beaten =
+            userFirst && (u > Category::Straight || (u == Category::Straight && m1 > p1));
         if (beaten)
-            v = kAceHigh;
+            v = Category::AceHigh;
         else
             decision.holdAllAndStand();
     }
 
     // 5. Three of a kind keeps the three and throws for more. Only a higher five of a kind makes
     //    the three useless; then the second face is kept if it reaches the user's face.
-    if (v == kThreeOfAKind) {
-        const bool beaten = userFirst && u == kFiveOfAKind && m1 > p1;
+    if (v == Category::ThreeOfAKind) {
+        const bool beaten = userFirst && u == Category::FiveOfAKind && m1 > p1;
         if (beaten)
             decision.holdFace(p2 >= m1 ? p2 : none);
         else
@@ -115,7 +115,7 @@ HoldDecision computerHolds(bool userFirst, const HandValue& user, const HandValu
     // 6. Two pairs keep both pairs and throw the odd die for a full house. Against a hand better
     //    than a full house only the higher pair is worth keeping, and only if it reaches the
     //    user's face.
-    if (v == kTwoPairs) {
+    if (v == Category::TwoPairs) {
         if (userBeatsFullHouse) {
             decision.holdFace(p1 >= m1 ? p1 : none);
         } else {
@@ -126,7 +126,7 @@ HoldDecision computerHolds(bool userFirst, const HandValue& user, const HandValu
 
     // 7. One pair keeps the pair; against a hand better than a full house only if the pair
     //    reaches the user's face.
-    if (v == kOnePair) {
+    if (v == Category::OnePair) {
         if (userBeatsFullHouse)
             decision.holdFace(p1 >= m1 ? p1 : none);
         else

@@ -13,6 +13,7 @@
 #include "widgets/PictureBox.h"
 #include "widgets/ScreenParts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <optional>
@@ -302,9 +303,9 @@ void GameScreen::connectClicks() {
     connect(cups_[0], &PictureBox::clicked, this, [this] {
         if (!takesClick(cups_[0]))
             return;
-        // The dice on the table are still the first throw's, and the HELD markers the hold.
+        // The dice on the table are still the first throw's, and the hold is made.
         if (hintOffered())
-            review_->holdMade(state_, heldDice());
+            review_->holdMade(state_, state_.held);
         onCupClicked(context_);
     });
     connect(nextRound_, &PictureButton::clicked, this, [this] {
@@ -325,7 +326,7 @@ bool GameScreen::takesClick(const QWidget* control) {
 }
 
 bool GameScreen::hintOffered() const {
-    return isMatchRunning() && state_.currentPlayer == Player::Me && state_.rollNo == 2 &&
+    return isMatchRunning() && state_.currentPlayer == Side::Me && state_.rollNo == 2 &&
            takesClick(cups_[0]) && takesClick(dice_[0]);
 }
 
@@ -347,13 +348,6 @@ void GameScreen::setReviewHolds(bool review) {
 
 bool GameScreen::reviewHolds() const {
     return review_->isEnabled();
-}
-
-std::array<bool, 5> GameScreen::heldDice() const {
-    std::array<bool, 5> held{};
-    for (int die = 1; die <= 5; ++die)
-        held[die - 1] = isHeld(die);
-    return held;
 }
 
 void GameScreen::startNewMatch() {
@@ -384,7 +378,8 @@ void GameScreen::putAtRest() {
     setCupEnabled(false);
     for (int die = 1; die <= 5; ++die) {
         setDieVisible(die, true);
-        setHeld(die, false);
+        state_.held[die - 1] = false;
+        hideHeldMarker(die);
     }
     setDiceEnabled(false);
     setNextRoundVisible(false);
@@ -408,12 +403,28 @@ void GameScreen::setInstructionTop(int which, int top) {
     controls_.setTop(instructions_[which - 1], top);
 }
 
-void GameScreen::setDieVisible(int die, bool visible) {
-    controls_.setVisible(dice_[die - 1], visible);
+void GameScreen::showInstructions(Instructions instructions) {
+    // Instruction2 ("Click on Dice Cup to Roll Dice") stands beside the single die in the
+    // throw-off, under the dice's lines in a turn, and under Instruction1 while dice are held.
+    switch (instructions) {
+    case Instructions::ThrowOff:
+        setInstructionTop(2, 56);
+        break;
+    case Instructions::Throw:
+        setInstructionTop(2, 74);
+        break;
+    case Instructions::HoldAndThrow:
+        setInstructionTop(1, 78);
+        setInstructionTop(2, 114);
+        setInstructionVisible(1, true);
+        setDiceEnabled(true);
+        break;
+    }
+    setInstructionVisible(2, true);
 }
 
-bool GameScreen::isDieVisible(int die) const {
-    return Controls::isShown(dice_[die - 1]);
+void GameScreen::setDieVisible(int die, bool visible) {
+    controls_.setVisible(dice_[die - 1], visible);
 }
 
 void GameScreen::setDieFrame(int die, int frame) {
@@ -435,8 +446,13 @@ void GameScreen::setHeld(int die, bool held) {
     accessibility_->dieHeld(die, held);
 }
 
-bool GameScreen::isHeld(int die) const {
-    return Controls::isShown(held_[die - 1]);
+void GameScreen::hideHeldMarker(int die) {
+    controls_.setVisible(held_[die - 1], false);
+    accessibility_->dieShows(die);
+}
+
+void GameScreen::diceCameToRest() {
+    accessibility_->diceCameToRest();
 }
 
 void GameScreen::setCupVisible(Cup cup, bool visible) {
@@ -478,22 +494,34 @@ void GameScreen::setResultDieVisible(int row, int i, bool visible) {
     controls_.setVisible(resultDice_[row - 1][i - 1], visible);
 }
 
-void GameScreen::setUserScore(int row, const QString& text) {
-    controls_.setText(userScores_[row], text);
-    accessibility_->scoreShows(row, ScoreSide::You, text);
+void GameScreen::setScore(Side side, int row, const QString& text) {
+    controls_.setText(side == Side::Me ? userScores_[row] : pcScores_[row], text);
 }
 
-QString GameScreen::userScore(int row) const {
-    return userScores_[row]->text();
+void GameScreen::showRound(int round, const std::optional<RoundOutcome>& outcome) {
+    const auto cell = [&](Side side) -> QString {
+        if (!outcome)
+            return {};
+        // A drawn round reads "Drawn Round" across the two cells.
+        if (!outcome->winner) {
+            return side == Side::Me
+                       ? QCoreApplication::translate("Match", "Drawn",
+                                                     "the player's cell of a drawn round")
+                       : QCoreApplication::translate("Match", "Round",
+                                                     "the computer's cell of a drawn round");
+        }
+        return outcome->winner == side ? QString::number(outcome->points) : QString();
+    };
+    setScore(Side::Me, round, cell(Side::Me));
+    setScore(Side::PC, round, cell(Side::PC));
+    accessibility_->roundShows(round, outcome);
 }
 
-void GameScreen::setPCScore(int row, const QString& text) {
-    controls_.setText(pcScores_[row], text);
-    accessibility_->scoreShows(row, ScoreSide::PC, text);
-}
-
-QString GameScreen::pcScore(int row) const {
-    return pcScores_[row]->text();
+void GameScreen::showTotals(int my, int pc) {
+    const auto caption = [](int total) { return total ? QString::number(total) : QString(); };
+    setScore(Side::Me, 0, caption(my));
+    setScore(Side::PC, 0, caption(pc));
+    accessibility_->totalsShow(my, pc);
 }
 
 void GameScreen::setNewGameVisible(bool visible) {
@@ -504,17 +532,12 @@ void GameScreen::setNewGameVisible(bool visible) {
         review_->endMatch();
 }
 
-bool GameScreen::isNewGameVisible() const {
-    return Controls::isShown(newGame_);
-}
-
 void GameScreen::setNextRoundVisible(bool visible) {
     controls_.setVisible(nextRound_, visible);
     accessibility_->lineChanged(nextRound_);
 }
 
 void GameScreen::playSound(const QString& name) {
-    accessibility_->soundPlays(name);
     sound_.play(name);
 }
 

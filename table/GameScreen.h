@@ -49,7 +49,7 @@ public:
     // back at rest.
     void abandonMatch();
     // A match is under way from the moment it starts until "Click for New Game" is back.
-    bool isMatchRunning() const { return !isNewGameVisible(); }
+    bool isMatchRunning() const { return state_.running; }
 
     // A click counts only on a control the player can see and that is enabled; a key that
     // stands for a click goes by the same rule.
@@ -72,25 +72,22 @@ public:
     // TableControls
     void setMessage(int line, const QString& text) override;
     void setInstructionVisible(int which, bool visible) override;
-    void setInstructionTop(int which, int top) override;
+    void showInstructions(Instructions instructions) override;
     void setDieVisible(int die, bool visible) override;
-    bool isDieVisible(int die) const override;
     void setDieFrame(int die, int frame) override;
     void setDiceEnabled(bool enabled) override;
     void setHeld(int die, bool held) override;
-    bool isHeld(int die) const override;
+    void hideHeldMarker(int die) override;
+    void diceCameToRest() override;
     void setCupVisible(Cup cup, bool visible) override;
     void setCupEnabled(bool enabled) override;
     void setResultText(int line, const QString& text) override;
     void setResultVisible(int line, bool visible) override;
     void setResultDie(int row, int i, int face) override;
     void setResultDieVisible(int row, int i, bool visible) override;
-    void setUserScore(int row, const QString& text) override;
-    QString userScore(int row) const override;
-    void setPCScore(int row, const QString& text) override;
-    QString pcScore(int row) const override;
+    void showRound(int round, const std::optional<RoundOutcome>& outcome) override;
+    void showTotals(int my, int pc) override;
     void setNewGameVisible(bool visible) override;
-    bool isNewGameVisible() const override;
     void setNextRoundVisible(bool visible) override;
     void playSound(const QString& name) override;
 
@@ -104,7 +101,8 @@ private:
     void putAtRest();
     void connectClicks();
     void cupChanged();
-    std::array<bool, 5> heldDice() const;
+    void setInstructionTop(int which, int top);
+    void setScore(Side side, int row, const QString& text);
 
     Controls& controls_;
     Sound& sound_;

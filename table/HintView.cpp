@@ -106,7 +106,7 @@ MatchPosition matchPosition(const MatchState& state) {
     position.roundsLeft = std::clamp(kMatchRounds + 1 - state.roundNo, 1, kMatchRounds);
     position.lead = state.myTotal - state.pcTotal;
     // The computer's hand is known when it opened; otherwise it replies to the player's.
-    if (state.firstPlayer == Player::PC)
+    if (state.firstPlayer == Side::PC)
         position.otherFinal = state.pc;
     return position;
 }

@@ -64,30 +64,31 @@ QString spokenThrow(bool mine, const std::array<int, 5>& faces) {
         said.push_back(spokenFace(face));
     return QStringLiteral("%1 %2: %3")
         .arg(mine ? Spoken::tr("You threw") : Spoken::tr("PC threw"),
-             said.join(QStringLiteral(", ")), spokenHand(calcScore(faces).points));
+             said.join(QStringLiteral(", ")), spokenHand(evaluateHand(faces).category));
 }
 
-QString spokenHand(int points) {
-    switch (points) {
-    case 50:
+QString spokenHand(Category category) {
+    switch (category) {
+    case Category::FiveOfAKind:
         return Spoken::tr("five of a kind");
-    case 25:
+    case Category::FourOfAKind:
         return Spoken::tr("four of a kind");
-    case 20:
+    case Category::FullHouse:
         return Spoken::tr("a full house");
-    case 15:
+    case Category::Straight:
         return Spoken::tr("a straight");
-    case 10:
+    case Category::ThreeOfAKind:
         return Spoken::tr("three of a kind");
-    case 4:
+    case Category::TwoPairs:
         return Spoken::tr("two pairs");
-    case 2:
+    case Category::OnePair:
         return Spoken::tr("one pair");
-    case 1:
+    case Category::AceHigh:
         return Spoken::tr("ace high");
-    default:
-        return {};
+    case Category::None:
+        break;
     }
+    return {};
 }
 
 QString spokenHold(int die, int face, bool held) {
@@ -96,19 +97,15 @@ QString spokenHold(int die, int face, bool held) {
         .arg(spokenFace(face), held ? Spoken::tr("held") : Spoken::tr("released"));
 }
 
-QString spokenScore(int row, ScoreSide side, const QString& caption) {
-    const QString who = side == ScoreSide::You ? Spoken::tr("you") : Spoken::tr("PC");
+QString spokenScore(int row, Side side, CellNews cell) {
+    const QString who = side == Side::Me ? Spoken::tr("you") : Spoken::tr("PC");
     if (row == 0) {
-        // An empty total is a side that has won nothing yet.
-        return Spoken::tr("Total, %1: %2")
-            .arg(who, caption.isEmpty() ? QStringLiteral("0") : caption);
+        // A side that has won nothing yet has a total of 0.
+        return Spoken::tr("Total, %1: %2").arg(who).arg(cell.points);
     }
-    // A drawn round reads "Drawn" in the player's cell and "Round" in the computer's.
-    const bool drawn = caption == MatchText::tr("Drawn", "the player's cell of a drawn round") ||
-                       caption == MatchText::tr("Round", "the computer's cell of a drawn round");
-    const QString points = caption.isEmpty() ? Spoken::tr("blank")
-                           : drawn           ? Spoken::tr("drawn")
-                                             : caption;
+    const QString points = cell.drawn         ? Spoken::tr("drawn")
+                           : cell.points == 0 ? Spoken::tr("blank")
+                                              : QString::number(cell.points);
     return Spoken::tr("Round %1, %2: %3").arg(row).arg(who, points);
 }
 
@@ -134,11 +131,11 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
         // Switch access and voice control hold and release a die as a click would.
         makeAccessible(dice_[die - 1], AccessibleKind::Toggle,
                        {{[this, die] {
-                             return held_[die - 1] ? QStringLiteral("Release")
-                                                   : QStringLiteral("Hold");
+                             return state_.held[die - 1] ? QStringLiteral("Release")
+                                                         : QStringLiteral("Hold");
                          },
                          [this, die] { clickLikeAKey(controls_, dice_[die - 1]); }}},
-                       [this, die] { return held_[die - 1]; });
+                       [this, die] { return state_.held[die - 1]; });
         controls_.setAccessibleDescription(
             dice_[die - 1],
             Spoken::tr("Click or press %1 to hold or release it before the second throw").arg(die));
@@ -184,9 +181,10 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
     for (int row = 0; row <= 20; ++row) {
         userScores_[row] = child(table_, indexed("UserScore", row));
         pcScores_[row] = child(table_, indexed("PCScore", row));
-        scoreShows(row, ScoreSide::You, QString());
-        scoreShows(row, ScoreSide::PC, QString());
+        if (row > 0)
+            roundShows(row, std::nullopt);
     }
+    totalsShow(0, 0);
 
     for (int row = 1; row <= 2; ++row) {
         const char* group = row == 1 ? "Result1Pic" : "Result2Pic";
@@ -212,34 +210,25 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
 void TableAccessibility::dieShows(int die, int frame) {
     frames_[die - 1] = frame;
     const int face = isRestFrame(frame) ? faceOfFrame(frame) : 0;
-    controls_.setAccessibleName(dice_[die - 1], spokenDie(die, face, held_[die - 1]));
+    controls_.setAccessibleName(dice_[die - 1], spokenDie(die, face, state_.held[die - 1]));
+}
+
+void TableAccessibility::dieShows(int die) {
+    dieShows(die, frames_[die - 1]);
 }
 
 void TableAccessibility::dieHeld(int die, bool held) {
-    if (held_[die - 1] == held)
-        return;
-    held_[die - 1] = held;
-    dieShows(die, frames_[die - 1]);
-    // Every hold is news, the player's and the computer's; a release only when the player
-    // makes it (the markers that go at the end of a turn are no news).
+    dieShows(die);
+    // Every hold is news, the player's and the computer's, and so is the player's release
+    // (the markers that go at the end of a turn go quietly).
     const int frame = frames_[die - 1];
-    if (isRestFrame(frame) && (held || GameScreen::takesClick(dice_[die - 1])))
+    if (isRestFrame(frame))
         addNews(spokenHold(die, faceOfFrame(frame), held));
 }
 
-void TableAccessibility::soundPlays(const QString& name) {
-    // The sound of the last die landing; the throw-off's single die (while nobody goes first
-    // yet) is told by the message lines.
-    if (name.compare(QLatin1String("RollDiceEnd"), Qt::CaseInsensitive) != 0 ||
-        state_.firstPlayer == Player::Undecided)
-        return;
-    std::array<int, 5> faces{};
-    for (int die = 1; die <= 5; ++die) {
-        if (!isRestFrame(frames_[die - 1]))
-            return;
-        faces[die - 1] = faceOfFrame(frames_[die - 1]);
-    }
-    addNews(spokenThrow(state_.currentPlayer != Player::PC, faces));
+void TableAccessibility::diceCameToRest() {
+    // The throw-off's single die is told by the message lines; this is a throw of a turn.
+    addNews(spokenThrow(state_.currentPlayer == Side::Me, state_.diceValues()));
 }
 
 void TableAccessibility::cupClickable(bool clickable) {
@@ -247,13 +236,30 @@ void TableAccessibility::cupClickable(bool clickable) {
                                                 : Spoken::tr("Dice cup"));
 }
 
-void TableAccessibility::scoreShows(int row, ScoreSide side, const QString& caption) {
-    QWidget* cell = side == ScoreSide::You ? userScores_[row] : pcScores_[row];
-    const QString name = spokenScore(row, side, caption);
-    if (cell->accessibleName() == name)
-        return;
-    controls_.setAccessibleName(cell, name);
-    if (row == 0 && !caption.isEmpty()) {
+void TableAccessibility::roundShows(int round, const std::optional<RoundOutcome>& outcome) {
+    for (const Side side : {Side::Me, Side::PC}) {
+        CellNews cell;
+        if (outcome) {
+            cell.drawn = !outcome->winner;
+            cell.points = outcome->winner == side ? outcome->points : 0;
+        }
+        QWidget* label = side == Side::Me ? userScores_[round] : pcScores_[round];
+        controls_.setAccessibleName(label, spokenScore(round, side, cell));
+    }
+}
+
+void TableAccessibility::totalsShow(int my, int pc) {
+    bool changed = false;
+    for (const Side side : {Side::Me, Side::PC}) {
+        QWidget* label = side == Side::Me ? userScores_[0] : pcScores_[0];
+        const QString name = spokenScore(0, side, {side == Side::Me ? my : pc, false});
+        if (label->accessibleName() == name)
+            continue;
+        controls_.setAccessibleName(label, name);
+        changed = true;
+    }
+    // The totals are news when a round has been won, not when a match clears them.
+    if (changed && (my > 0 || pc > 0)) {
         totalsChanged_ = true;
         addNews({});
     }
@@ -332,14 +338,8 @@ void TableAccessibility::tellNews() {
         if (found != changed.end() && !found->said.isEmpty())
             said.push_back(found->said);
     }
-    if (std::exchange(totalsChanged_, false)) {
-        const auto total = [](QWidget* cell) {
-            const QString caption = Controls::textOf(cell);
-            return caption.isEmpty() ? QStringLiteral("0") : caption;
-        };
-        said.push_back(
-            Spoken::tr("Totals: you %1, PC %2").arg(total(userScores_[0]), total(pcScores_[0])));
-    }
+    if (std::exchange(totalsChanged_, false))
+        said.push_back(Spoken::tr("Totals: you %1, PC %2").arg(state_.myTotal).arg(state_.pcTotal));
     // A player reading another screen over the table is not interrupted by it.
     if (said.isEmpty() || !table_->isVisible() || isCovered())
         return;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/Hand.h"
+#include "rules/Round.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
@@ -8,6 +11,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -16,9 +20,7 @@ namespace quorvane {
 
 class Controls;
 struct MatchState;
-
-// Which side of the scoreboard a cell belongs to.
-enum class ScoreSide { You, PC };
+struct RoundOutcome;
 
 // What a screen reader says on the dice table, so that a player who cannot see it can follow
 // and play a match: each control the player uses has a name and a description that follow
@@ -33,15 +35,21 @@ enum class ScoreSide { You, PC };
 class TableAccessibility : public QObject {
 public:
     // Names and describes the table's controls, found by their names; the table has built
-    // them all. `state` says whose turn it is.
+    // them all. `state` is the match it tells of: the dice, the holds, whose turn it is.
     TableAccessibility(QWidget* table, Controls& controls, const MatchState& state);
 
     // Die 1..5 shows stored frame AniDice(frame); a frame between two rest frames is a die
-    // still rolling.
+    // still rolling. Without a frame: the die's name follows its hold.
     void dieShows(int die, int frame);
+    void dieShows(int die);
+    // The match held or released the die: news.
     void dieHeld(int die, bool held);
+    // A throw of the dice has come to rest: where they lie is news.
+    void diceCameToRest();
     void cupClickable(bool clickable);
-    void scoreShows(int row, ScoreSide side, const QString& caption);
+    // The scoreboard's round 1..20 shows its outcome (none: blank).
+    void roundShows(int round, const std::optional<RoundOutcome>& outcome);
+    void totalsShow(int my, int pc);
     // Small die i (1..5) of result row 1 or 2 shows `face`.
     void resultDieShows(int row, int i, int face);
     // A line the player reads (or a button the match waits for) has changed its text or been
@@ -49,8 +57,6 @@ public:
     // soon after (see kNewsPause): the result lines, the message lines, the instructions, the
     // button.
     void lineChanged(QWidget* line);
-    // A sound starts: the one that ends a throw of the dice says where they came to rest.
-    void soundPlays(const QString& name);
 
     // How long the table waits for more news before it tells what it has, on the wall clock:
     // long enough for a screen reader to take one piece before the next. Tests that read the
@@ -74,7 +80,6 @@ private:
     const MatchState& state_;
     std::array<QWidget*, 5> dice_{};
     std::array<int, 5> frames_{};
-    std::array<bool, 5> held_{};
     QWidget* cup_ = nullptr;
     std::array<QWidget*, 4> messages_{};
     std::array<QWidget*, 21> userScores_{};
@@ -100,15 +105,20 @@ private:
 // "You threw King, King, Queen, Jack, King: three of a kind".
 QString spokenThrow(bool mine, const std::array<int, 5>& faces);
 // "a full house", "ace high": a hand of so many points as it is said.
-QString spokenHand(int points);
+QString spokenHand(Category category);
 // "Die 2, Queen, held", "Die 2, Queen, released".
 QString spokenHold(int die, int face, bool held);
 // "King": a face as it is said.
 QString spokenFace(int face);
 // "Die 3: King", "Die 3: King, held", "Die 3: rolling" (face 0).
 QString spokenDie(int die, int face, bool held);
+// What a cell of the scoreboard says: the points won, or blank, or a drawn round.
+struct CellNews {
+    int points = 0; // 0: blank
+    bool drawn = false;
+};
 // "Round 7, you: 25", "Round 7, PC: drawn", "Round 7, you: blank", "Total, PC: 45".
-QString spokenScore(int row, ScoreSide side, const QString& caption);
+QString spokenScore(int row, Side side, CellNews cell);
 // A line of the table as it is said: the row of stars that frames a banner is not read out,
 // and runs of blanks are one pause. "*****    YOUR  TURN    *****" is "YOUR TURN".
 QString spokenLine(const QString& text);

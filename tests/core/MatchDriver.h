@@ -39,8 +39,8 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace quorvane {
-inline void PrintTo(Player player, std::ostream* os) {
-    *os << (player == Player::Me ? "ME" : player == Player::PC ? "PC" : "undecided");
+inline void PrintTo(Side side, std::ostream* os) {
+    *os << (side == Side::Me ? "ME" : "PC");
 }
 } // namespace quorvane
 
@@ -336,7 +336,7 @@ public:
     // before the round's first throw: in the throw-off, or with "Click for Next Round" shown
     // (this clicks it).
     ::testing::AssertionResult playRound(const Round& r) {
-        const bool pcOpens = state().firstPlayer == Player::PC;
+        const bool pcOpens = state().firstPlayer == Side::PC;
         if (pcOpens)
             scriptFaces(r.pcFirst); // thrown the moment the round begins
         if (shown(QStringLiteral("NextRound")) && !click(QStringLiteral("NextRound")))

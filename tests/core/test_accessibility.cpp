@@ -76,19 +76,19 @@ TEST(TableAccessibility, TheWordsForFacesDiceScoresAndLines) {
     EXPECT_EQ(spokenDie(1, 0, false), "Die 1: rolling");
     struct Cell {
         int row;
-        ScoreSide side;
-        const char* caption;
+        Side side;
+        CellNews shows;
         const char* spoken;
     };
     for (const Cell& c : {
-             Cell{7, ScoreSide::You, "25", "Round 7, you: 25"},
-             Cell{7, ScoreSide::PC, "", "Round 7, PC: blank"},
-             Cell{12, ScoreSide::You, "Drawn", "Round 12, you: drawn"},
-             Cell{12, ScoreSide::PC, "Round", "Round 12, PC: drawn"},
-             Cell{0, ScoreSide::PC, "45", "Total, PC: 45"},
-             Cell{0, ScoreSide::You, "", "Total, you: 0"},
+             Cell{7, Side::Me, {25, false}, "Round 7, you: 25"},
+             Cell{7, Side::PC, {0, false}, "Round 7, PC: blank"},
+             Cell{12, Side::Me, {0, true}, "Round 12, you: drawn"},
+             Cell{12, Side::PC, {0, true}, "Round 12, PC: drawn"},
+             Cell{0, Side::PC, {45, false}, "Total, PC: 45"},
+             Cell{0, Side::Me, {0, false}, "Total, you: 0"},
          }) {
-        EXPECT_EQ(spokenScore(c.row, c.side, QString::fromLatin1(c.caption)), c.spoken);
+        EXPECT_EQ(spokenScore(c.row, c.side, c.shows), c.spoken);
     }
     EXPECT_EQ(spokenLine("*****    YOUR  TURN    *****"), "YOUR TURN");
     EXPECT_EQ(spokenLine("*****     YOU  WIN     *****"), "YOU WIN");

@@ -58,7 +58,7 @@ bool anyHintLine(const std::vector<RecordedLine>& lines) {
 void toMyHold(MatchDriver& d, const Dice& first) {
     ASSERT_TRUE(d.startMatch(kAce, kNine));
     ASSERT_TRUE(d.runUntilCupClickable());
-    ASSERT_EQ(d.state().firstPlayer, Player::Me);
+    ASSERT_EQ(d.state().firstPlayer, Side::Me);
     EXPECT_FALSE(d.screen->hintOffered()) << "before the first throw there is nothing to hold";
     d.scriptFaces(first);
     ASSERT_TRUE(d.click(kCup));
@@ -108,7 +108,7 @@ TEST(TableHint, MarksTheDiceToHoldAndNamesThemWithTheChanceOfWinning) {
     ASSERT_TRUE(d.startMatch(kNine, kAce));
     d.scriptFaces({kAce, kAce, kAce, kAce, kAce}); // the computer stands on them
     ASSERT_TRUE(d.runUntilCupClickable());
-    ASSERT_EQ(d.state().firstPlayer, Player::PC);
+    ASSERT_EQ(d.state().firstPlayer, Side::PC);
     d.scriptFaces({kAce, kNine, kAce, kAce, kAce});
     ASSERT_TRUE(d.click(kCup));
     ASSERT_TRUE(d.runUntilCupClickable());
@@ -238,12 +238,12 @@ TEST(TableHint, WordsForTheLineAndTheScreenReader) {
 // three behind, the sure win by 4 wins the match.
 TEST(TableHint, PlaysForTheMatchAndSaysWhy) {
     MatchState state;
-    state.firstPlayer = Player::PC;
-    state.currentPlayer = Player::Me;
+    state.firstPlayer = Side::PC;
+    state.currentPlayer = Side::Me;
     state.roundNo = 20;
     state.myTotal = 40;
     state.pcTotal = 43;
-    state.pc = valueOf(calcScore({kQueen, kQueen, kTen, kTen, kJack}));
+    state.pc = valueOf(evaluateHand({kQueen, kQueen, kTen, kTen, kJack}));
     const Dice first{kTen, kTen, kQueen, kKing, kQueen};
     for (int die = 1; die <= 5; ++die)
         state.dice[die - 1].value = first[die - 1];

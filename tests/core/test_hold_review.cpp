@@ -130,7 +130,8 @@ TEST(HoldReview, SaysWhatTheBestHoldWasAndNothingAfterAGoodHold) {
 // The verdict of one hold, in figures and in words.
 TEST(HoldReview, JudgesAHoldAgainstTheBestForTheMatch) {
     MatchState state;
-    state.firstPlayer = state.currentPlayer = Player::Me;
+    state.firstPlayer = Side::Me;
+    state.currentPlayer = Side::Me;
     state.roundNo = 20;
     state.myTotal = 10;
     state.pcTotal = 13; // three behind in the last round

@@ -23,7 +23,7 @@ constexpr Dice kNines{kNine, kNine, kNine, kNine, kNine};
 struct RoundKind {
     const char* what;
     MatchDriver::Round script;
-    Winner winner; // None for a drawn round
+    std::optional<Side> winner; // none for a drawn round
     int points;
     const char* myResult;
     const char* pcResult;
@@ -37,14 +37,14 @@ const RoundKind kFiveKingsAgainstAceHigh{
      // Ace high: the computer holds nothing and throws all five again, to ace high.
      {kNine, kTen, kJack, kKing, kAce},
      {kNine, kTen, kJack, kKing, kAce}},
-    Winner::Me,
+    Side::Me,
     50,
     "YOU THREW FIVE OF A KIND",
     "PC THREW AN ACE"};
 const RoundKind kPairAgainstFullHouse{
     "a pair of Nines against a full house, on which the computer stands",
     {{kNine, kNine, kTen, kJack, kKing}, kHoldAll, {}, {kAce, kAce, kAce, kKing, kKing}, {}},
-    Winner::PC,
+    Side::PC,
     20,
     "YOU THREW ONE PAIR",
     "PC THREW A FULL HOUSE"};
@@ -55,14 +55,14 @@ const RoundKind kStraightAgainstTwoPairs{
      {},
      {kNine, kNine, kTen, kTen, kJack},
      {0, 0, 0, 0, kQueen}},
-    Winner::Me,
+    Side::Me,
     15,
     "YOU THREW A STRAIGHT",
     "PC THREW TWO PAIRS"};
 const RoundKind kFiveAcesEach{
     "five Aces each",
     {{kAce, kAce, kAce, kAce, kAce}, kHoldAll, {}, {kAce, kAce, kAce, kAce, kAce}, {}},
-    Winner::None,
+    std::nullopt,
     0,
     "YOU THREW FIVE OF A KIND",
     "PC THREW FIVE OF A KIND"};
@@ -142,12 +142,12 @@ TEST_P(WholeMatch, FromNewGameToNewGame) {
         EXPECT_EQ(d.text(iOpen ? "Result2" : "Result1"), kind.pcResult);
         const QString mine = d.text(indexedName("UserScore", round));
         const QString its = d.text(indexedName("PCScore", round));
-        if (kind.winner == Winner::Me) {
+        if (kind.winner == Side::Me) {
             myTotal += kind.points;
             EXPECT_EQ(mine, QString::number(kind.points));
             EXPECT_EQ(its, "");
             EXPECT_EQ(d.text("Result3"), "YOU WIN THIS ROUND");
-        } else if (kind.winner == Winner::PC) {
+        } else if (kind.winner == Side::PC) {
             pcTotal += kind.points;
             EXPECT_EQ(mine, "");
             EXPECT_EQ(its, QString::number(kind.points));
@@ -295,7 +295,7 @@ TEST(ThrowOff, EqualFacesAreThrownAgainAfterTwoSeconds) {
     for (int die : {2, 4, 5}) {
         EXPECT_FALSE(d.shown(dieName(die)));
     }
-    EXPECT_EQ(d.state().firstPlayer, Player::Undecided);
+    EXPECT_EQ(d.state().firstPlayer, std::nullopt);
 
     // Nothing more happens until the player throws again: the computer never throws first.
     const std::size_t waiting = d.mark();
@@ -308,7 +308,7 @@ TEST(ThrowOff, EqualFacesAreThrownAgainAfterTwoSeconds) {
     EXPECT_EQ(d.message(2), "YOU ROLLED AN ACE");
     EXPECT_EQ(d.message(3), "PC ROLLED A KING");
     EXPECT_EQ(d.message(4), "YOU MAY GO FIRST");
-    EXPECT_EQ(d.state().firstPlayer, Player::Me);
+    EXPECT_EQ(d.state().firstPlayer, Side::Me);
     const Millis decidedAt = d.clock.now();
     ASSERT_TRUE(d.runUntil([&] { return d.shown(dieName(2)); }));
     EXPECT_EQ(d.clock.now(), decidedAt + 2500);
@@ -588,7 +588,7 @@ TEST_P(AbandonedMatch, LeavesNothingBehind) {
     d.dropScript(); // what the old match had still to throw
     ASSERT_TRUE(d.throwOff(kNine, kTen));
     ASSERT_TRUE(d.runUntil([&] { return d.message(1) == "ROUND  1"; }));
-    EXPECT_EQ(d.state().firstPlayer, Player::PC);
+    EXPECT_EQ(d.state().firstPlayer, Side::PC);
 }
 
 INSTANTIATE_TEST_SUITE_P(

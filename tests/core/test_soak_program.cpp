@@ -56,6 +56,14 @@ const QString kClearQuestion = QStringLiteral("Are you sure you want to clear al
 const QString kThrowOffLine = QStringLiteral("LET'S SEE WHO GOES FIRST");
 const QString kNameAsked = QStringLiteral("You have a New High Score of ");
 
+// How a match ended, as its headline says.
+enum class MatchOutcome { MeWins, PCWins, Drawn };
+const std::array<std::pair<MatchOutcome, const char*>, 3> kMatchLines{{
+    {MatchOutcome::MeWins, "*****     YOU  WIN     *****"},
+    {MatchOutcome::PCWins, "*****     PC  WINS     *****"},
+    {MatchOutcome::Drawn, "*****    DRAWN GAME    *****"},
+}};
+
 const std::array<const char*, 7> kScreens{"frmSplash", "frmGame",  "frmScores", "frmOptions",
                                           "frmHelp",   "frmAbout", "frmSupport"};
 // The buttons that leave a screen.
@@ -133,9 +141,8 @@ private:
 
     ::testing::AssertionResult readText(const QString& ctl, const QString& text) {
         if (ctl == QLatin1String("Message(1)")) {
-            for (MatchOutcome o :
-                 {MatchOutcome::MeWins, MatchOutcome::PCWins, MatchOutcome::Drawn}) {
-                if (text == QString::fromUtf8(matchLine(o))) {
+            for (const auto& [o, headline] : kMatchLines) {
+                if (text == QLatin1String(headline)) {
                     waiting_ = o;
                     ++matchesEnded;
                 }

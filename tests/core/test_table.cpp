@@ -245,7 +245,7 @@ TEST(DiceTable, TheLongestCaptionsFitTheirLabels) {
 void toMyFirstThrow(MatchDriver& d) {
     ASSERT_TRUE(d.startMatch(kAce, kNine));
     ASSERT_TRUE(d.runUntilCupClickable());
-    ASSERT_EQ(d.state().firstPlayer, Player::Me);
+    ASSERT_EQ(d.state().firstPlayer, Side::Me);
     ASSERT_EQ(d.message(2), kMyTurnBanner);
 }
 

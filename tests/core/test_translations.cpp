@@ -166,32 +166,42 @@ TEST(TranslationCatalogues, EveryMessageIsFinishedAndKeepsItsPlaceholders) {
 
 // ---- The English game is unchanged ---------------------------------------------------------
 
-QString latin(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-TEST(TranslationMatchTexts, InEnglishTheyReadExactlyAsTheRulesWriteThem) {
+TEST(TranslationMatchTexts, InEnglishTheyReadAsTheTableHasAlwaysShownThem) {
+    const std::array<const char*, 6> faces{"A NINE",  "A TEN",  "A JACK",
+                                           "A QUEEN", "A KING", "AN ACE"};
+    const std::array<const char*, 6> names{"NINE", "TEN", "JACK", "QUEEN", "KING", "ACE"};
     for (int face = kNine; face <= kAce; ++face) {
-        EXPECT_EQ(str(faceWithArticle(face)),
-                  std::string(faceArticle(face)) + std::string(faceName(face)));
+        EXPECT_EQ(str(faceWithArticle(face)), faces[face - 1]);
+        EXPECT_EQ(str(faceNameText(face)), names[face - 1]);
     }
-    for (const int points : {50, 25, 20, 15, 10, 4, 2, 1})
-        EXPECT_EQ(str(handText(points)), std::string(handName(points)));
-    for (int round = 1; round <= 20; ++round)
-        EXPECT_EQ(str(roundText(round)), roundLine(round));
-    for (const Winner winner : {Winner::Me, Winner::PC, Winner::None}) {
-        for (const int points : {1, 2, 4, 10, 15, 20, 25, 50}) {
-            const RoundLines lines = roundLines(winner, points);
-            const RoundTexts english = roundTexts(winner, points);
-            EXPECT_EQ(str(lines.result3), english.result3);
-            EXPECT_EQ(str(lines.result4), english.result4) << points;
-        }
-    }
-    for (const MatchOutcome outcome :
-         {MatchOutcome::MeWins, MatchOutcome::PCWins, MatchOutcome::Drawn})
-        EXPECT_EQ(matchText(outcome), latin(matchLine(outcome)));
+    EXPECT_EQ(faceNameText(0), QString());
+    const std::pair<Category, const char*> hands[] = {{Category::FiveOfAKind, "FIVE OF A KIND"},
+                                                      {Category::FourOfAKind, "FOUR OF A KIND"},
+                                                      {Category::FullHouse, "A FULL HOUSE"},
+                                                      {Category::Straight, "A STRAIGHT"},
+                                                      {Category::ThreeOfAKind, "THREE OF A KIND"},
+                                                      {Category::TwoPairs, "TWO PAIRS"},
+                                                      {Category::OnePair, "ONE PAIR"},
+                                                      {Category::AceHigh, "AN ACE"},
+                                                      {Category::None, ""}};
+    for (const auto& [category, name] : hands)
+        EXPECT_EQ(str(handText(category)), name);
     EXPECT_EQ(str(roundText(7)), "ROUND  7");
-    EXPECT_EQ(str(roundLines(Winner::PC, 25).result4), "SCORE  25 POINTS");
+    EXPECT_EQ(str(roundText(20)), "ROUND  20");
+    const auto lines = [](const RoundOutcome& outcome) {
+        const RoundLines shown = roundLines(outcome);
+        return str(shown.result3) + " / " + str(shown.result4);
+    };
+    EXPECT_EQ(lines({Side::PC, 25}), "PC WINS THIS ROUND / SCORE  25 POINTS");
+    EXPECT_EQ(lines({Side::Me, 1}), "YOU WIN THIS ROUND / SCORE  1 POINTS");
+    EXPECT_EQ(lines({Side::Me, 50}), "YOU WIN THIS ROUND / SCORE  50 POINTS");
+    EXPECT_EQ(lines({}), "DRAWN ROUND / SCORE NO POINTS");
+    EXPECT_EQ(str(matchText(Side::Me)), "*****     YOU  WIN     *****");
+    EXPECT_EQ(str(matchText(Side::PC)), "*****     PC  WINS     *****");
+    EXPECT_EQ(str(matchText(std::nullopt)), "*****    DRAWN GAME    *****");
+    for (const std::optional<Side> winner :
+         {std::optional(Side::Me), std::optional(Side::PC), std::optional<Side>()})
+        EXPECT_EQ(matchText(winner).size(), 28);
 }
 
 // ---- Every screen in every language --------------------------------------------------------
@@ -285,9 +295,9 @@ void readEveryTableText(GameScreen& table, Reading& reading) {
     message(1, MatchText::tr("LET'S SEE WHO GOES FIRST"));
     for (int round = 1; round <= 20; ++round)
         message(1, roundText(round));
-    for (const MatchOutcome outcome :
-         {MatchOutcome::MeWins, MatchOutcome::PCWins, MatchOutcome::Drawn})
-        message(1, matchText(outcome));
+    for (const std::optional<Side> winner :
+         {std::optional(Side::Me), std::optional(Side::PC), std::optional<Side>()})
+        message(1, matchText(winner));
     message(2, MatchText::tr("*****    YOUR  TURN    *****"));
     message(2, MatchText::tr("*****    PC's  TURN    *****"));
     for (int face = kNine; face <= kAce; ++face) {
@@ -301,24 +311,25 @@ void readEveryTableText(GameScreen& table, Reading& reading) {
     message(4, MatchText::tr("YOU MAY GO FIRST"));
     message(4, MatchText::tr("THE SAME - LET'S TRY AGAIN"));
     message(4, MatchText::tr("HOLDING NONE"));
-    for (const int points : {50, 25, 20, 15, 10, 4, 2, 1}) {
+    for (int c = int(Category::AceHigh); c <= int(Category::FiveOfAKind); ++c) {
+        const auto category = static_cast<Category>(c);
         for (int row = 1; row <= 2; ++row) {
-            result(row, MatchText::tr("YOU THREW %1").arg(handText(points)));
-            result(row, MatchText::tr("PC THREW %1").arg(handText(points)));
+            result(row, MatchText::tr("YOU THREW %1").arg(handText(category)));
+            result(row, MatchText::tr("PC THREW %1").arg(handText(category)));
         }
-        for (const Winner winner : {Winner::Me, Winner::PC, Winner::None}) {
-            const RoundLines lines = roundLines(winner, points);
+        for (const std::optional<Side> winner :
+             {std::optional(Side::Me), std::optional(Side::PC), std::optional<Side>()}) {
+            const RoundLines lines = roundLines({winner, pointsOf(category)});
             result(3, lines.result3);
             result(4, lines.result4);
         }
     }
     // A drawn round, in the narrow scoreboard cells.
     put(
-        line("UserScore", 20), [&](const QString& t) { table.setUserScore(20, t); },
-        MatchText::tr("Drawn", "the player's cell of a drawn round"));
+        line("UserScore", 20), [&](const QString&) { table.showRound(20, RoundOutcome{}); },
+        QString());
     put(
-        line("PCScore", 20), [&](const QString& t) { table.setPCScore(20, t); },
-        MatchText::tr("Round", "the computer's cell of a drawn round"));
+        line("PCScore", 20), [](const QString&) {}, QString());
 }
 
 // Opens every screen of the whole program and reads it, with the table's every line and the
@@ -415,7 +426,8 @@ TEST(TranslationScreens, TheHintLineFitsInEveryLanguage) {
         MatchState state;
         for (int die = 1; die <= 5; ++die)
             state.dice[die - 1].value = kNine + die - 1;
-        state.firstPlayer = state.currentPlayer = Player::Me;
+        state.firstPlayer = Side::Me;
+        state.currentPlayer = Side::Me;
         state.roundNo = 1;
         view.showFor(state);
         auto* line = table.findChild<QLabel*>(QStringLiteral("HintLine"));

@@ -36,7 +36,7 @@ inline const std::vector<HandValue>& valueOfThrow() {
     static const std::vector<HandValue> values = [] {
         std::vector<HandValue> all;
         for (int code = 0; code < kThrows; ++code)
-            all.push_back(valueOf(calcScore(diceOfCode(code))));
+            all.push_back(valueOf(evaluateHand(diceOfCode(code))));
         return all;
     }();
     return values;
@@ -115,7 +115,7 @@ inline const std::map<Dice, std::int64_t>& sortedThrows() {
 }
 
 inline HandValue handOf(const Dice& dice) {
-    return valueOf(calcScore(dice));
+    return valueOf(evaluateHand(dice));
 }
 
 } // namespace quorvane::test

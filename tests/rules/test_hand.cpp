@@ -45,10 +45,10 @@ class WorkedExamples : public testing::TestWithParam<WorkedExample> {};
 
 TEST_P(WorkedExamples, GivesTheWholeTable) {
     const WorkedExample& example = GetParam();
-    const Hand hand = calcScore(example.dice);
+    const Hand hand = evaluateHand(example.dice);
     EXPECT_EQ(hand.groupSize, example.groupSize);
     EXPECT_EQ(hand.groupFace, example.groupFace);
-    EXPECT_EQ(hand.points, example.points);
+    EXPECT_EQ(hand.points(), example.points);
     EXPECT_EQ(hand.showOrder, example.showOrder);
     for (int face = kNine; face <= kAce; ++face)
         EXPECT_EQ(hand.faceCount[face - 1], std::ranges::count(example.dice, face)) << face;
@@ -80,9 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedExample{{6, 1, 1, 6, 1}, {3, 2, 0, 0, 0}, {1, 6, 5, 4, 3}, 20, {1, 1, 1, 6, 6}}));
 
 TEST(Hand, DependsOnTheFacesNotOnWhereTheyLie) {
-    const Hand a = calcScore({1, 6, 1, 6, 3});
-    const Hand b = calcScore({6, 3, 6, 1, 1});
-    EXPECT_EQ(a.points, b.points);
+    const Hand a = evaluateHand({1, 6, 1, 6, 3});
+    const Hand b = evaluateHand({6, 3, 6, 1, 1});
+    EXPECT_EQ(a.category, b.category);
     EXPECT_EQ(a.faceCount, b.faceCount);
     EXPECT_EQ(a.groupSize, b.groupSize);
     EXPECT_EQ(a.groupFace, b.groupFace);
@@ -91,27 +91,23 @@ TEST(Hand, DependsOnTheFacesNotOnWhereTheyLie) {
 
 TEST(Hand, RoundStartValueIsBelowEveryHand) {
     const HandValue nothing{};
-    EXPECT_LT(nothing, valueOf(calcScore({6, 1, 3, 4, 2}))); // the lowest Ace high
-    EXPECT_LT(nothing, valueOf(calcScore({1, 2, 3, 4, 6})));
+    EXPECT_LT(nothing, valueOf(evaluateHand({6, 1, 3, 4, 2}))); // the lowest Ace high
+    EXPECT_LT(nothing, valueOf(evaluateHand({1, 2, 3, 4, 6})));
 }
 
-TEST(Hand, NamesEveryCategory) {
-    const std::vector<std::pair<int, std::string_view>> names{
-        {50, "FIVE OF A KIND"}, {25, "FOUR OF A KIND"},  {20, "A FULL HOUSE"},
-        {15, "A STRAIGHT"},     {10, "THREE OF A KIND"}, {4, "TWO PAIRS"},
-        {2, "ONE PAIR"},        {1, "AN ACE"},           {0, ""}};
-    for (const auto& [points, name] : names)
-        EXPECT_EQ(handName(points), name) << points;
-}
-
-TEST(Faces, NamesAndArticles) {
-    const std::array<std::string_view, 6> names{"NINE", "TEN", "JACK", "QUEEN", "KING", "ACE"};
-    for (int face = kNine; face <= kAce; ++face) {
-        EXPECT_EQ(faceName(face), names[face - 1]);
-        EXPECT_EQ(faceArticle(face), face == kAce ? "AN " : "A ");
+// Comparing two hands compares their categories first: the order of the categories must be
+// the order of what they score.
+TEST(Hand, EveryCategoryScoresMoreThanTheOneBelow) {
+    const std::vector<std::pair<Category, int>> points{
+        {Category::None, 0},       {Category::AceHigh, 1},       {Category::OnePair, 2},
+        {Category::TwoPairs, 4},   {Category::ThreeOfAKind, 10}, {Category::Straight, 15},
+        {Category::FullHouse, 20}, {Category::FourOfAKind, 25},  {Category::FiveOfAKind, 50}};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(pointsOf(points[i].first), points[i].second);
+        if (i > 0) {
+            EXPECT_LT(points[i - 1].first, points[i].first);
+        }
     }
-    EXPECT_EQ(faceName(0), "");
-    EXPECT_EQ(faceName(7), "");
 }
 
 // The category straight from the rules of the game: the group sizes, and for five different
@@ -146,9 +142,9 @@ Five expectedGroupFace(const Dice& dice) {
 
 TEST(Hand, EveryThrowFollowsTheRulesOfTheGame) {
     for (const Dice& dice : allThrows()) {
-        const Hand hand = calcScore(dice);
+        const Hand hand = evaluateHand(dice);
         SCOPED_TRACE(testing::PrintToString(dice));
-        ASSERT_EQ(hand.points, expectedPoints(dice));
+        ASSERT_EQ(hand.points(), expectedPoints(dice));
         ASSERT_EQ(hand.groupFace, expectedGroupFace(dice));
 
         // the group sizes are the face counts, largest first, and account for all five dice
@@ -169,7 +165,7 @@ TEST(Hand, EveryThrowFollowsTheRulesOfTheGame) {
         }));
 
         // an Ace-high hand always holds the Ace it is named after
-        if (hand.points == 1) {
+        if (hand.category == Category::AceHigh) {
             ASSERT_EQ(hand.groupFace[0], kAce);
         }
     }
@@ -181,7 +177,7 @@ TEST(Hand, ValueNeverDependsOnDiceOrder) {
     for (const Dice& dice : allThrows()) {
         Dice faces = dice;
         std::ranges::sort(faces);
-        const HandValue value = valueOf(calcScore(dice));
+        const HandValue value = valueOf(evaluateHand(dice));
         const auto known = valueOfFaces.try_emplace(faces, value).first;
         ASSERT_EQ(known->second, value) << testing::PrintToString(dice);
     }

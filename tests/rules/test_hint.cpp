@@ -25,17 +25,13 @@ struct Tally {
 };
 
 void add(Tally& tally, const HandValue& me, const HandValue& pc, std::int64_t ways) {
-    switch (decideRound(me, pc)) {
-    case Winner::Me:
+    const RoundOutcome outcome = decideRound(me, pc);
+    if (outcome.winner == Side::Me) {
         tally.wins += ways;
-        tally.points += ways * me.points;
-        break;
-    case Winner::PC:
+        tally.points += ways * me.points();
+    } else if (outcome.winner == Side::PC) {
         tally.losses += ways;
-        tally.points -= ways * pc.points;
-        break;
-    case Winner::None:
-        break;
+        tally.points -= ways * pc.points();
     }
 }
 
@@ -63,10 +59,10 @@ Tally bruteReply(const Dice& mine) {
         forEachOutcome(first, decision.held, [&](int final) {
             if (rank[myCode] > rank[final]) {
                 tally.wins += ways;
-                tally.points += ways * me.points;
+                tally.points += ways * me.points();
             } else if (rank[final] > rank[myCode]) {
                 tally.losses += ways;
-                tally.points -= ways * valueOfThrow()[final].points;
+                tally.points -= ways * valueOfThrow()[final].points();
             }
         });
     }

@@ -66,7 +66,7 @@ std::vector<Ending> endings(const Dice& dice, const std::array<bool, 5>& held) {
     forEachOutcome(dice, held, [&](int final) {
         const int rank = rankOfThrow()[final];
         Ending& e =
-            byRank.try_emplace(rank, Ending{rank, valueOfThrow()[final].points, 0}).first->second;
+            byRank.try_emplace(rank, Ending{rank, valueOfThrow()[final].points(), 0}).first->second;
         e.ways += power6(5 - thrown);
     });
     std::vector<Ending> all;
@@ -147,7 +147,7 @@ const Spread& computerReply(int rank) {
     for (const auto& [first, count] : sortedThrows()) {
         const HoldDecision d = computerHolds(true, me, handOf(first), first);
         for (const Ending& e : endings(first, d.held)) {
-            const int result = e.rank < rank ? me.points : e.rank > rank ? -e.points : 0;
+            const int result = e.rank < rank ? me.points() : e.rank > rank ? -e.points : 0;
             spread[result + 50] += count * e.ways;
         }
     }

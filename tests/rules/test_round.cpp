@@ -4,20 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace quorvane {
 namespace {
 
 HandValue value(const Dice& dice) {
-    return valueOf(calcScore(dice));
+    return valueOf(evaluateHand(dice));
 }
 
 struct RoundCase {
     const char* what;
     Dice me;
     Dice pc;
-    Winner winner;
+    std::optional<Side> winner; // none: a drawn round
 };
 
 void PrintTo(const RoundCase& round, std::ostream* os) {
@@ -29,12 +30,17 @@ class RoundWinner : public testing::TestWithParam<RoundCase> {};
 TEST_P(RoundWinner, IsDecidedByPointsThenFaces) {
     const RoundCase& round = GetParam();
     SCOPED_TRACE(round.what);
-    EXPECT_EQ(decideRound(value(round.me), value(round.pc)), round.winner);
+    const RoundOutcome outcome = decideRound(value(round.me), value(round.pc));
+    EXPECT_EQ(outcome.winner, round.winner);
+    // A win scores the winning hand's points; a draw scores nothing.
+    const int points = !round.winner               ? 0
+                       : *round.winner == Side::Me ? value(round.me).points()
+                                                   : value(round.pc).points();
+    EXPECT_EQ(outcome.points, points);
     // Swapping the players swaps the winner.
-    const Winner swapped = round.winner == Winner::Me   ? Winner::PC
-                           : round.winner == Winner::PC ? Winner::Me
-                                                        : Winner::None;
-    EXPECT_EQ(decideRound(value(round.pc), value(round.me)), swapped);
+    const std::optional<Side> swapped =
+        round.winner ? std::optional(otherSide(*round.winner)) : std::nullopt;
+    EXPECT_EQ(decideRound(value(round.pc), value(round.me)).winner, swapped);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,45 +49,45 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{"full house of Nines beats the straight to the Ace",
                   {1, 1, 1, 2, 2},
                   {2, 3, 4, 5, 6},
-                  Winner::Me},
-        RoundCase{"five Nines beat four Aces", {6, 6, 6, 6, 5}, {1, 1, 1, 1, 1}, Winner::PC},
+                  Side::Me},
+        RoundCase{"five Nines beat four Aces", {6, 6, 6, 6, 5}, {1, 1, 1, 1, 1}, Side::PC},
         RoundCase{"straight to the Ace beats straight to the King",
                   {1, 2, 3, 4, 5},
                   {6, 5, 4, 3, 2},
-                  Winner::PC},
-        RoundCase{"same straight draws", {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}, Winner::None},
+                  Side::PC},
+        RoundCase{"same straight draws", {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}, std::nullopt},
         RoundCase{"full houses with the same three: the pair decides",
                   {3, 3, 3, 1, 1},
                   {3, 2, 3, 2, 3},
-                  Winner::PC},
-        RoundCase{"same three and same pair draw", {3, 3, 3, 1, 1}, {1, 3, 1, 3, 3}, Winner::None},
+                  Side::PC},
+        RoundCase{"same three and same pair draw", {3, 3, 3, 1, 1}, {1, 3, 1, 3, 3}, std::nullopt},
         RoundCase{
-            "four of a kind: the odd die decides", {4, 4, 4, 4, 2}, {4, 4, 1, 4, 4}, Winner::Me},
+            "four of a kind: the odd die decides", {4, 4, 4, 4, 2}, {4, 4, 1, 4, 4}, Side::Me},
         RoundCase{"three of a kind: the lower odd die decides last",
                   {5, 5, 5, 6, 2},
                   {5, 6, 5, 1, 5},
-                  Winner::Me},
+                  Side::Me},
         RoundCase{"two pairs with equal pairs: the odd die decides",
                   {6, 6, 1, 1, 3},
                   {1, 6, 2, 6, 1},
-                  Winner::Me},
+                  Side::Me},
         RoundCase{
-            "one pair: the highest odd die decides", {2, 2, 5, 4, 3}, {2, 2, 6, 4, 3}, Winner::PC},
-        RoundCase{"one pair: then the next odd die", {2, 2, 6, 5, 3}, {2, 2, 6, 4, 3}, Winner::Me},
-        RoundCase{"one pair: then the last odd die", {2, 2, 6, 5, 3}, {2, 2, 6, 5, 4}, Winner::PC},
+            "one pair: the highest odd die decides", {2, 2, 5, 4, 3}, {2, 2, 6, 4, 3}, Side::PC},
+        RoundCase{"one pair: then the next odd die", {2, 2, 6, 5, 3}, {2, 2, 6, 4, 3}, Side::Me},
+        RoundCase{"one pair: then the last odd die", {2, 2, 6, 5, 3}, {2, 2, 6, 5, 4}, Side::PC},
         RoundCase{
-            "Ace high decided at the fourth face", {6, 5, 4, 3, 1}, {6, 5, 4, 2, 1}, Winner::Me},
+            "Ace high decided at the fourth face", {6, 5, 4, 3, 1}, {6, 5, 4, 2, 1}, Side::Me},
         RoundCase{"two five of a kind of the same face draw",
                   {5, 5, 5, 5, 5},
                   {5, 5, 5, 5, 5},
-                  Winner::None},
+                  std::nullopt},
         RoundCase{
-            "the same faces in any order draw", {1, 6, 1, 6, 3}, {6, 3, 6, 1, 1}, Winner::None}));
+            "the same faces in any order draw", {1, 6, 1, 6, 3}, {6, 3, 6, 1, 1}, std::nullopt}));
 
 TEST(Round, PlayerWhoHasNotThrownLoses) {
-    EXPECT_EQ(decideRound(HandValue{}, value({6, 1, 3, 4, 2})), Winner::PC);
-    EXPECT_EQ(decideRound(value({6, 1, 3, 4, 2}), HandValue{}), Winner::Me);
-    EXPECT_EQ(decideRound(HandValue{}, HandValue{}), Winner::None);
+    EXPECT_EQ(decideRound(HandValue{}, value({6, 1, 3, 4, 2})), (RoundOutcome{Side::PC, 1}));
+    EXPECT_EQ(decideRound(value({6, 1, 3, 4, 2}), HandValue{}), (RoundOutcome{Side::Me, 1}));
+    EXPECT_EQ(decideRound(HandValue{}, HandValue{}), RoundOutcome{});
 }
 
 // Every pair of hands: a draw exactly when both hold the same five faces, and swapping the
@@ -99,11 +105,11 @@ TEST(Round, EveryPairOfHandsIsFairAndOnlyEqualFacesDraw) {
         values.push_back(value(faces));
     for (std::size_t me = 0; me < values.size(); ++me) {
         for (std::size_t pc = 0; pc < values.size(); ++pc) {
-            const Winner winner = decideRound(values[me], values[pc]);
-            const Winner swapped = decideRound(values[pc], values[me]);
-            const bool fair = (winner == Winner::None) == (me == pc) &&
-                              (winner == Winner::Me) == (swapped == Winner::PC) &&
-                              (winner == Winner::PC) == (swapped == Winner::Me);
+            const std::optional<Side> winner = decideRound(values[me], values[pc]).winner;
+            const std::optional<Side> swapped = decideRound(values[pc], values[me]).winner;
+            const bool fair = !winner == (me == pc) &&
+                              (winner == Side::Me) == (swapped == Side::PC) &&
+                              (winner == Side::PC) == (swapped == Side::Me);
             if (!fair)
                 FAIL() << testing::PrintToString(handsOfFaces[me]) << " against "
                        << testing::PrintToString(handsOfFaces[pc]);
@@ -116,8 +122,6 @@ TEST(Round, SignedNumbersKeepASignPlace) {
     EXPECT_EQ(signedNumber(1), " 1");
     EXPECT_EQ(signedNumber(0), " 0");
     EXPECT_EQ(signedNumber(-3), "-3");
-    EXPECT_EQ(roundLine(7), "ROUND  7");
-    EXPECT_EQ(roundLine(20), "ROUND  20");
 }
 
 TEST(Round, ScoreTextsReadAsNumbers) {
@@ -128,60 +132,15 @@ TEST(Round, ScoreTextsReadAsNumbers) {
         EXPECT_EQ(scoreValue(text), number) << '"' << text << '"';
 }
 
-TEST(Round, OutcomeLines) {
+TEST(Round, TheMatchGoesToTheHigherTotal) {
     struct Case {
-        Winner winner;
-        int points;
-        RoundTexts texts;
+        int me, pc;
+        std::optional<Side> winner;
     };
-    const std::vector<Case> cases{
-        {Winner::PC, 25, {"PC WINS THIS ROUND", "SCORE  25 POINTS"}},
-        {Winner::Me, 1, {"YOU WIN THIS ROUND", "SCORE  1 POINTS"}},
-        {Winner::Me, 50, {"YOU WIN THIS ROUND", "SCORE  50 POINTS"}},
-        {Winner::None, 50, {"DRAWN ROUND", "SCORE NO POINTS"}},
-    };
-    for (const Case& c : cases) {
-        const RoundTexts texts = roundTexts(c.winner, c.points);
-        EXPECT_EQ(texts.result3, c.texts.result3);
-        EXPECT_EQ(texts.result4, c.texts.result4);
-    }
-}
-
-TEST(Round, TotalsGrowFromEmpty) {
-    const std::string first = addToTotal("", 25);
-    EXPECT_EQ(first, "25");
-    EXPECT_EQ(addToTotal(first, 20), "45");
-    EXPECT_EQ(addToTotal("999", 1), "1000");
-}
-
-TEST(Round, MatchOutcomeComparesTotalsAsNumbers) {
-    struct Case {
-        std::string_view me, pc;
-        MatchOutcome outcome;
-    };
-    const std::vector<Case> cases{
-        {"45", "", MatchOutcome::MeWins},  {"", "4", MatchOutcome::PCWins},
-        {"", "", MatchOutcome::Drawn},     {"0", "", MatchOutcome::Drawn},
-        {"9", "10", MatchOutcome::PCWins}, {"100", "99", MatchOutcome::MeWins},
-        {"35", "35", MatchOutcome::Drawn}};
+    const std::vector<Case> cases{{45, 0, Side::Me}, {0, 4, Side::PC},    {0, 0, std::nullopt},
+                                  {9, 10, Side::PC}, {100, 99, Side::Me}, {35, 35, std::nullopt}};
     for (const Case& c : cases)
-        EXPECT_EQ(matchOutcome(c.me, c.pc), c.outcome) << c.me << " against " << c.pc;
-}
-
-TEST(Round, MatchAnnouncements) {
-    struct Case {
-        MatchOutcome outcome;
-        std::string_view line, sound;
-    };
-    const std::vector<Case> cases{
-        {MatchOutcome::MeWins, "*****     YOU  WIN     *****", "crowdcheer"},
-        {MatchOutcome::PCWins, "*****     PC  WINS     *****", "peoplelaugh"},
-        {MatchOutcome::Drawn, "*****    DRAWN GAME    *****", "blowraspberry"}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(matchLine(c.outcome), c.line);
-        EXPECT_EQ(matchLine(c.outcome).size(), 28u);
-        EXPECT_EQ(matchSound(c.outcome), c.sound);
-    }
+        EXPECT_EQ(matchWinner(c.me, c.pc), c.winner) << c.me << " against " << c.pc;
 }
 
 } // namespace

@@ -25,7 +25,7 @@ void PrintTo(const StrategyCase& c, std::ostream* os) {
 }
 
 HandValue value(const Dice& dice) {
-    return valueOf(calcScore(dice));
+    return valueOf(evaluateHand(dice));
 }
 
 HoldDecision decide(const std::optional<Dice>& user, const Dice& pc) {
@@ -249,9 +249,11 @@ TEST(ComputerHolds, OpeningPlayOverEveryThrow) {
         Dice dice{};
         for (int d = 0, rest = i; d < 5; ++d, rest /= 6)
             dice[d] = rest % 6 + 1;
-        const Hand hand = calcScore(dice);
+        const Hand hand = evaluateHand(dice);
         const HoldDecision decision = computerHolds(false, HandValue{}, valueOf(hand), dice);
-        const bool stands = hand.points == 50 || hand.points == 20 || hand.points == 15;
+        const bool stands = hand.category == Category::FiveOfAKind ||
+                            hand.category == Category::FullHouse ||
+                            hand.category == Category::Straight;
         SCOPED_TRACE(testing::PrintToString(dice));
         ASSERT_EQ(decision.stands, stands);
         for (int d = 0; d < 5; ++d)
