@@ -126,9 +126,11 @@ void ScreenHost::playGame() {
 
 void ScreenHost::showGame() {
     showScreen(game_, Spot::Full, [this] {
-        return new GameScreen(frame_.clientArea(), parts_.controls, parts_.sound, parts_.pictures,
-                              parts_.clock, parts_.random, parts_.totals,
-                              [this] { return showScoresForMatch(); });
+        auto* table = new GameScreen(frame_.clientArea(), parts_.controls, parts_.sound,
+                                     parts_.pictures, parts_.clock, parts_.random, parts_.totals,
+                                     [this] { return showScoresForMatch(); });
+        table->setReviewHolds(frame_.reviewHolds());
+        return table;
     });
 }
 

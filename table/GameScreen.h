@@ -19,6 +19,7 @@ namespace quorvane {
 class Clock;
 class Controls;
 class HintView;
+class HoldReview;
 class PictureBox;
 class PictureButton;
 class PictureStore;
@@ -63,6 +64,10 @@ public:
     bool hintOffered() const;
     bool showHint();
     void askForHint();
+
+    // The review of the player's holds, off unless asked for.
+    void setReviewHolds(bool review);
+    bool reviewHolds() const;
 
     MatchState& state() { return state_; }
     const MatchState& state() const { return state_; }
@@ -122,6 +127,7 @@ private:
     TableKeys* keys_ = nullptr;
     TableAccessibility* accessibility_ = nullptr;
     HintView* hint_ = nullptr;
+    HoldReview* review_ = nullptr;
 
     MatchState state_;
     Flag cupClicked_;
