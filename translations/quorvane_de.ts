@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>MATCH %1%</source>
-        <translation>PARTIE %1%</translation>
+        <translation>SPIEL %1%</translation>
     </message>
     <message>
         <source>SAFE: %1</source>
@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>Chance of winning the match: %1 percent.</source>
-        <translation>Chance, die Partie zu gewinnen: %1 Prozent.</translation>
+        <translation>Chance, das Spiel zu gewinnen: %1 Prozent.</translation>
     </message>
     <message>
         <source>you lead by %1</source>
@@ -546,11 +546,11 @@
     </message>
     <message>
         <source>BEST: HOLD %1, MATCH %2% NOT %3%</source>
-        <translation>BESSER: HALTE %1, PARTIE %2% STATT %3%</translation>
+        <translation>BESSER: HALTE %1, SPIEL %2% STATT %3%</translation>
     </message>
     <message>
         <source>Review: %1 was best, with a %2 percent chance of winning the match instead of %3.</source>
-        <translation>Rückblick: %1 wäre am besten gewesen, mit %2 Prozent Chance auf den Sieg in der Partie statt %3.</translation>
+        <translation>Rückblick: %1 wäre am besten gewesen, mit %2 Prozent Chance auf den Sieg im Spiel statt %3.</translation>
     </message>
     <message>
         <source>BEST HOLDS: %1 OF %2 - GAVE AWAY %3%</source>
@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>Review of the match: %1 of your %2 holds were as good as the best; together they gave away %3 percent of the chance of winning.</source>
-        <translation>Rückblick auf die Partie: %1 deiner %2 Entscheidungen waren so gut wie die beste; zusammen haben sie %3 Prozent der Siegchance verschenkt.</translation>
+        <translation>Rückblick auf das Spiel: %1 deiner %2 Entscheidungen waren so gut wie die beste; zusammen haben sie %3 Prozent der Siegchance verschenkt.</translation>
     </message>
 </context>
 <context>

@@ -491,19 +491,19 @@
     </message>
     <message>
         <source>MATCH %1%</source>
-        <translation>PARTIE %1%</translation>
+        <translation>PARTIE %1&#x202f;%</translation>
     </message>
     <message>
         <source>SAFE: %1</source>
-        <translation>PRUDENCE : %1</translation>
+        <translation>PRUDENCE&#x202f;: %1</translation>
     </message>
     <message>
         <source>GAMBLE: %1</source>
-        <translation>RISQUE : %1</translation>
+        <translation>RISQUE&#x202f;: %1</translation>
     </message>
     <message>
         <source>Chance of winning the match: %1 percent.</source>
-        <translation>Chances de gagner la partie : %1 pour cent.</translation>
+        <translation>Chances de gagner la partie&#x202f;: %1 pour cent.</translation>
     </message>
     <message>
         <source>you lead by %1</source>
@@ -519,11 +519,11 @@
     </message>
     <message>
         <source>Playing safe: %1.</source>
-        <translation>Jeu prudent : %1.</translation>
+        <translation>Jeu prudent&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Taking a gamble: %1.</source>
-        <translation>Coup risqué : %1.</translation>
+        <translation>Pari risqué&#x202f;: %1.</translation>
     </message>
 </context>
 <context>
@@ -546,19 +546,19 @@
     </message>
     <message>
         <source>BEST: HOLD %1, MATCH %2% NOT %3%</source>
-        <translation>MIEUX : GARDER %1, PARTIE %2% ET NON %3%</translation>
+        <translation>MIEUX&#x202f;: GARDER %1, PARTIE %2&#x202f;% ET NON %3&#x202f;%</translation>
     </message>
     <message>
         <source>Review: %1 was best, with a %2 percent chance of winning the match instead of %3.</source>
-        <translation>Bilan : mieux valait %1, avec %2 pour cent de chances de gagner la partie au lieu de %3.</translation>
+        <translation>Bilan&#x202f;: mieux valait %1, avec %2 pour cent de chances de gagner la partie au lieu de %3.</translation>
     </message>
     <message>
         <source>BEST HOLDS: %1 OF %2 - GAVE AWAY %3%</source>
-        <translation>MEILLEURS CHOIX : %1 SUR %2 - PERDU %3%</translation>
+        <translation>MEILLEURS CHOIX&#x202f;: %1 SUR %2 - PERDU %3&#x202f;%</translation>
     </message>
     <message>
         <source>Review of the match: %1 of your %2 holds were as good as the best; together they gave away %3 percent of the chance of winning.</source>
-        <translation>Bilan de la partie : %1 de vos %2 choix valaient le meilleur ; ensemble, ils ont coûté %3 pour cent de chances de gagner.</translation>
+        <translation>Bilan de la partie&#x202f;: %1 de vos %2 choix valaient le meilleur&#x202f;; ensemble, ils ont coûté %3 pour cent de chances de gagner.</translation>
     </message>
 </context>
 <context>
