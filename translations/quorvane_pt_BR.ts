@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>GAMBLE: %1</source>
-        <translation>ARRISCADO: %1</translation>
+        <translation>RISCO: %1</translation>
     </message>
     <message>
         <source>Chance of winning the match: %1 percent.</source>
