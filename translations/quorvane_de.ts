@@ -798,7 +798,7 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     </message>
 </context>
 <context>
-    <name>quorvane::SplashScreen</name>
+    <name>quorvane::TitleScreen</name>
     <message>
         <source>presents</source>
         <translation>stellt vor</translation>

@@ -798,7 +798,7 @@ Escríbenos desde tu propio programa de correo.</translation>
     </message>
 </context>
 <context>
-    <name>quorvane::SplashScreen</name>
+    <name>quorvane::TitleScreen</name>
     <message>
         <source>presents</source>
         <translation>presenta</translation>

@@ -798,7 +798,7 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
 </context>
 <context>
-    <name>quorvane::SplashScreen</name>
+    <name>quorvane::TitleScreen</name>
     <message>
         <source>presents</source>
         <translation>présente</translation>

@@ -763,7 +763,7 @@ Scrivici dal tuo programma di posta.</translation>
     </message>
 </context>
 <context>
-    <name>quorvane::SplashScreen</name>
+    <name>quorvane::TitleScreen</name>
     <message>
         <source>presents</source>
         <translation>presenta</translation>

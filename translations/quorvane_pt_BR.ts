@@ -763,7 +763,7 @@ Escreva para nós pelo seu próprio programa de e-mail.</translation>
     </message>
 </context>
 <context>
-    <name>quorvane::SplashScreen</name>
+    <name>quorvane::TitleScreen</name>
     <message>
         <source>presents</source>
         <translation>apresenta</translation>
