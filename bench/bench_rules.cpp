@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/Hand.h"
 #include "rules/Hint.h"
+#include "rules/MatchOdds.h"
 #include "rules/Strategy.h"
 
 #include <benchmark/benchmark.h>
@@ -99,6 +100,44 @@ void hintReplyTable(benchmark::State& state) {
         benchmark::DoNotOptimize(workOutReplies());
 }
 BENCHMARK(hintReplyTable)->Unit(benchmark::kMillisecond);
+
+// The hint for the match when the computer opened, in the middle of a match: every hold's
+// chance of winning it, looked up in the table made while the program was built.
+void matchHintAgainstKnownHand(benchmark::State& state) {
+    const HandValue computer = valueOf(evaluateHand({4, 4, 4, 2, 2}));
+    const MatchPosition position{11, -14, computer};
+    const MatchValues& table = builtMatchValues(Opener::Other);
+    for (auto _ : state) {
+        for (const Dice& dice : kHintThrows)
+            benchmark::DoNotOptimize(bestMatchHold(matchHolds(dice, position, table)));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kHintThrows.size()));
+}
+BENCHMARK(matchHintAgainstKnownHand)->Unit(benchmark::kMicrosecond);
+
+// The same when the player opens, against the computer's reply.
+void matchHintAgainstReply(benchmark::State& state) {
+    const MatchPosition position{11, -14, std::nullopt};
+    const MatchValues& table = builtMatchValues(Opener::Player);
+    computerModel();
+    for (auto _ : state) {
+        for (const Dice& dice : kHintThrows)
+            benchmark::DoNotOptimize(bestMatchHold(matchHolds(dice, position, table)));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kHintThrows.size()));
+}
+BENCHMARK(matchHintAgainstReply)->Unit(benchmark::kMicrosecond);
+
+// What the build does once: the chance of winning the match for every round and lead, for a
+// match the player opens and one the computer opens.
+void matchTableWholeMatch(benchmark::State& state) {
+    computerModel();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(workOutMatchValues(computerModel(), Opener::Player));
+        benchmark::DoNotOptimize(workOutMatchValues(computerModel(), Opener::Other));
+    }
+}
+BENCHMARK(matchTableWholeMatch)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 } // namespace quorvane

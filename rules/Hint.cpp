@@ -1,11 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The exact hint.
-//
-// Which faces lie on the table is all that matters to a hand, to the computer's rules (they
-// hold every die of a face) and to a throw's chances, so the work is done on multisets of
-// faces: 252 hands of five dice instead of 7776 throws, and at most 32 distinct holds. A hold
-// of h dice ends in one of the hands its 5 - h thrown dice can make, each with the number of
-// ordered throws that make it; those lists are made once for every possible hold.
+// The exact hint, worked out on the multisets of rules/HandTables.h.
 //
 // When the player opens, what each final hand of the player is worth depends on the
 // computer's reply: for each of its 252 first throws, its rules pick a hold, and that hold's
@@ -15,6 +9,7 @@
 
 #include "rules/Hint.h"
 
+#include "rules/HandTables.h"
 #include "rules/Strategy.h"
 
 #include <algorithm>
@@ -26,168 +21,6 @@
 namespace quorvane {
 
 namespace {
-
-constexpr int kThrows = 7776; // ordered throws of five dice
-constexpr int kMaxCode = kThrows * 6;
-
-// How many dice of each face: counts[f - 1] for face f.
-using Counts = std::array<int, kFaceCount>;
-
-// Counts packed as base-6 digits, face Nine lowest; every count is at most 5.
-int packed(const Counts& counts) {
-    int code = 0;
-    for (int f = kFaceCount - 1; f >= 0; --f)
-        code = code * 6 + counts[f];
-    return code;
-}
-
-int total(const Counts& counts) {
-    int n = 0;
-    for (const int c : counts)
-        n += c;
-    return n;
-}
-
-Counts countsOf(const Dice& dice, const std::array<bool, 5>& take) {
-    Counts counts{};
-    for (std::size_t i = 0; i < dice.size(); ++i)
-        if (take[i])
-            ++counts[dice[i] - 1];
-    return counts;
-}
-
-int power6(int n) {
-    int p = 1;
-    while (n-- > 0)
-        p *= 6;
-    return p;
-}
-
-// How many ordered throws show these counts: n! / (c1! ... c6!).
-int orderings(const Counts& counts) {
-    constexpr std::array<int, 6> factorial{1, 1, 2, 6, 24, 120};
-    int ways = factorial[total(counts)];
-    for (const int c : counts)
-        ways /= factorial[c];
-    return ways;
-}
-
-// Calls fn(counts) for every multiset of n faces.
-template <typename Fn> void forEachMultiset(int n, Fn&& fn) {
-    Counts counts{};
-    const auto fill = [&](auto&& self, int face, int left) -> void {
-        if (face == kFaceCount - 1) {
-            counts[face] = left;
-            fn(counts);
-            return;
-        }
-        for (int c = 0; c <= left; ++c) {
-            counts[face] = c;
-            self(self, face + 1, left - c);
-        }
-    };
-    fill(fill, 0, n);
-}
-
-Dice diceOf(const Counts& counts) {
-    Dice dice{};
-    std::size_t i = 0;
-    for (int f = 0; f < kFaceCount; ++f)
-        for (int c = 0; c < counts[f]; ++c)
-            dice[i++] = f + 1;
-    return dice;
-}
-
-// One final hand a hold can end in, and in how many of the ordered throws of the other dice.
-struct Final {
-    int hand;
-    int ways;
-};
-
-// Everything about five-dice hands and holds that does not depend on the situation.
-struct Tables {
-    static constexpr int kHands = 252;   // multisets of five faces
-    static constexpr int kHolds = 462;   // multisets of 0 to 5 faces
-    static constexpr int kFinals = 4368; // (hold, final hand) pairs over all holds
-
-    // The hands of five dice.
-    std::array<Counts, kHands> hands{};
-    std::array<HandValue, kHands> values{};
-    std::array<int, kHands> weight{}; // ordered throws that show the hand, out of 7776
-    std::array<int, kHands> rank{};   // equal values share a rank; a better hand has a higher one
-
-    // For each hold, the hands it can end in: finals[firstFinal[hold] .. firstFinal[hold + 1]).
-    std::array<Final, kFinals> finals{};
-    std::array<int, kHolds + 1> firstFinal{};
-    std::array<int, kHolds> holdScale{}; // 6^h: makes a hold's ways count out of 7776
-
-    // Holds by their packed counts. The holds of all five dice come last, in the order of
-    // `hands`, so a hand's number is its hold's number less kHolds - kHands.
-    std::vector<std::int16_t> holdOf = std::vector<std::int16_t>(kMaxCode, -1);
-
-    Tables() {
-        int hold = 0;
-        for (int h = 0; h <= 5; ++h) {
-            forEachMultiset(h, [&](const Counts& held) {
-                holdOf[packed(held)] = static_cast<std::int16_t>(hold++);
-            });
-        }
-        assert(hold == kHolds);
-        forEachMultiset(5, [&](const Counts& counts) {
-            const int hand = handIndex(counts);
-            hands[hand] = counts;
-            values[hand] = valueOf(evaluateHand(diceOf(counts)));
-            weight[hand] = orderings(counts);
-        });
-        rankHands();
-        int final = 0;
-        for (int h = 0; h <= 5; ++h) {
-            forEachMultiset(h, [&](const Counts& held) {
-                const int index = holdIndex(held);
-                firstFinal[index] = final;
-                holdScale[index] = power6(h);
-                forEachMultiset(5 - h, [&](const Counts& rolled) {
-                    Counts made = held;
-                    for (int f = 0; f < kFaceCount; ++f)
-                        made[f] += rolled[f];
-                    finals[final++] = {handIndex(made), orderings(rolled)};
-                });
-            });
-        }
-        firstFinal[kHolds] = final;
-        assert(final == kFinals);
-    }
-
-    void rankHands() {
-        std::array<int, kHands> order{};
-        for (int i = 0; i < kHands; ++i)
-            order[i] = i;
-        std::sort(order.begin(), order.end(),
-                  [this](int a, int b) { return values[a] < values[b]; });
-        int r = 0;
-        for (int i = 0; i < kHands; ++i) {
-            if (i > 0 && values[order[i]] != values[order[i - 1]])
-                ++r;
-            rank[order[i]] = r;
-        }
-    }
-
-    int holdIndex(const Counts& held) const {
-        const int hold = holdOf[packed(held)];
-        assert(hold >= 0);
-        return hold;
-    }
-    int handIndex(const Counts& hand) const { return holdIndex(hand) - (kHolds - kHands); }
-
-    std::span<const Final> finalsOf(int hold) const {
-        return std::span(finals).subspan(firstFinal[hold], firstFinal[hold + 1] - firstFinal[hold]);
-    }
-};
-
-const Tables& tables() {
-    static const Tables made;
-    return made;
-}
 
 // What the computer ends with from one hold, summed up by rank so that comparing it with a
 // hand is two lookups: out of 7776, the ways its final hand ranks below r, and those ways
@@ -265,6 +98,14 @@ ReplyOdds replyTo(const Tables& t, ComputerOutcomes& outcomes, const ComputerHol
         odds.wins += weight * below;
         odds.losses += weight * above;
         odds.points += weight * (below * points - abovePoints);
+        // The computer's better hands, by category: those of the player's own category
+        // only above the player's hand.
+        const int mine = t.category[finalHand];
+        for (int k = mine; k < kCategories; ++k) {
+            const int from = k == mine ? myRank + 1 : t.categoryRank[k];
+            odds.lossesBy[k] +=
+                weight * (row.waysBelow[t.categoryRank[k + 1]] - row.waysBelow[from]);
+        }
     }
     return odds;
 }
@@ -331,16 +172,15 @@ HoldOdds oddsOf(const Tables& t, const Counts& held,
     return odds;
 }
 
-// A is the better hint than B.
-bool better(const HoldOdds& a, const HoldOdds& b) {
+} // namespace
+
+bool betterForTheRound(const HoldOdds& a, const HoldOdds& b) {
     if (a.points != b.points)
         return a.points > b.points;
     if (a.wins != b.wins)
         return a.wins > b.wins;
     return a.heldCount() > b.heldCount();
 }
-
-} // namespace
 
 int HoldOdds::heldCount() const {
     return static_cast<int>(std::count(held.begin(), held.end(), true));
@@ -350,20 +190,9 @@ std::vector<HoldOdds> allHolds(const Dice& firstThrow,
                                const std::optional<HandValue>& computerFinal) {
     const Tables& t = tables();
     std::vector<HoldOdds> holds;
-    std::vector<int> seen;
-    // Listed by their dice as bits, die 1 lowest: the first mask to keep some faces keeps
-    // the first dice that show them.
-    for (unsigned mask = 0; mask < 32; ++mask) {
-        std::array<bool, 5> held{};
-        for (std::size_t i = 0; i < held.size(); ++i)
-            held[i] = (mask >> i) & 1U;
-        const Counts counts = countsOf(firstThrow, held);
-        const int code = packed(counts);
-        if (std::find(seen.begin(), seen.end(), code) != seen.end())
-            continue;
-        seen.push_back(code);
-        HoldOdds odds = oddsOf(t, counts, computerFinal);
-        odds.held = held;
+    for (const ThrowHold& h : distinctHolds(firstThrow)) {
+        HoldOdds odds = oddsOf(t, countsOf(firstThrow, h.held), computerFinal);
+        odds.held = h.held;
         holds.push_back(odds);
     }
     return holds;
@@ -373,7 +202,7 @@ HoldOdds bestHold(const Dice& firstThrow, const std::optional<HandValue>& comput
     const std::vector<HoldOdds> holds = allHolds(firstThrow, computerFinal);
     HoldOdds best = holds.front();
     for (const HoldOdds& hold : std::span(holds).subspan(1))
-        if (better(hold, best))
+        if (betterForTheRound(hold, best))
             best = hold;
     return best;
 }
@@ -382,9 +211,13 @@ void prepareHints() {
     replies();
 }
 
+std::span<const ReplyOdds> repliesByHand() {
+    return replies();
+}
+
 ReplyOdds replyOdds(const Dice& finalHand) {
     const Tables& t = tables();
-    return replies()[t.handIndex(countsOf(finalHand, {true, true, true, true, true}))];
+    return replies()[t.handIndex(finalHand)];
 }
 
 } // namespace quorvane

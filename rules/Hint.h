@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace quorvane {
@@ -44,14 +45,20 @@ std::vector<HoldOdds> allHolds(const Dice& firstThrow,
 // then the one that keeps more dice, then the first in order of the dice held.
 HoldOdds bestHold(const Dice& firstThrow, const std::optional<HandValue>& computerFinal);
 
+// A is the better hold for the round than B, as bestHold() judges.
+bool betterForTheRound(const HoldOdds& a, const HoldOdds& b);
+
 // What the round is worth to the player who opened it with `finalHand`, as the computer
 // replies: out of 7776 * 7776 ways (its first throw, then its second). Exposed for tests.
 struct ReplyOdds {
     std::int64_t wins = 0;
     std::int64_t losses = 0;
     std::int64_t points = 0;
+    std::array<std::int64_t, 8> lossesBy{}; // losses by the computer's category, worst first
 };
 ReplyOdds replyOdds(const Dice& finalHand);
+// The same for every final hand, in the order of the hands of rules/HandTables.h.
+std::span<const ReplyOdds> repliesByHand();
 
 // The worth of every final hand against the computer's reply, worked out afresh: the work the
 // first hint for an opening player does once, and later hints look up. In no particular order.

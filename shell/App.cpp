@@ -96,6 +96,10 @@ App::App(AppSetup setup)
         if (GameScreen* table = screens.game())
             table->showHint();
     });
+    connect(&frame, &MainWindow::reviewHoldsChanged, this, [&screens](bool review) {
+        if (GameScreen* table = screens.game())
+            table->setReviewHolds(review);
+    });
 }
 
 App::~App() = default;

@@ -27,6 +27,7 @@ namespace {
 const QString kSettingsGroup = QStringLiteral("Settings");
 const QString kLeftKey = QStringLiteral("MainLeft");
 const QString kTopKey = QStringLiteral("MainTop");
+const QString kReviewKey = QStringLiteral("ReviewHolds");
 
 // Int() of the old settings: rounds down, negative numbers too.
 int floorDiv(int a, int b) {
@@ -158,6 +159,25 @@ void MainWindow::buildMenus() {
     hint->setEnabled(false);
     connect(help, &QMenu::aboutToShow, this,
             [this, hint] { hint->setEnabled(hintOffered_ && hintOffered_()); });
+    QAction* review = addItem(help, "mnuReview", tr("Review My Holds"), &MainWindow::reviewToggled);
+    review->setCheckable(true);
+    settings_.beginGroup(kSettingsGroup);
+    review->setChecked(settings_.value(kReviewKey).toString() == QLatin1String("1"));
+    settings_.endGroup();
+}
+
+bool MainWindow::reviewHolds() const {
+    const QAction* review = menuItem(QStringLiteral("mnuReview"));
+    return review && review->isChecked();
+}
+
+void MainWindow::reviewToggled() {
+    const bool review = reviewHolds();
+    settings_.beginGroup(kSettingsGroup);
+    settings_.setValue(kReviewKey, review ? QStringLiteral("1") : QStringLiteral("0"));
+    settings_.endGroup();
+    settings_.sync();
+    Q_EMIT reviewHoldsChanged(review);
 }
 
 QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption,

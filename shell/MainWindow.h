@@ -92,6 +92,10 @@ public:
     // Help > Hint is enabled only while `offered` says the hint is, as the menu opens.
     void setHintOffered(std::function<bool()> offered) { hintOffered_ = std::move(offered); }
 
+    // Help > Review My Holds: off unless the player switches it on, and kept in the settings
+    // (key "ReviewHolds" of "Settings") from one start to the next.
+    bool reviewHolds() const;
+
 Q_SIGNALS:
     void newGameChosen();
     void playersChosen();
@@ -102,6 +106,7 @@ Q_SIGNALS:
     void supportChosen();
     void aboutChosen();
     void hintChosen();
+    void reviewHoldsChanged(bool review);
 
     // The frame's size or state changed: every loaded screen goes to its place again.
     void placementChanged();
@@ -121,6 +126,7 @@ private:
     void frameChanged();
     void keepNormalFrame();
     void savePosition();
+    void reviewToggled();
 
     QSettings& settings_;
     Controls& controls_;

@@ -6,8 +6,8 @@
 #include "shell/HelpScreen.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionsScreen.h"
-#include "shell/SplashScreen.h"
 #include "shell/SupportScreen.h"
+#include "shell/TitleScreen.h"
 #include "table/GameScreen.h"
 #include "widgets/Accessible.h"
 #include "widgets/Controls.h"
@@ -109,11 +109,11 @@ void ScreenHost::showTitle() {
         return;
     showScreen(title_, Spot::Title, [this] {
         auto* title =
-            new SplashScreen(frame_.clientArea(), parts_.controls, parts_.pictures, parts_.sound);
-        connect(title, &SplashScreen::instructionsClicked, this, &ScreenHost::showHelp);
-        connect(title, &SplashScreen::playGameClicked, this, &ScreenHost::playGame);
-        connect(title, &SplashScreen::scoresClicked, this, &ScreenHost::showScores);
-        connect(title, &SplashScreen::exitClicked, &frame_, &MainWindow::close);
+            new TitleScreen(frame_.clientArea(), parts_.controls, parts_.pictures, parts_.sound);
+        connect(title, &TitleScreen::instructionsClicked, this, &ScreenHost::showHelp);
+        connect(title, &TitleScreen::playGameClicked, this, &ScreenHost::playGame);
+        connect(title, &TitleScreen::scoresClicked, this, &ScreenHost::showScores);
+        connect(title, &TitleScreen::exitClicked, &frame_, &MainWindow::close);
         return title;
     });
 }
@@ -130,6 +130,7 @@ void ScreenHost::showGame() {
                                      parts_.pictures, parts_.clock, parts_.random, parts_.totals,
                                      [this] { return showScoresForMatch(); });
         table->setSeatsChooser(parts_.seatsForNewMatch);
+        table->setReviewHolds(frame_.reviewHolds());
         return table;
     });
 }

@@ -31,7 +31,7 @@ class Questions;
 class Random;
 class ScoresScreen;
 class Sound;
-class SplashScreen;
+class TitleScreen;
 class SupportScreen;
 struct MatchTotals;
 
@@ -124,7 +124,7 @@ private:
     MainWindow& frame_;
     Parts parts_;
 
-    QPointer<SplashScreen> title_;
+    QPointer<TitleScreen> title_;
     QPointer<GameScreen> game_;
     QPointer<ScoresScreen> scores_;
     QPointer<HelpScreen> help_;

@@ -8,6 +8,7 @@
 #include "platform/Sound.h"
 #include "rules/DieFrames.h"
 #include "table/HintView.h"
+#include "table/HoldReview.h"
 #include "table/TableAccessibility.h"
 #include "table/TableKeys.h"
 #include "widgets/Controls.h"
@@ -138,6 +139,8 @@ GameScreen::GameScreen(QWidget* parent, Controls& controls, Sound& sound,
     hint_ = new HintView(this, controls_,
                          [this](const QString& news) { accessibility_->addNews(news); });
     keys_->setHintKey([this] { askForHint(); });
+    review_ = new HoldReview(this, controls_,
+                             [this](const QString& news) { accessibility_->addNews(news); });
     load();
 }
 
@@ -305,10 +308,15 @@ void GameScreen::connectClicks() {
         });
     }
     connect(cups_[0], &PictureBox::clicked, this, [this] {
-        if (takesClick(cups_[0]))
-            onCupClicked(context_);
+        if (!takesClick(cups_[0]))
+            return;
+        // The dice on the table are still the first throw's, and the hold is made.
+        if (hintOffered())
+            review_->holdMade(state_, state_.held);
+        onCupClicked(context_);
     });
     connect(nextRound_, &PictureButton::clicked, this, [this] {
+        review_->clear();
         if (takesClick(nextRound_))
             onNextRoundClicked(context_);
     });
@@ -350,6 +358,14 @@ void GameScreen::askForHint() {
     showHint();
 }
 
+void GameScreen::setReviewHolds(bool review) {
+    review_->setEnabled(review);
+}
+
+bool GameScreen::reviewHolds() const {
+    return review_->isEnabled();
+}
+
 void GameScreen::startNewMatch() {
     startNewMatch(state_.seats);
 }
@@ -357,6 +373,7 @@ void GameScreen::startNewMatch() {
 void GameScreen::startNewMatch(const Seats& seats) {
     abandonMatch();
     state_.seats = seats;
+    review_->startMatch();
     // A picture drawn in the middle of a throw would hold its animation up; a player who
     // clicked past the title screen may have left some undrawn.
     graphics_.drawAll();
@@ -559,6 +576,9 @@ void GameScreen::setTurnOf(const QString& player) {
 void GameScreen::setNewGameVisible(bool visible) {
     controls_.setVisible(newGame_, visible);
     accessibility_->lineChanged(newGame_);
+    // "Click for New Game" is back: the match is over.
+    if (visible)
+        review_->endMatch();
 }
 
 void GameScreen::setNextRoundVisible(bool visible) {

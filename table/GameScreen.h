@@ -20,6 +20,7 @@ namespace quorvane {
 class Clock;
 class Controls;
 class HintView;
+class HoldReview;
 class PictureBox;
 class PictureButton;
 class PictureStore;
@@ -71,6 +72,10 @@ public:
     bool hintOffered() const;
     bool showHint();
     void askForHint();
+
+    // The review of the player's holds, off unless asked for.
+    void setReviewHolds(bool review);
+    bool reviewHolds() const;
 
     MatchState& state() { return state_; }
     const MatchState& state() const { return state_; }
@@ -135,6 +140,7 @@ private:
     TableKeys* keys_ = nullptr;
     TableAccessibility* accessibility_ = nullptr;
     HintView* hint_ = nullptr;
+    HoldReview* review_ = nullptr;
 
     MatchState state_;
     std::function<std::optional<Seats>()> chooseSeats_;

@@ -2,7 +2,7 @@
 #include "table/HintView.h"
 
 #include "match/MatchState.h"
-#include "rules/Hint.h"
+#include "rules/MatchOdds.h"
 #include "widgets/Controls.h"
 #include "widgets/ScreenParts.h"
 
@@ -11,19 +11,23 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
+#include <vector>
 
 namespace quorvane {
 
 namespace {
 
-// Under Result4 (240, 296, 17 high) and above "Click for Next Round" (top 336): room that
-// nothing else on the table uses. It spans all there is between the cup thrown to the right
-// (up to 230) and the round numbers (from 488), for the languages whose line runs longer than
-// the English one ("VICTOIRE 7 %").
+// The first line under Result4 (240, 296, 17 high) and above "Click for Next Round" (top
+// 336): room that nothing else on the table uses. It spans all there is between the cup thrown
+// to the right (up to 230) and the round numbers (from 488), for the languages whose line runs
+// longer than the English one ("VICTOIRE 7 %"). The match's chance and the reason go below, in
+// front of the two buttons, which are never on show while the player holds.
 constexpr QRect kLinePlace{231, 316, 257, 17};
+constexpr int kLines = 3;
+constexpr int kLineHeight = 17; // of the font, 11.25 points: the box ends above TOTAL (top 368)
 const QColor kHintColour(255, 255, 128);
 
 // A frame drawn round a die, inside its picture; clicks go through to the die.
@@ -64,12 +68,73 @@ QString percentText(double chance) {
     return QString::number(std::lround(chance * 100.0));
 }
 
-QString hintLine(const std::array<bool, 5>& held, double winChance) {
+QString heldText(const std::array<bool, 5>& held) {
     const QStringList numbers = heldNumbers(held);
-    const QString hold = numbers.isEmpty()     ? HintView::tr("NONE")
-                         : numbers.size() == 5 ? HintView::tr("ALL")
-                                               : numbers.join(QLatin1Char(' '));
-    return HintView::tr("HINT: HOLD %1 - WIN %2%").arg(hold, percentText(winChance));
+    return numbers.isEmpty()     ? HintView::tr("NONE")
+           : numbers.size() == 5 ? HintView::tr("ALL")
+                                 : numbers.join(QLatin1Char(' '));
+}
+
+QString hintLine(const std::array<bool, 5>& held, double winChance) {
+    return HintView::tr("HINT: HOLD %1 - WIN %2%").arg(heldText(held), percentText(winChance));
+}
+
+QString standingText(int lead) {
+    if (lead > 0)
+        return HintView::tr("YOU LEAD BY %1").arg(lead);
+    if (lead < 0)
+        return HintView::tr("YOU TRAIL BY %1").arg(-lead);
+    return HintView::tr("SCORES LEVEL");
+}
+
+QString hintLines(const HintWords& words) {
+    QString lines = hintLine(words.held, words.roundChance) + QLatin1Char('\n') +
+                    HintView::tr("MATCH %1%").arg(percentText(words.matchChance));
+    switch (words.reason) {
+    case HintReason::Safe:
+        lines += QLatin1Char('\n') + HintView::tr("SAFE: %1").arg(standingText(words.lead));
+        break;
+    case HintReason::Gamble:
+        lines += QLatin1Char('\n') + HintView::tr("GAMBLE: %1").arg(standingText(words.lead));
+        break;
+    case HintReason::None:
+        break;
+    }
+    return lines;
+}
+
+MatchPosition matchPosition(const MatchState& state) {
+    MatchPosition position;
+    position.roundsLeft = std::clamp(kMatchRounds + 1 - state.roundNo, 1, kMatchRounds);
+    // The hint is for whoever holds now: against the computer always the player, when two
+    // play either of them.
+    const bool holderIsMe = state.currentPlayer == Side::Me;
+    position.lead = holderIsMe ? state.myTotal - state.pcTotal : state.pcTotal - state.myTotal;
+    // The other side's hand is known when it opened; otherwise it replies to the holder's.
+    if (state.firstPlayer && *state.firstPlayer != state.currentPlayer)
+        position.otherFinal = holderIsMe ? state.pc : state.me;
+    return position;
+}
+
+std::vector<MatchHold> holdsFor(const MatchState& state) {
+    const MatchPosition position = matchPosition(state);
+    return matchHolds(state.diceValues(), position, builtMatchValues(position.opener()));
+}
+
+HintWords hintFor(const MatchState& state) {
+    const MatchPosition position = matchPosition(state);
+    const std::vector<MatchHold> holds = holdsFor(state);
+    const MatchHold best = bestMatchHold(holds);
+    const MatchHold surest = mostWinningHold(holds);
+    const MatchHold richest = roundBestHold(holds);
+    HintWords words{best.round.held, best.round.winChance(), best.match, HintReason::None,
+                    position.lead};
+    if (best.round.wins < surest.round.wins)
+        words.reason =
+            best.round.losses < surest.round.losses ? HintReason::Safe : HintReason::Gamble;
+    else if (best.round.held != richest.round.held)
+        words.reason = HintReason::Safe;
+    return words;
 }
 
 QString spokenHint(const std::array<bool, 5>& held, double winChance) {
@@ -89,11 +154,32 @@ QString spokenHint(const std::array<bool, 5>& held, double winChance) {
         .arg(hold, percentText(winChance));
 }
 
+QString spokenHint(const HintWords& words) {
+    QString spoken = spokenHint(words.held, words.roundChance) + QLatin1Char(' ') +
+                     HintView::tr("Chance of winning the match: %1 percent.")
+                         .arg(percentText(words.matchChance));
+    const QString standing = words.lead > 0   ? HintView::tr("you lead by %1").arg(words.lead)
+                             : words.lead < 0 ? HintView::tr("you trail by %1").arg(-words.lead)
+                                              : HintView::tr("the scores are level");
+    switch (words.reason) {
+    case HintReason::Safe:
+        spoken += QLatin1Char(' ') + HintView::tr("Playing safe: %1.").arg(standing);
+        break;
+    case HintReason::Gamble:
+        spoken += QLatin1Char(' ') + HintView::tr("Taking a gamble: %1.").arg(standing);
+        break;
+    case HintReason::None:
+        break;
+    }
+    return spoken;
+}
+
 HintView::HintView(QWidget* table, Controls& controls, std::function<void(const QString&)> tell)
     : QObject(table), table_(table), controls_(controls), tell_(std::move(tell)) {}
 
 void HintView::make() {
-    line_ = makeLabel(table_, "HintLine", kLinePlace, timesFont(11.25, Bold),
+    const QRect place(kLinePlace.topLeft(), QSize(kLinePlace.width(), kLines * kLineHeight));
+    line_ = makeLabel(table_, "HintLine", place, timesFont(11.25, Bold),
                       {.color = kHintColour, .alignment = Qt::AlignHCenter | Qt::AlignTop});
     for (int die = 1; die <= 5; ++die) {
         const QWidget* picture =
@@ -107,17 +193,18 @@ void HintView::make() {
     }
 }
 
+QRect HintView::linePlace() {
+    return kLinePlace;
+}
+
 void HintView::showFor(const MatchState& state) {
     if (!line_)
         make();
-    // The other side's final hand is known when it opened; otherwise it replies to the hand
-    // the player throws now, by the computer's holding rules. When two play, the reply of the
-    // other player cannot be known: the hint says that it counts on that same reply.
+    const HintWords words = hintFor(state);
+    controls_.setText(line_, hintLines(words));
+    // When two play and the holder opens, the other player's reply cannot be known: the odds
+    // count on the reply that the computer's holding rules would make, and the hint says so.
     const bool opens = state.currentPlayer == state.firstPlayer;
-    const std::optional<HandValue> other =
-        opens ? std::nullopt : std::optional(state.currentPlayer == Side::PC ? state.me : state.pc);
-    const HoldOdds best = bestHold(state.diceValues(), other);
-    controls_.setText(line_, hintLine(best.held, best.winChance()));
     const QString assumption =
         opens && state.seats.twoPlayers()
             ? tr("The chance counts on %1 replying as the computer would.")
@@ -127,8 +214,8 @@ void HintView::showFor(const MatchState& state) {
     controls_.setAccessibleDescription(line_, assumption);
     controls_.setVisible(line_, true);
     for (int die = 1; die <= 5; ++die)
-        controls_.setVisible(marks_[die - 1], best.held[die - 1]);
-    const QString spoken = spokenHint(best.held, best.winChance());
+        controls_.setVisible(marks_[die - 1], words.held[die - 1]);
+    const QString spoken = spokenHint(words);
     tell_(assumption.isEmpty() ? spoken : spoken + QLatin1Char(' ') + assumption);
 }
 

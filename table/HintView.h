@@ -2,10 +2,14 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QString>
+
+#include "rules/MatchOdds.h"
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QWidget;
@@ -15,11 +19,13 @@ namespace quorvane {
 class Controls;
 struct MatchState;
 
-// The hint on the dice table: which dice to hold and the chance of winning the round with
-// them, in a line of its own under the outcome lines ("HintLine"), an outline round each die
-// to hold ("HintMark(1)" to "HintMark(5)", unlike the HELD markers), and as news for a screen
-// reader. Its controls are made the first time a hint is shown, so a match played without
-// hints records nothing of them.
+// The hint on the dice table: which dice to hold for the best chance of winning the match,
+// with the chances of winning the round and the match, in lines of their own under the
+// outcome lines ("HintLine"), an outline round each die to hold ("HintMark(1)" to
+// "HintMark(5)", unlike the HELD markers), and as news for a screen reader. When the hold is
+// not the round's surest win, or wins as often for fewer points, the second line says why.
+// Its controls are made the first time a hint is shown, so a match played without hints
+// records nothing of them.
 class HintView : public QObject {
     Q_OBJECT
 
@@ -28,6 +34,9 @@ public:
 
     // Works out the best hold for the dice of the player's first throw and shows it.
     void showFor(const MatchState& state);
+    // Where the hint's lines stand on the table; the review of the player's holds says its
+    // piece on the first of them.
+    static QRect linePlace();
     // Takes the hint off the table, if it is on show.
     void clear();
     bool isShown() const;
@@ -42,10 +51,42 @@ private:
     std::array<QWidget*, 5> marks_{};
 };
 
+// Why the hint holds what it holds, when it is not simply the round's surest win.
+enum class HintReason {
+    None,   // the hold that wins the round most often, and the round's best on average
+    Safe,   // it gives up points, or some wins, to lose less
+    Gamble, // it wins the round less often, for more points
+};
+
+// What the hint says.
+struct HintWords {
+    std::array<bool, 5> held{}; // index 0 is die 1
+    double roundChance = 0.0;   // of winning the round with that hold
+    double matchChance = 0.0;   // of winning the match
+    HintReason reason = HintReason::None;
+    int lead = 0; // the player's total less the computer's
+};
+
+// Where the match stands as the player holds, and every hold of the first throw there.
+MatchPosition matchPosition(const MatchState& state);
+std::vector<MatchHold> holdsFor(const MatchState& state);
+// The hint for the player's first throw where the match stands.
+HintWords hintFor(const MatchState& state);
+
 // "HINT: HOLD 1 3 4 - WIN 63%", "HINT: HOLD NONE - WIN 8%", "HINT: HOLD ALL - WIN 100%".
 QString hintLine(const std::array<bool, 5>& held, double winChance);
+// The lines on the table: the hint line, then "MATCH 58%", then the reason when there is one:
+// "SAFE: YOU LEAD BY 30".
+QString hintLines(const HintWords& words);
 // "Hint: hold dice 1, 3 and 4. Chance of winning the round: 63 percent."
 QString spokenHint(const std::array<bool, 5>& held, double winChance);
+// The same, with the match: "... Chance of winning the match: 58 percent. Playing safe: you
+// lead by 30."
+QString spokenHint(const HintWords& words);
+// The dice held, as the hint line names them: "1 3 4", "NONE", "ALL".
+QString heldText(const std::array<bool, 5>& held);
+// "YOU LEAD BY 30", "YOU TRAIL BY 4", "SCORES LEVEL".
+QString standingText(int lead);
 // A chance in whole percent, "<1" and ">99" for what is neither impossible nor certain.
 QString percentText(double chance);
 

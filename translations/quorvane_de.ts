@@ -526,6 +526,89 @@
         <source>The chance counts on %1 replying as the computer would.</source>
         <translation>Die Gewinnchance setzt voraus, dass %1 wie der Computer antwortet.</translation>
     </message>
+    <message>
+        <source>YOU LEAD BY %1</source>
+        <translation>DU FÜHRST MIT %1</translation>
+    </message>
+    <message>
+        <source>YOU TRAIL BY %1</source>
+        <translation>DU LIEGST %1 ZURÜCK</translation>
+    </message>
+    <message>
+        <source>SCORES LEVEL</source>
+        <translation>GLEICHSTAND</translation>
+    </message>
+    <message>
+        <source>MATCH %1%</source>
+        <translation>SPIEL %1%</translation>
+    </message>
+    <message>
+        <source>SAFE: %1</source>
+        <translation>SICHER: %1</translation>
+    </message>
+    <message>
+        <source>GAMBLE: %1</source>
+        <translation>RISIKO: %1</translation>
+    </message>
+    <message>
+        <source>Chance of winning the match: %1 percent.</source>
+        <translation>Chance, das Spiel zu gewinnen: %1 Prozent.</translation>
+    </message>
+    <message>
+        <source>you lead by %1</source>
+        <translation>du führst mit %1</translation>
+    </message>
+    <message>
+        <source>you trail by %1</source>
+        <translation>du liegst %1 zurück</translation>
+    </message>
+    <message>
+        <source>the scores are level</source>
+        <translation>es steht gleich</translation>
+    </message>
+    <message>
+        <source>Playing safe: %1.</source>
+        <translation>Auf Nummer sicher: %1.</translation>
+    </message>
+    <message>
+        <source>Taking a gamble: %1.</source>
+        <translation>Ein Wagnis: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::HoldReview</name>
+    <message>
+        <source>throwing all five again</source>
+        <translation>alle fünf neu werfen</translation>
+    </message>
+    <message>
+        <source>holding all five</source>
+        <translation>alle fünf halten</translation>
+    </message>
+    <message>
+        <source>holding die %1</source>
+        <translation>Würfel %1 halten</translation>
+    </message>
+    <message>
+        <source>holding dice %1 and %2</source>
+        <translation>Würfel %1 und %2 halten</translation>
+    </message>
+    <message>
+        <source>BEST: HOLD %1, MATCH %2% NOT %3%</source>
+        <translation>BESSER: HALTE %1, SPIEL %2% STATT %3%</translation>
+    </message>
+    <message>
+        <source>Review: %1 was best, with a %2 percent chance of winning the match instead of %3.</source>
+        <translation>Rückblick: %1 wäre am besten gewesen, mit %2 Prozent Chance auf den Sieg im Spiel statt %3.</translation>
+    </message>
+    <message>
+        <source>BEST HOLDS: %1 OF %2 - GAVE AWAY %3%</source>
+        <translation>BESTE WAHL: %1 VON %2 - VERSCHENKT %3%</translation>
+    </message>
+    <message>
+        <source>Review of the match: %1 of your %2 holds were as good as the best; together they gave away %3 percent of the chance of winning.</source>
+        <translation>Rückblick auf das Spiel: %1 deiner %2 Entscheidungen waren so gut wie die beste; zusammen haben sie %3 Prozent der Siegchance verschenkt.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::Links</name>
@@ -585,6 +668,10 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     <message>
         <source>Players...</source>
         <translation>Spieler...</translation>
+    </message>
+    <message>
+        <source>Review My Holds</source>
+        <translation>Meine Wahl prüfen</translation>
     </message>
 </context>
 <context>
@@ -799,7 +886,7 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     </message>
 </context>
 <context>
-    <name>quorvane::SplashScreen</name>
+    <name>quorvane::TitleScreen</name>
     <message>
         <source>presents</source>
         <translation>stellt vor</translation>

@@ -526,6 +526,89 @@
         <source>The chance counts on %1 replying as the computer would.</source>
         <translation>La probabilidad supone que %1 responde como el ordenador.</translation>
     </message>
+    <message>
+        <source>YOU LEAD BY %1</source>
+        <translation>GANAS POR %1</translation>
+    </message>
+    <message>
+        <source>YOU TRAIL BY %1</source>
+        <translation>PIERDES POR %1</translation>
+    </message>
+    <message>
+        <source>SCORES LEVEL</source>
+        <translation>EMPATE</translation>
+    </message>
+    <message>
+        <source>MATCH %1%</source>
+        <translation>PARTIDA %1%</translation>
+    </message>
+    <message>
+        <source>SAFE: %1</source>
+        <translation>SEGURO: %1</translation>
+    </message>
+    <message>
+        <source>GAMBLE: %1</source>
+        <translation>RIESGO: %1</translation>
+    </message>
+    <message>
+        <source>Chance of winning the match: %1 percent.</source>
+        <translation>Probabilidad de ganar la partida: %1 por ciento.</translation>
+    </message>
+    <message>
+        <source>you lead by %1</source>
+        <translation>vas ganando por %1</translation>
+    </message>
+    <message>
+        <source>you trail by %1</source>
+        <translation>vas perdiendo por %1</translation>
+    </message>
+    <message>
+        <source>the scores are level</source>
+        <translation>el marcador está empatado</translation>
+    </message>
+    <message>
+        <source>Playing safe: %1.</source>
+        <translation>Jugada segura: %1.</translation>
+    </message>
+    <message>
+        <source>Taking a gamble: %1.</source>
+        <translation>Jugada arriesgada: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::HoldReview</name>
+    <message>
+        <source>throwing all five again</source>
+        <translation>volver a tirar los cinco</translation>
+    </message>
+    <message>
+        <source>holding all five</source>
+        <translation>guardar los cinco</translation>
+    </message>
+    <message>
+        <source>holding die %1</source>
+        <translation>guardar el dado %1</translation>
+    </message>
+    <message>
+        <source>holding dice %1 and %2</source>
+        <translation>guardar los dados %1 y %2</translation>
+    </message>
+    <message>
+        <source>BEST: HOLD %1, MATCH %2% NOT %3%</source>
+        <translation>MEJOR: GUARDA %1, PARTIDA %2% NO %3%</translation>
+    </message>
+    <message>
+        <source>Review: %1 was best, with a %2 percent chance of winning the match instead of %3.</source>
+        <translation>Repaso: lo mejor era %1, con un %2 por ciento de probabilidad de ganar la partida en lugar de %3.</translation>
+    </message>
+    <message>
+        <source>BEST HOLDS: %1 OF %2 - GAVE AWAY %3%</source>
+        <translation>MEJORES JUGADAS: %1 DE %2 - CEDIDO %3%</translation>
+    </message>
+    <message>
+        <source>Review of the match: %1 of your %2 holds were as good as the best; together they gave away %3 percent of the chance of winning.</source>
+        <translation>Repaso de la partida: %1 de tus %2 jugadas fueron tan buenas como la mejor; en total cedieron un %3 por ciento de la probabilidad de ganar.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::Links</name>
@@ -585,6 +668,10 @@ Escríbenos desde tu propio programa de correo.</translation>
     <message>
         <source>Players...</source>
         <translation>Jugadores...</translation>
+    </message>
+    <message>
+        <source>Review My Holds</source>
+        <translation>Revisar mis jugadas</translation>
     </message>
 </context>
 <context>
@@ -799,7 +886,7 @@ Escríbenos desde tu propio programa de correo.</translation>
     </message>
 </context>
 <context>
-    <name>quorvane::SplashScreen</name>
+    <name>quorvane::TitleScreen</name>
     <message>
         <source>presents</source>
         <translation>presenta</translation>

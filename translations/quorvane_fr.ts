@@ -526,6 +526,89 @@
         <source>The chance counts on %1 replying as the computer would.</source>
         <translation>La chance suppose que %1 réponde comme l&apos;ordinateur.</translation>
     </message>
+    <message>
+        <source>YOU LEAD BY %1</source>
+        <translation>EN TÊTE DE %1</translation>
+    </message>
+    <message>
+        <source>YOU TRAIL BY %1</source>
+        <translation>EN RETARD DE %1</translation>
+    </message>
+    <message>
+        <source>SCORES LEVEL</source>
+        <translation>ÉGALITÉ</translation>
+    </message>
+    <message>
+        <source>MATCH %1%</source>
+        <translation>PARTIE %1&#x202f;%</translation>
+    </message>
+    <message>
+        <source>SAFE: %1</source>
+        <translation>PRUDENCE&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>GAMBLE: %1</source>
+        <translation>RISQUE&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Chance of winning the match: %1 percent.</source>
+        <translation>Chances de gagner la partie&#x202f;: %1 pour cent.</translation>
+    </message>
+    <message>
+        <source>you lead by %1</source>
+        <translation>vous menez de %1</translation>
+    </message>
+    <message>
+        <source>you trail by %1</source>
+        <translation>vous êtes mené de %1</translation>
+    </message>
+    <message>
+        <source>the scores are level</source>
+        <translation>les scores sont à égalité</translation>
+    </message>
+    <message>
+        <source>Playing safe: %1.</source>
+        <translation>Jeu prudent&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>Taking a gamble: %1.</source>
+        <translation>Pari risqué&#x202f;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::HoldReview</name>
+    <message>
+        <source>throwing all five again</source>
+        <translation>relancer les cinq dés</translation>
+    </message>
+    <message>
+        <source>holding all five</source>
+        <translation>garder les cinq dés</translation>
+    </message>
+    <message>
+        <source>holding die %1</source>
+        <translation>garder le dé %1</translation>
+    </message>
+    <message>
+        <source>holding dice %1 and %2</source>
+        <translation>garder les dés %1 et %2</translation>
+    </message>
+    <message>
+        <source>BEST: HOLD %1, MATCH %2% NOT %3%</source>
+        <translation>MIEUX&#x202f;: GARDER %1, PARTIE %2&#x202f;% ET NON %3&#x202f;%</translation>
+    </message>
+    <message>
+        <source>Review: %1 was best, with a %2 percent chance of winning the match instead of %3.</source>
+        <translation>Bilan&#x202f;: mieux valait %1, avec %2 pour cent de chances de gagner la partie au lieu de %3.</translation>
+    </message>
+    <message>
+        <source>BEST HOLDS: %1 OF %2 - GAVE AWAY %3%</source>
+        <translation>MEILLEURS CHOIX&#x202f;: %1 SUR %2 - PERDU %3&#x202f;%</translation>
+    </message>
+    <message>
+        <source>Review of the match: %1 of your %2 holds were as good as the best; together they gave away %3 percent of the chance of winning.</source>
+        <translation>Bilan de la partie&#x202f;: %1 de vos %2 choix valaient le meilleur&#x202f;; ensemble, ils ont coûté %3 pour cent de chances de gagner.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::Links</name>
@@ -585,6 +668,10 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     <message>
         <source>Players...</source>
         <translation>Joueurs...</translation>
+    </message>
+    <message>
+        <source>Review My Holds</source>
+        <translation>Analyser mes choix</translation>
     </message>
 </context>
 <context>
@@ -799,7 +886,7 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
 </context>
 <context>
-    <name>quorvane::SplashScreen</name>
+    <name>quorvane::TitleScreen</name>
     <message>
         <source>presents</source>
         <translation>présente</translation>

@@ -526,6 +526,54 @@
         <source>The chance counts on %1 replying as the computer would.</source>
         <translation>La probabilità presume che %1 risponda come il computer.</translation>
     </message>
+    <message>
+        <source>YOU LEAD BY %1</source>
+        <translation>SEI AVANTI DI %1</translation>
+    </message>
+    <message>
+        <source>YOU TRAIL BY %1</source>
+        <translation>SEI INDIETRO DI %1</translation>
+    </message>
+    <message>
+        <source>SCORES LEVEL</source>
+        <translation>PUNTEGGIO PARI</translation>
+    </message>
+    <message>
+        <source>MATCH %1%</source>
+        <translation>PARTITA %1%</translation>
+    </message>
+    <message>
+        <source>SAFE: %1</source>
+        <translation>PRUDENZA: %1</translation>
+    </message>
+    <message>
+        <source>GAMBLE: %1</source>
+        <translation>AZZARDO: %1</translation>
+    </message>
+    <message>
+        <source>Chance of winning the match: %1 percent.</source>
+        <translation>Probabilità di vincere la partita: %1 per cento.</translation>
+    </message>
+    <message>
+        <source>you lead by %1</source>
+        <translation>sei avanti di %1</translation>
+    </message>
+    <message>
+        <source>you trail by %1</source>
+        <translation>sei indietro di %1</translation>
+    </message>
+    <message>
+        <source>the scores are level</source>
+        <translation>il punteggio è pari</translation>
+    </message>
+    <message>
+        <source>Playing safe: %1.</source>
+        <translation>Gioco prudente: %1.</translation>
+    </message>
+    <message>
+        <source>Taking a gamble: %1.</source>
+        <translation>Un azzardo: %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::Links</name>
@@ -585,6 +633,10 @@ Scrivici dal tuo programma di posta.</translation>
     <message>
         <source>Players...</source>
         <translation>Giocatori...</translation>
+    </message>
+    <message>
+        <source>Review My Holds</source>
+        <translation>Rivedi le mie scelte</translation>
     </message>
 </context>
 <context>
@@ -799,7 +851,7 @@ Scrivici dal tuo programma di posta.</translation>
     </message>
 </context>
 <context>
-    <name>quorvane::SplashScreen</name>
+    <name>quorvane::TitleScreen</name>
     <message>
         <source>presents</source>
         <translation>presenta</translation>
@@ -873,6 +925,41 @@ Scrivici dal tuo programma di posta.</translation>
     <message>
         <source>the lock file %1 belongs to another user; ask them or the administrator to remove it</source>
         <translation>il file di blocco %1 appartiene a un altro utente; chiedi a lui o all&apos;amministratore di eliminarlo</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::HoldReview</name>
+    <message>
+        <source>throwing all five again</source>
+        <translation>tirare di nuovo tutti e cinque</translation>
+    </message>
+    <message>
+        <source>holding all five</source>
+        <translation>tenere tutti e cinque</translation>
+    </message>
+    <message>
+        <source>holding die %1</source>
+        <translation>tenere il dado %1</translation>
+    </message>
+    <message>
+        <source>holding dice %1 and %2</source>
+        <translation>tenere i dadi %1 e %2</translation>
+    </message>
+    <message>
+        <source>BEST: HOLD %1, MATCH %2% NOT %3%</source>
+        <translation>MEGLIO: TIENI %1, PARTITA %2% NON %3%</translation>
+    </message>
+    <message>
+        <source>Review: %1 was best, with a %2 percent chance of winning the match instead of %3.</source>
+        <translation>Revisione: era meglio %1, con il %2 per cento di probabilità di vincere la partita invece del %3.</translation>
+    </message>
+    <message>
+        <source>BEST HOLDS: %1 OF %2 - GAVE AWAY %3%</source>
+        <translation>SCELTE MIGLIORI: %1 SU %2 - PERSO %3%</translation>
+    </message>
+    <message>
+        <source>Review of the match: %1 of your %2 holds were as good as the best; together they gave away %3 percent of the chance of winning.</source>
+        <translation>Revisione della partita: %1 delle tue %2 scelte valevano la migliore; insieme hanno perso il %3 per cento della probabilità di vincere.</translation>
     </message>
 </context>
 </TS>

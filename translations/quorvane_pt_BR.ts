@@ -526,6 +526,54 @@
         <source>The chance counts on %1 replying as the computer would.</source>
         <translation>A chance supõe que %1 responda como o computador.</translation>
     </message>
+    <message>
+        <source>YOU LEAD BY %1</source>
+        <translation>VOCÊ LIDERA POR %1</translation>
+    </message>
+    <message>
+        <source>YOU TRAIL BY %1</source>
+        <translation>VOCÊ PERDE POR %1</translation>
+    </message>
+    <message>
+        <source>SCORES LEVEL</source>
+        <translation>PLACAR IGUAL</translation>
+    </message>
+    <message>
+        <source>MATCH %1%</source>
+        <translation>PARTIDA %1%</translation>
+    </message>
+    <message>
+        <source>SAFE: %1</source>
+        <translation>SEGURO: %1</translation>
+    </message>
+    <message>
+        <source>GAMBLE: %1</source>
+        <translation>RISCO: %1</translation>
+    </message>
+    <message>
+        <source>Chance of winning the match: %1 percent.</source>
+        <translation>Chance de vencer a partida: %1 por cento.</translation>
+    </message>
+    <message>
+        <source>you lead by %1</source>
+        <translation>você lidera por %1</translation>
+    </message>
+    <message>
+        <source>you trail by %1</source>
+        <translation>você perde por %1</translation>
+    </message>
+    <message>
+        <source>the scores are level</source>
+        <translation>o placar está igual</translation>
+    </message>
+    <message>
+        <source>Playing safe: %1.</source>
+        <translation>Jogando no seguro: %1.</translation>
+    </message>
+    <message>
+        <source>Taking a gamble: %1.</source>
+        <translation>Arriscando: %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::Links</name>
@@ -585,6 +633,10 @@ Escreva para nós pelo seu próprio programa de e-mail.</translation>
     <message>
         <source>Players...</source>
         <translation>Jogadores...</translation>
+    </message>
+    <message>
+        <source>Review My Holds</source>
+        <translation>Revisar minhas escolhas</translation>
     </message>
 </context>
 <context>
@@ -799,7 +851,7 @@ Escreva para nós pelo seu próprio programa de e-mail.</translation>
     </message>
 </context>
 <context>
-    <name>quorvane::SplashScreen</name>
+    <name>quorvane::TitleScreen</name>
     <message>
         <source>presents</source>
         <translation>apresenta</translation>
@@ -873,6 +925,41 @@ Escreva para nós pelo seu próprio programa de e-mail.</translation>
     <message>
         <source>the lock file %1 belongs to another user; ask them or the administrator to remove it</source>
         <translation>o arquivo de trava %1 pertence a outro usuário; peça a ele ou ao administrador que o apague</translation>
+    </message>
+</context>
+<context>
+    <name>quorvane::HoldReview</name>
+    <message>
+        <source>throwing all five again</source>
+        <translation>jogar os cinco de novo</translation>
+    </message>
+    <message>
+        <source>holding all five</source>
+        <translation>manter os cinco</translation>
+    </message>
+    <message>
+        <source>holding die %1</source>
+        <translation>manter o dado %1</translation>
+    </message>
+    <message>
+        <source>holding dice %1 and %2</source>
+        <translation>manter os dados %1 e %2</translation>
+    </message>
+    <message>
+        <source>BEST: HOLD %1, MATCH %2% NOT %3%</source>
+        <translation>MELHOR: MANTER %1, PARTIDA %2% E NÃO %3%</translation>
+    </message>
+    <message>
+        <source>Review: %1 was best, with a %2 percent chance of winning the match instead of %3.</source>
+        <translation>Revisão: o melhor era %1, com %2 por cento de chance de vencer a partida em vez de %3.</translation>
+    </message>
+    <message>
+        <source>BEST HOLDS: %1 OF %2 - GAVE AWAY %3%</source>
+        <translation>MELHORES ESCOLHAS: %1 DE %2 - PERDEU %3%</translation>
+    </message>
+    <message>
+        <source>Review of the match: %1 of your %2 holds were as good as the best; together they gave away %3 percent of the chance of winning.</source>
+        <translation>Revisão da partida: %1 das suas %2 escolhas foram tão boas quanto a melhor; juntas, deixaram escapar %3 por cento da chance de vencer.</translation>
     </message>
 </context>
 </TS>

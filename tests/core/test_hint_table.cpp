@@ -115,7 +115,12 @@ TEST(TableHint, MarksTheDiceToHoldAndNamesThemWithTheChanceOfWinning) {
 
     const std::size_t from = d.mark();
     ASSERT_TRUE(d.screen->showHint());
-    EXPECT_EQ(Controls::textOf(hintControl(d, "HintLine")), "HINT: HOLD 1 3 4 5 - WIN 0%");
+    // The round's chance, then the match's: keeping the four Aces is the best for both.
+    const QString shown = Controls::textOf(hintControl(d, "HintLine"));
+    EXPECT_TRUE(shown.startsWith(QLatin1String("HINT: HOLD 1 3 4 5 - WIN 0%\nMATCH ")))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QLatin1Char('%')) && shown.count(QLatin1Char('\n')) == 1)
+        << shown.toStdString();
     const std::array<bool, 5> marked{true, false, true, true, true};
     for (int die = 1; die <= 5; ++die) {
         EXPECT_EQ(hintShown(d, markName(die)), marked[die - 1]) << die;
@@ -124,16 +129,22 @@ TEST(TableHint, MarksTheDiceToHoldAndNamesThemWithTheChanceOfWinning) {
     }
     // The recording shows the hint as its own controls.
     std::vector<QString> briefs = d.briefsSince(from);
-    EXPECT_NE(std::find(briefs.begin(), briefs.end(), "HintLine.text=HINT: HOLD 1 3 4 5 - WIN 0%"),
-              briefs.end());
+    EXPECT_NE(std::find(briefs.begin(), briefs.end(), "HintLine.text=" + shown), briefs.end());
     EXPECT_NE(std::find(briefs.begin(), briefs.end(), "HintMark(3).visible=true"), briefs.end());
 
-    // The line lies where nothing of the table is, and the marks take no clicks from the dice.
-    const QRect line = hintControl(d, "HintLine")->geometry();
+    // The first line lies where nothing of the table is; the second goes in front of nothing
+    // that is on show while the player holds. The marks take no clicks from the dice.
+    const QRect first = HintView::linePlace();
+    const QRect both = hintControl(d, "HintLine")->geometry();
+    EXPECT_EQ(both.topLeft(), first.topLeft());
+    EXPECT_GE(both.height(), 3 * first.height());
     for (QWidget* other : d.screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (other->objectName().startsWith(QLatin1String("Hint")) || other->objectName().isEmpty())
             continue;
-        EXPECT_FALSE(line.intersects(other->geometry())) << other->objectName().toStdString();
+        EXPECT_FALSE(first.intersects(other->geometry())) << other->objectName().toStdString();
+        if (both.intersects(other->geometry())) {
+            EXPECT_FALSE(Controls::isShown(other)) << other->objectName().toStdString();
+        }
     }
     EXPECT_TRUE(d.click(dieName(2)));
     EXPECT_TRUE(d.held(2));
@@ -154,9 +165,9 @@ TEST(TableHint, IsToldToAScreenReaderAsNewsOnTheTable) {
                          told.push_back(face ? face->text(QAccessible::Name) : QString());
                      });
     ASSERT_TRUE(pressH(d));
-    const HoldOdds best = bestHold(d.state().diceValues(), std::nullopt);
-    const QString hint = spokenHint(best.held, best.winChance());
+    const QString hint = spokenHint(hintFor(d.state()));
     EXPECT_TRUE(hint.startsWith(QLatin1String("Hint: hold")));
+    EXPECT_TRUE(hint.contains(QLatin1String("Chance of winning the match: ")));
     const auto hintTold = [&] {
         return std::any_of(told.begin(), told.end(),
                            [&](const QString& news) { return news.contains(hint); });
@@ -205,6 +216,44 @@ TEST(TableHint, WordsForTheLineAndTheScreenReader) {
               "Hint: throw all five again. Chance of winning the round: 25 percent.");
     EXPECT_EQ(spokenHint({true, true, true, false, false}, 0.9),
               "Hint: hold dice 1, 2 and 3. Chance of winning the round: 90 percent.");
+
+    // With the match, and why when the hold is not the round's surest or richest.
+    HintWords words{two, 0.639, 0.0046, HintReason::Gamble, -30};
+    EXPECT_EQ(hintLines(words), "HINT: HOLD 2 5 - WIN 64%\nMATCH <1%\nGAMBLE: YOU TRAIL BY 30");
+    EXPECT_EQ(spokenHint(words), "Hint: hold dice 2 and 5. Chance of winning the round: 64 "
+                                 "percent. Chance of winning the match: <1 percent. Taking a "
+                                 "gamble: you trail by 30.");
+    words = {all, 1.0, 0.9896, HintReason::Safe, 30};
+    EXPECT_EQ(hintLines(words), "HINT: HOLD ALL - WIN 100%\nMATCH 99%\nSAFE: YOU LEAD BY 30");
+    EXPECT_EQ(spokenHint(words), "Hint: hold all five. Chance of winning the round: 100 percent. "
+                                 "Chance of winning the match: 99 percent. Playing safe: you "
+                                 "lead by 30.");
+    words = {none, 0.25, 0.5, HintReason::None, 0};
+    EXPECT_EQ(hintLines(words), "HINT: HOLD NONE - WIN 25%\nMATCH 50%");
+    EXPECT_EQ(standingText(0), "SCORES LEVEL");
+}
+
+// Ten, Ten, Queen, King, Queen against the computer's Queens and Tens with a Jack, in the
+// last round: the round's best throws the King again (two wins in three, 7.3 points), but
+// three behind, the sure win by 4 wins the match.
+TEST(TableHint, PlaysForTheMatchAndSaysWhy) {
+    MatchState state;
+    state.firstPlayer = Side::PC;
+    state.currentPlayer = Side::Me;
+    state.roundNo = 20;
+    state.myTotal = 40;
+    state.pcTotal = 43;
+    state.pc = valueOf(evaluateHand({kQueen, kQueen, kTen, kTen, kJack}));
+    const Dice first{kTen, kTen, kQueen, kKing, kQueen};
+    for (int die = 1; die <= 5; ++die)
+        state.dice[die - 1].value = first[die - 1];
+    const HintWords safe = hintFor(state);
+    EXPECT_EQ(hintLines(safe), "HINT: HOLD ALL - WIN 100%\nMATCH 100%\nSAFE: YOU TRAIL BY 3");
+    // Thirty behind only five Queens win: a pair of Queens kept and three dice thrown.
+    state.pcTotal = 70;
+    const HintWords gamble = hintFor(state);
+    EXPECT_EQ(hintLines(gamble), "HINT: HOLD 3 5 - WIN 64%\nMATCH <1%\nGAMBLE: YOU TRAIL BY 30");
+    EXPECT_NEAR(gamble.matchChance, 1.0 / 216, 1e-12);
 }
 
 // ---- The menu ----

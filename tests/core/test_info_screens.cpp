@@ -7,8 +7,8 @@
 #include "shell/HelpScreen.h"
 #include "shell/Links.h"
 #include "shell/OptionsScreen.h"
-#include "shell/SplashScreen.h"
 #include "shell/SupportScreen.h"
+#include "shell/TitleScreen.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 
@@ -657,7 +657,7 @@ TEST_F(InfoScreensTest, OptionsShowTheSoundAsItIsAndChangeItAtOnce) {
 // ---- title screen -------------------------------------------------------------------------
 
 TEST_F(InfoScreensTest, TitleScreenLoadsItsCaptionsAndPicturesAndGreetsOnShow) {
-    SplashScreen title(nullptr, *controls_, store(), *sound_);
+    TitleScreen title(nullptr, *controls_, store(), *sound_);
     EXPECT_EQ(title.objectName(), QStringLiteral("frmSplash"));
     EXPECT_EQ(lastSet("frmSplash", "lblProductName", "text"),
               QJsonValue(QStringLiteral("Quorvane")));
@@ -738,7 +738,7 @@ TEST_F(InfoScreensTest, AboutBoxDrawsItsFrameAndSeparatorAtEveryScale) {
 
 TEST_F(InfoScreensTest, FullSizeScreensFillTheirAreaInGreen) {
     std::vector<std::unique_ptr<QWidget>> screens;
-    screens.push_back(std::make_unique<SplashScreen>(nullptr, *controls_, store(), *sound_));
+    screens.push_back(std::make_unique<TitleScreen>(nullptr, *controls_, store(), *sound_));
     screens.push_back(std::make_unique<HelpScreen>(nullptr, *controls_, store(), Links{}));
     screens.push_back(std::make_unique<SupportScreen>(nullptr, *controls_, store(), Links{}));
     screens.push_back(std::make_unique<OptionsScreen>(nullptr, *controls_, store(), *sound_));

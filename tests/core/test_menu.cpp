@@ -83,12 +83,14 @@ TEST_F(MenuTest, TheMenuBarHoldsTheGameAndHelpMenusWithTheirItems) {
           {"mnuScores", "High Scores"},
           {"mnuOptions", "Options"},
           {"mnuExit", "Exit"}}},
-        // The hint comes last, after a separator, and only while the player holds.
+        // The hint comes after a separator, and only while the player holds; the switch for
+        // the review of holds last.
         {"Help",
          {{"mnuInstr", "Instructions"},
           {"Support", "Support"},
           {"mnuAbout", "About"},
-          {"mnuHint", "Hint"}}},
+          {"mnuHint", "Hint"},
+          {"mnuReview", "Review My Holds"}}},
     };
     for (int m = 0; m < 2; ++m) {
         EXPECT_EQ(menus[m]->text(), expected[m].first);

@@ -503,6 +503,9 @@ TEST(TranslationScreens, PlayersNamesFitTheTablesLinesInEveryLanguage) {
 
 // The hint's line is made only when a hint is asked for, so it is read on a table of its own,
 // with the widest holds and chances it can show.
+
+// The hint's lines are made only when a hint is asked for, so they are read on a table of their
+// own, with the widest holds, chances and reasons they can show.
 TEST(TranslationScreens, TheHintLineFitsInEveryLanguage) {
     for (const QString& language : everyLanguage()) {
         const Translations speaking({language});
@@ -521,16 +524,18 @@ TEST(TranslationScreens, TheHintLineFitsInEveryLanguage) {
             state.dice[die - 1].value = kNine + die - 1;
         state.firstPlayer = Side::Me;
         state.currentPlayer = Side::Me;
+        state.roundNo = 1;
         view.showFor(state);
         auto* line = table.findChild<QLabel*>(QStringLiteral("HintLine"));
         ASSERT_NE(line, nullptr);
-        const std::pair<std::array<bool, 5>, double> widest[] = {
-            {{true, true, true, true, false}, 0.995},
-            {{false, false, false, false, false}, 0.5},
-            {{true, true, true, true, true}, 1.0},
+        const HintWords widest[] = {
+            {{true, true, true, true, false}, 0.995, 0.995, HintReason::Gamble, -100},
+            {{false, false, false, false, false}, 0.5, 0.5, HintReason::Safe, 100},
+            {{true, true, true, true, true}, 1.0, 0.004, HintReason::Gamble, -100},
+            {{true, true, true, true, true}, 1.0, 0.995, HintReason::None, 0},
         };
-        for (const auto& [held, chance] : widest) {
-            line->setText(hintLine(held, chance));
+        for (const HintWords& words : widest) {
+            line->setText(hintLines(words));
             EXPECT_EQ(str(shownText(line)->fault), "")
                 << str(language) << " \"" << str(line->text()) << "\"";
         }

@@ -8,6 +8,7 @@
 
 #include "match/MatchTexts.h"
 #include "rules/Hint.h"
+#include "rules/MatchOdds.h"
 #include "shell/PlayersBox.h"
 #include "shell/PlayersSetting.h"
 #include "table/HintView.h"
@@ -289,8 +290,16 @@ TEST(TwoPlayers, TheHintServesWhicheverPlayerHoldsAndSaysWhatItAssumes) {
         ASSERT_TRUE(d.screen->showHint());
         const auto* line = d.screen->findChild<QLabel*>(QStringLiteral("HintLine"));
         ASSERT_NE(line, nullptr);
-        const HoldOdds best = bestHold(first, other);
-        EXPECT_EQ(line->text(), hintLine(best.held, best.winChance()));
+        // Round 1, level: the match-best hold of the holder, with its chance of the round on
+        // the first line and of the match below.
+        MatchPosition position;
+        position.otherFinal = other;
+        const std::vector<MatchHold> holds =
+            matchHolds(first, position, builtMatchValues(position.opener()));
+        const MatchHold best = bestMatchHold(holds);
+        EXPECT_TRUE(line->text().startsWith(hintLine(best.round.held, best.round.winChance()) +
+                                            QLatin1Char('\n')))
+            << line->text().toStdString();
         EXPECT_EQ(line->accessibleDescription().toStdString(), assumption);
     };
 

@@ -2,6 +2,7 @@
 #include "rules/Hint.h"
 #include "rules/Round.h"
 #include "rules/Strategy.h"
+#include "tests/rules/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -14,93 +15,9 @@
 namespace quorvane {
 namespace {
 
-// ---- The reference: every ordered throw, nothing clever ----
+// ---- The reference: every ordered throw, nothing clever (tests/rules/Throws.h) ----
 
-constexpr std::int64_t kThrows = 7776;
-
-std::int64_t power6(int n) {
-    std::int64_t p = 1;
-    while (n-- > 0)
-        p *= 6;
-    return p;
-}
-
-// An ordered throw read as a base-6 number, die 1 lowest.
-Dice diceOfCode(int code) {
-    Dice dice{};
-    for (int i = 0; i < 5; ++i, code /= 6)
-        dice[i] = code % 6 + 1;
-    return dice;
-}
-
-// The value of each of the 7776 ordered throws, by its code.
-const std::vector<HandValue>& valueOfThrow() {
-    static const std::vector<HandValue> values = [] {
-        std::vector<HandValue> all;
-        for (int code = 0; code < kThrows; ++code)
-            all.push_back(valueOf(evaluateHand(diceOfCode(code))));
-        return all;
-    }();
-    return values;
-}
-
-int codeOf(const Dice& dice) {
-    int code = 0;
-    for (int i = 4; i >= 0; --i)
-        code = code * 6 + dice[i] - 1;
-    return code;
-}
-
-// Calls fn(code) for every way the dice not kept can fall, all of them equally likely, with
-// the code of the whole throw.
-template <typename Fn>
-void forEachOutcome(const Dice& dice, const std::array<bool, 5>& kept, Fn fn) {
-    int code = 0;
-    std::array<int, 5> places{}; // of the dice thrown
-    int thrown = 0;
-    for (int i = 0, place = 1; i < 5; ++i, place *= 6) {
-        if (kept[i])
-            code += (dice[i] - 1) * place;
-        else
-            places[thrown++] = place;
-    }
-    std::array<int, 5> faces{}; // of the dice thrown, 0 for a Nine
-    for (;;) {
-        fn(code);
-        int j = 0;
-        for (; j < thrown && faces[j] == 5; ++j) {
-            faces[j] = 0;
-            code -= 5 * places[j];
-        }
-        if (j == thrown)
-            return;
-        ++faces[j];
-        code += places[j];
-    }
-}
-
-// Each throw's place when all 7776 are ordered by value, equal values sharing one.
-const std::vector<int>& rankOfThrow() {
-    static const std::vector<int> ranks = [] {
-        const std::vector<HandValue>& values = valueOfThrow();
-        std::vector<int> order(values.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
-            order[i] = static_cast<int>(i);
-        std::sort(order.begin(), order.end(), [&](int a, int b) { return values[a] < values[b]; });
-        std::vector<int> rank(values.size());
-        for (std::size_t i = 1; i < order.size(); ++i)
-            rank[order[i]] = rank[order[i - 1]] + (values[order[i - 1]] < values[order[i]] ? 1 : 0);
-        return rank;
-    }();
-    return ranks;
-}
-
-std::array<bool, 5> maskDice(unsigned mask) {
-    std::array<bool, 5> held{};
-    for (int i = 0; i < 5; ++i)
-        held[i] = (mask >> i) & 1U;
-    return held;
-}
+using namespace test;
 
 struct Tally {
     std::int64_t wins = 0, losses = 0, points = 0;
@@ -116,20 +33,6 @@ void add(Tally& tally, const HandValue& me, const HandValue& pc, std::int64_t wa
         tally.losses += ways;
         tally.points -= ways * pc.points();
     }
-}
-
-// Every throw of five dice sorted, with the number of orderings it stands for.
-const std::map<Dice, std::int64_t>& sortedThrows() {
-    static const std::map<Dice, std::int64_t> sorted = [] {
-        std::map<Dice, std::int64_t> counted;
-        for (int code = 0; code < kThrows; ++code) {
-            Dice first = diceOfCode(code);
-            std::sort(first.begin(), first.end());
-            ++counted[first];
-        }
-        return counted;
-    }();
-    return sorted;
 }
 
 // The round for a player who finished with `mine` and opened it: every first throw of the
@@ -204,10 +107,6 @@ std::string shown(const std::array<bool, 5>& held) {
 }
 
 // ---- The cases ----
-
-HandValue handOf(const Dice& dice) {
-    return valueOf(evaluateHand(dice));
-}
 
 struct Case {
     const char* name;

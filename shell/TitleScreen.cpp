@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/SplashScreen.h"
+#include "shell/TitleScreen.h"
 
 #include "art/PictureStore.h"
 #include "platform/Sound.h"
@@ -17,8 +17,8 @@ namespace quorvane {
 
 using namespace info;
 
-SplashScreen::SplashScreen(QWidget* parent, Controls& controls, const PictureStore& pictures,
-                           Sound& sound)
+TitleScreen::TitleScreen(QWidget* parent, Controls& controls, const PictureStore& pictures,
+                         Sound& sound)
     : QWidget(parent), controls_(controls), sound_(sound) {
     makeScreen(this, "frmSplash", kScreenSize, kScreenGreen, timesFont(12, Bold | SerifFallback),
                kSystemText);
@@ -73,13 +73,13 @@ SplashScreen::SplashScreen(QWidget* parent, Controls& controls, const PictureSto
     for (PictureButton* button : {instructions_, playGame_, scores_, exit_})
         putWoodOn(controls_, button, pictures.picture(kWoodPicture));
 
-    connect(instructions_, &QPushButton::clicked, this, &SplashScreen::instructionsClicked);
-    connect(playGame_, &QPushButton::clicked, this, &SplashScreen::playGameClicked);
-    connect(scores_, &QPushButton::clicked, this, &SplashScreen::scoresClicked);
-    connect(exit_, &QPushButton::clicked, this, &SplashScreen::exitClicked);
+    connect(instructions_, &QPushButton::clicked, this, &TitleScreen::instructionsClicked);
+    connect(playGame_, &QPushButton::clicked, this, &TitleScreen::playGameClicked);
+    connect(scores_, &QPushButton::clicked, this, &TitleScreen::scoresClicked);
+    connect(exit_, &QPushButton::clicked, this, &TitleScreen::exitClicked);
 }
 
-void SplashScreen::onShown() {
+void TitleScreen::onShown() {
     sound_.play(QStringLiteral("title"));
     controls_.setFocus(playGame_);
 }

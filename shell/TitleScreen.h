@@ -16,10 +16,10 @@ class Sound;
 
 // The title screen `frmSplash`: the maker, the program's name, the pile of dice and the four
 // ways on. Shown once at start-up; "Play Game" closes it for good.
-class SplashScreen : public QWidget {
+class TitleScreen : public QWidget {
     Q_OBJECT
 public:
-    SplashScreen(QWidget* parent, Controls& controls, const PictureStore& pictures, Sound& sound);
+    TitleScreen(QWidget* parent, Controls& controls, const PictureStore& pictures, Sound& sound);
 
     // After the frame has shown the screen: the fanfare, and Enter means "Play Game".
     void onShown();

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table/HoldReview.h"
+
+#include "match/MatchState.h"
+#include "rules/MatchOdds.h"
+#include "table/HintView.h"
+#include "widgets/Controls.h"
+#include "widgets/ScreenParts.h"
+
+#include <QLabel>
+#include <QStringList>
+
+#include <algorithm>
+#include <utility>
+
+namespace quorvane {
+
+namespace {
+
+// A hold that gives away more of the match than this is worth a word.
+constexpr double kWorthSaying = 0.01;
+// Holds closer to the best than this are as good as the best.
+constexpr double kAsGood = 1e-9;
+
+const QColor kReviewColour(255, 200, 140);
+
+// The faces kept, whichever of equal dice hold them.
+std::vector<int> facesHeld(const Dice& dice, const std::array<bool, 5>& held) {
+    std::vector<int> faces;
+    for (std::size_t i = 0; i < dice.size(); ++i)
+        if (held[i])
+            faces.push_back(dice[i]);
+    std::sort(faces.begin(), faces.end());
+    return faces;
+}
+
+QString spokenDice(const std::array<bool, 5>& held) {
+    QStringList numbers;
+    for (int die = 1; die <= 5; ++die)
+        if (held[die - 1])
+            numbers.push_back(QString::number(die));
+    if (numbers.isEmpty())
+        return HoldReview::tr("throwing all five again");
+    if (numbers.size() == 5)
+        return HoldReview::tr("holding all five");
+    if (numbers.size() == 1)
+        return HoldReview::tr("holding die %1").arg(numbers.front());
+    const QString last = numbers.takeLast();
+    return HoldReview::tr("holding dice %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
+}
+
+} // namespace
+
+HoldVerdict judgeHold(const MatchState& state, const std::array<bool, 5>& held) {
+    const std::vector<MatchHold> holds = holdsFor(state);
+    const Dice dice = state.diceValues();
+    const MatchHold best = bestMatchHold(holds);
+    HoldVerdict verdict{best.round.held, best.match, best.match};
+    for (const MatchHold& h : holds)
+        if (facesHeld(dice, h.round.held) == facesHeld(dice, held))
+            verdict.heldChance = h.match;
+    return verdict;
+}
+
+QString reviewLine(const HoldVerdict& verdict) {
+    return HoldReview::tr("BEST: HOLD %1, MATCH %2% NOT %3%")
+        .arg(heldText(verdict.best), percentText(verdict.bestChance),
+             percentText(verdict.heldChance));
+}
+
+QString spokenReview(const HoldVerdict& verdict) {
+    return HoldReview::tr("Review: %1 was best, with a %2 percent chance of winning the match "
+                          "instead of %3.")
+        .arg(spokenDice(verdict.best), percentText(verdict.bestChance),
+             percentText(verdict.heldChance));
+}
+
+QString reviewSummary(int asGood, int holds, double givenAway) {
+    return HoldReview::tr("BEST HOLDS: %1 OF %2 - GAVE AWAY %3%")
+        .arg(asGood)
+        .arg(holds)
+        .arg(percentText(givenAway));
+}
+
+QString spokenSummary(int asGood, int holds, double givenAway) {
+    return HoldReview::tr("Review of the match: %1 of your %2 holds were as good as the best; "
+                          "together they gave away %3 percent of the chance of winning.")
+        .arg(asGood)
+        .arg(holds)
+        .arg(percentText(givenAway));
+}
+
+HoldReview::HoldReview(QWidget* table, Controls& controls, std::function<void(const QString&)> tell)
+    : QObject(table), table_(table), controls_(controls), tell_(std::move(tell)) {}
+
+void HoldReview::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled)
+        clear();
+}
+
+void HoldReview::startMatch() {
+    holds_ = 0;
+    asGood_ = 0;
+    givenAway_ = 0.0;
+    clear();
+}
+
+void HoldReview::holdMade(const MatchState& state, const std::array<bool, 5>& held) {
+    if (!enabled_)
+        return;
+    const HoldVerdict verdict = judgeHold(state, held);
+    ++holds_;
+    givenAway_ += std::max(0.0, verdict.givenAway());
+    if (verdict.givenAway() <= kAsGood)
+        ++asGood_;
+    if (verdict.givenAway() > kWorthSaying)
+        say(reviewLine(verdict), spokenReview(verdict));
+}
+
+void HoldReview::endMatch() {
+    if (enabled_ && holds_ > 0)
+        say(reviewSummary(asGood_, holds_, givenAway_), spokenSummary(asGood_, holds_, givenAway_));
+    // Said once: a match started later starts its own count.
+    holds_ = 0;
+    asGood_ = 0;
+    givenAway_ = 0.0;
+}
+
+void HoldReview::clear() {
+    if (line_ && Controls::isShown(line_))
+        controls_.setVisible(line_, false);
+}
+
+void HoldReview::say(const QString& line, const QString& spoken) {
+    if (!line_) {
+        line_ = makeLabel(table_, "ReviewLine", HintView::linePlace(), timesFont(11.25, Bold),
+                          {.color = kReviewColour, .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    }
+    controls_.setText(line_, line);
+    controls_.setVisible(line_, true);
+    tell_(spoken);
+}
+
+} // namespace quorvane
