@@ -93,6 +93,16 @@ inline const std::vector<int>& rankOfThrow() {
     return ranks;
 }
 
+// The faces of the held dice, lowest first.
+inline std::vector<int> facesHeld(const Dice& dice, const std::array<bool, 5>& held) {
+    std::vector<int> faces;
+    for (int i = 0; i < 5; ++i)
+        if (held[i])
+            faces.push_back(dice[i]);
+    std::sort(faces.begin(), faces.end());
+    return faces;
+}
+
 inline std::array<bool, 5> maskDice(unsigned mask) {
     std::array<bool, 5> held{};
     for (int i = 0; i < 5; ++i)

@@ -90,15 +90,6 @@ Tally bruteHold(const Dice& first, const std::array<bool, 5>& held,
     return tally;
 }
 
-std::vector<int> facesHeld(const Dice& dice, const std::array<bool, 5>& held) {
-    std::vector<int> faces;
-    for (int i = 0; i < 5; ++i)
-        if (held[i])
-            faces.push_back(dice[i]);
-    std::sort(faces.begin(), faces.end());
-    return faces;
-}
-
 std::string shown(const std::array<bool, 5>& held) {
     std::string text;
     for (const bool h : held)

@@ -43,15 +43,6 @@ Results resultsOf(const Spread& spread) {
     return results;
 }
 
-std::vector<int> facesHeld(const Dice& dice, const std::array<bool, 5>& held) {
-    std::vector<int> faces;
-    for (int i = 0; i < 5; ++i)
-        if (held[i])
-            faces.push_back(dice[i]);
-    std::sort(faces.begin(), faces.end());
-    return faces;
-}
-
 // One final hand: its place among all hands, its points, and in how many ways out of 7776.
 struct Ending {
     int rank;
