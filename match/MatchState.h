@@ -42,13 +42,17 @@ struct MatchState {
     }
 };
 
-// The match result handed to the high-score screen: the two totals at the end of a match, as
-// numbers in text; both empty while a match is under way and once the result has been applied.
+// The match result handed to the high-score screen: the two totals at the end of a match; both
+// empty while a match is under way and once the result has been applied.
 struct MatchTotals {
-    QString my;
-    QString pc;
+    std::optional<int> my;
+    std::optional<int> pc;
     Seats seats{}; // who played the match: two players enter their totals under their own names
-    bool waiting() const { return !my.isEmpty() && !pc.isEmpty(); }
+    bool waiting() const { return my && pc; }
+    void clear() {
+        my.reset();
+        pc.reset();
+    }
 };
 
 } // namespace quorvane

@@ -107,10 +107,10 @@ Task<> playGame(MatchContext& m) {
     }
     s.roundNo = 20;
 
-    // A side that won no round is handed on as "0", so that the match is counted and a
+    // A side that won no round is handed on as 0, so that the match is counted and a
     // qualifying total still reaches the high scores.
-    m.totals.my = QString::number(s.myTotal);
-    m.totals.pc = QString::number(s.pcTotal);
+    m.totals.my = s.myTotal;
+    m.totals.pc = s.pcTotal;
     const std::optional<Side> winner = matchWinner(s.myTotal, s.pcTotal);
     if (s.seats.twoPlayers() && winner) {
         t.setNamedMessage(1, namedWinsMatch(), playerName(s, *winner));

@@ -288,8 +288,9 @@ Task<> ScoresScreen::applyWaitingResult() {
 // changed meanwhile.
 Task<> ScoresScreen::updateScores() {
     PendingUpdate pending(this);
-    const std::string my = totals_.my.toStdString();
-    const std::string pc = totals_.pc.toStdString();
+    // The high-score file keeps its totals as text.
+    const std::string my = std::to_string(*totals_.my);
+    const std::string pc = std::to_string(*totals_.pc);
     const std::string date = today_().toStdString();
     clearedDuringUpdate_ = false;
 
@@ -299,13 +300,12 @@ Task<> ScoresScreen::updateScores() {
 
     std::optional<std::string> name;
     if (userEnters(table_, my)) {
-        const QString typed = co_await askForName(totals_.my);
+        const QString typed = co_await askForName(*totals_.my);
         playerName_ = typed;
         name = typed.toStdString();
     }
 
-    totals_.my.clear();
-    totals_.pc.clear();
+    totals_.clear();
     pending.finish();
     // Clear Scores during the name entry took the counted win and the computer's first entry
     // away with everything else; only the rest of the result goes into the cleared table.
@@ -325,35 +325,36 @@ Task<> ScoresScreen::updateScores() {
 // the winner's first; the other's is then compared with the table as that entry left it.
 Task<> ScoresScreen::updateTwoPlayerScores() {
     PendingUpdate pending(this);
-    const std::array<QString, 2> totals{totals_.my, totals_.pc};
+    const std::array<int, 2> numbers{*totals_.my, *totals_.pc};
+    // The high-score file keeps its totals as text.
+    const std::array<std::string, 2> totals{std::to_string(numbers[0]), std::to_string(numbers[1])};
     const std::array<QString, 2> players = totals_.seats.names;
     const std::string date = today_().toStdString();
     clearedDuringUpdate_ = false;
 
     std::vector<NamedTotal> entries;
-    for (const int seat : twoPlayerEntryOrder(totals[0].toStdString(), totals[1].toStdString())) {
-        const std::string total = totals[seat].toStdString();
+    for (const int seat : twoPlayerEntryOrder(totals[0], totals[1])) {
+        const std::string& total = totals[seat];
         if (!qualifies(table_, total))
             continue;
-        const QString typed = co_await askForName(totals[seat], players[seat]);
+        const QString typed = co_await askForName(numbers[seat], players[seat]);
         playerName_ = typed;
         entries.push_back({typed.toStdString(), total});
         insertRow(table_, highlight_, entries.back().name, total, date);
         showAllRows();
     }
 
-    totals_.my.clear();
-    totals_.pc.clear();
+    totals_.clear();
     pending.finish();
     save([&](ScoreTable& table) { highlight_ = enterTotals(table, entries, date); });
 }
 
-Task<QString> ScoresScreen::askForName(const QString& total, const QString& player) {
+Task<QString> ScoresScreen::askForName(int total, const QString& player) {
     const QString prompt =
         player.isEmpty()
             ? tr("You have a New High Score of %1. Type your name then click OK.").arg(total)
             : fitName(tr("%1 has a New High Score of %2. Type a name then click OK.")
-                          .arg(QStringLiteral("%1"), total),
+                          .arg(QStringLiteral("%1"), QString::number(total)),
                       player, nameLabel_->font(), nameLabel_->width());
     controls_.setText(nameLabel_, prompt);
     showNameEntry(true);

@@ -70,7 +70,7 @@ private:
     Task<> updateScores();
     Task<> updateTwoPlayerScores();
     // `player`: whose total it is in a match of two players; empty against the computer.
-    Task<QString> askForName(const QString& total, const QString& player = {});
+    Task<QString> askForName(int total, const QString& player = {});
     void abandonUpdate();
 
     void clearScores();

@@ -19,7 +19,7 @@
 #include "shell/ScreenHost.h"
 #include "shell/SettingsFile.h"
 #include "shell/Translations.h"
-#include "table/GameScreen.h"
+#include "table/DiceTable.h"
 #include "widgets/Controls.h"
 
 #include <QApplication>
@@ -89,15 +89,15 @@ App::App(AppSetup setup)
     connect(&frame, &MainWindow::aboutChosen, &screens, &ScreenHost::showAbout);
     connect(&frame, &MainWindow::closing, this, &App::close);
     frame.setHintOffered([&screens] {
-        const GameScreen* table = screens.game();
+        const DiceTable* table = screens.game();
         return table && table->hintOffered();
     });
     connect(&frame, &MainWindow::hintChosen, this, [&screens] {
-        if (GameScreen* table = screens.game())
+        if (DiceTable* table = screens.game())
             table->showHint();
     });
     connect(&frame, &MainWindow::reviewHoldsChanged, this, [&screens](bool review) {
-        if (GameScreen* table = screens.game())
+        if (DiceTable* table = screens.game())
             table->setReviewHolds(review);
     });
 }
@@ -140,13 +140,13 @@ void App::playersChosen() {
 
 void App::startMatch(bool askSeats) {
     // "Click for New Game" on show is how the table tells that no match is under way.
-    const GameScreen* table = screens_->game();
+    const DiceTable* table = screens_->game();
     if (table && table->isMatchRunning() && !questions_->ask(newGameQuestion()))
         return;
     const std::optional<Seats> seats = askSeats ? askForSeats() : players_->seats();
     if (!seats)
         return;
-    if (GameScreen* opened = screens_->openGame())
+    if (DiceTable* opened = screens_->openGame())
         opened->startNewMatch(*seats);
 }
 
@@ -170,7 +170,7 @@ std::optional<Seats> App::seatsForNewMatch() {
 }
 
 void App::exitChosen() {
-    const GameScreen* table = screens_->game();
+    const DiceTable* table = screens_->game();
     if (table && table->isMatchRunning() && !questions_->ask(leaveQuestion()))
         return;
     window_->close();

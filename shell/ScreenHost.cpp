@@ -8,7 +8,7 @@
 #include "shell/OptionsScreen.h"
 #include "shell/SupportScreen.h"
 #include "shell/TitleScreen.h"
-#include "table/GameScreen.h"
+#include "table/DiceTable.h"
 #include "widgets/Accessible.h"
 #include "widgets/Controls.h"
 
@@ -126,16 +126,16 @@ void ScreenHost::playGame() {
 
 void ScreenHost::showGame() {
     showScreen(game_, Spot::Full, [this] {
-        auto* table = new GameScreen(frame_.clientArea(), parts_.controls, parts_.sound,
-                                     parts_.pictures, parts_.clock, parts_.random, parts_.totals,
-                                     [this] { return showScoresForMatch(); });
+        auto* table = new DiceTable(frame_.clientArea(), parts_.controls, parts_.sound,
+                                    parts_.pictures, parts_.clock, parts_.random, parts_.totals,
+                                    [this] { return showScoresForMatch(); });
         table->setSeatsChooser(parts_.seatsForNewMatch);
         table->setReviewHolds(frame_.reviewHolds());
         return table;
     });
 }
 
-GameScreen* ScreenHost::openGame() {
+DiceTable* ScreenHost::openGame() {
     if (shutDown_)
         return nullptr;
     if (!game_)
@@ -143,7 +143,7 @@ GameScreen* ScreenHost::openGame() {
     return game_;
 }
 
-GameScreen* ScreenHost::game() const {
+DiceTable* ScreenHost::game() const {
     return game_;
 }
 

@@ -21,7 +21,7 @@ namespace quorvane {
 class AboutBox;
 class Clock;
 class Controls;
-class GameScreen;
+class DiceTable;
 class HelpScreen;
 class MainWindow;
 class OptionsScreen;
@@ -76,9 +76,9 @@ public:
     // The dice table for a new match: loaded and shown when it is not open yet, but left
     // where it is when it is, so that a screen covering it stays on top.
     // Null once the host has shut down with the frame: nothing opens after that.
-    GameScreen* openGame();
+    DiceTable* openGame();
     // The dice table, if it has been opened.
-    GameScreen* game() const;
+    DiceTable* game() const;
 
     // The high scores from the menu or the title screen. A match result still waiting is
     // applied as the screen loads; the host keeps that work until it ends or the screen goes.
@@ -125,7 +125,7 @@ private:
     Parts parts_;
 
     QPointer<TitleScreen> title_;
-    QPointer<GameScreen> game_;
+    QPointer<DiceTable> game_;
     QPointer<ScoresScreen> scores_;
     QPointer<HelpScreen> help_;
     QPointer<AboutBox> about_;

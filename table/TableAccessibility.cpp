@@ -6,7 +6,7 @@
 #include "rules/DieFrames.h"
 #include "rules/Faces.h"
 #include "rules/Hand.h"
-#include "table/GameScreen.h"
+#include "table/DiceTable.h"
 #include "table/TableKeys.h"
 #include "widgets/Accessible.h"
 #include "widgets/AccessibleTable.h"
@@ -256,7 +256,7 @@ void TableAccessibility::makeScoreboard() {
         covered |= header->geometry() | userScores_[row]->geometry() | pcScores_[row]->geometry();
     };
     for (int round = 1; round <= 20; ++round) {
-        QWidget* number = child(table_, GameScreen::roundNumberName(round));
+        QWidget* number = child(table_, DiceTable::roundNumberName(round));
         controls_.setAccessibleName(number, Spoken::tr("Round %1").arg(round));
         addRow(number, round);
     }

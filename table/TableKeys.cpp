@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/TableKeys.h"
 
-#include "table/GameScreen.h"
+#include "table/DiceTable.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 
@@ -72,7 +72,7 @@ void TableKeys::showMark() {
     if (table_->hasFocus()) {
         const QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         target = meantFor(enter);
-        if (target && !GameScreen::takesClick(target))
+        if (target && !DiceTable::takesClick(target))
             target = nullptr;
     }
     if (!target) {
@@ -131,7 +131,7 @@ bool TableKeys::eventFilter(QObject* watched, QEvent* event) {
 QWidget* TableKeys::meantFor(const QKeyEvent& key) const {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return nullptr;
-    const auto takes = [](const QWidget* control) { return GameScreen::takesClick(control); };
+    const auto takes = [](const QWidget* control) { return DiceTable::takesClick(control); };
     switch (key.key()) {
     case Qt::Key_Space:
         return cup_;
@@ -161,7 +161,7 @@ QWidget* TableKeys::meantFor(const QKeyEvent& key) const {
 }
 
 void clickLikeAKey(Controls& controls, QWidget* control) {
-    const bool taken = GameScreen::takesClick(control);
+    const bool taken = DiceTable::takesClick(control);
     controls.keyClick(control, taken);
     if (!taken)
         return;

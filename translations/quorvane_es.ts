@@ -439,7 +439,7 @@
     </message>
 </context>
 <context>
-    <name>quorvane::GameScreen</name>
+    <name>quorvane::DiceTable</name>
     <message>
         <source>HELD</source>
         <translation>Guardado</translation>

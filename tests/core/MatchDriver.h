@@ -13,8 +13,9 @@
 #include "platform/TestClock.h"
 #include "rules/DieFrames.h"
 #include "rules/Faces.h"
-#include "table/GameScreen.h"
+#include "table/DiceTable.h"
 #include "widgets/Controls.h"
+#include "widgets/ScreenParts.h"
 
 #include <QBuffer>
 #include <QJsonDocument>
@@ -138,9 +139,9 @@ public:
         sound = std::make_unique<Sound>(recorder.get(), std::make_unique<SilentSoundBackend>());
         random.pushAll(loadDraws);
         host = std::make_unique<QWidget>();
-        host->resize(GameScreen::kWidth, GameScreen::kHeight);
-        screen = new GameScreen(host.get(), *controls, *sound, pictures(), clock, random, totals,
-                                [this] { return fakeScores(this); });
+        host->resize(kScreenSize);
+        screen = new DiceTable(host.get(), *controls, *sound, pictures(), clock, random, totals,
+                               [this] { return fakeScores(this); });
         host->show();
         for (QWidget* w : screen->findChildren<QWidget*>()) {
             if (!w->objectName().isEmpty())
@@ -424,7 +425,7 @@ public:
     std::unique_ptr<Controls> controls;
     std::unique_ptr<Sound> sound;
     std::unique_ptr<QWidget> host;
-    GameScreen* screen = nullptr; // owned by host
+    DiceTable* screen = nullptr; // owned by host
 
 private:
     // Counts the match and empties the totals, as the high-score screen does once it has

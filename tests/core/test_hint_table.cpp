@@ -260,16 +260,16 @@ TEST(TableHint, PlaysForTheMatchAndSaysWhy) {
 
 // Plays on with the program's own chance until the player holds after a first throw.
 bool toTheHoldDecision(testing::ShellTestApp& shell) {
-    GameScreen* table = shell.screens().openGame();
+    DiceTable* table = shell.screens().openGame();
     if (!table)
         return false;
     table->startNewMatch();
     for (int step = 0; step < 2000 && !table->hintOffered(); ++step) {
         auto* cup = table->findChild<QWidget*>(kCup);
-        if (GameScreen::takesClick(cup))
+        if (DiceTable::takesClick(cup))
             QTest::mouseClick(cup, Qt::LeftButton, {}, cup->rect().center());
         auto* next = table->findChild<QWidget*>(QStringLiteral("NextRound"));
-        if (GameScreen::takesClick(next))
+        if (DiceTable::takesClick(next))
             QTest::mouseClick(next, Qt::LeftButton, {}, next->rect().center());
         shell.clock().step(60'000);
         shell.settle();

@@ -161,7 +161,7 @@ TEST(HoldReview, IsSwitchedInTheHelpMenuAndRemembered) {
         ASSERT_NE(item, nullptr);
         EXPECT_TRUE(item->isCheckable());
         EXPECT_FALSE(item->isChecked()) << "off unless asked for";
-        GameScreen* table = shell.screens().openGame();
+        DiceTable* table = shell.screens().openGame();
         ASSERT_NE(table, nullptr);
         EXPECT_FALSE(table->reviewHolds());
         shell.choose(QStringLiteral("mnuReview"));
@@ -172,7 +172,7 @@ TEST(HoldReview, IsSwitchedInTheHelpMenuAndRemembered) {
     again.settingsPath = folder.filePath(QStringLiteral("Quorvane.conf"));
     ShellTestApp shell(std::move(again));
     EXPECT_TRUE(shell.frame().menuItem(QStringLiteral("mnuReview"))->isChecked());
-    GameScreen* table = shell.screens().openGame();
+    DiceTable* table = shell.screens().openGame();
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->reviewHolds()) << "a table opened later reviews too";
     shell.choose(QStringLiteral("mnuReview"));

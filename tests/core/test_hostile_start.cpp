@@ -10,7 +10,7 @@
 #include "platform/Task.h"
 #include "scores/ScoreFile.h"
 #include "shell/Links.h"
-#include "table/GameScreen.h"
+#include "table/DiceTable.h"
 
 #include <QAudioDevice>
 #include <QDir>

@@ -204,8 +204,8 @@ TEST(TableKeys, AWholeMatchIsPlayedWithTheKeyboardAlone) {
     }
     ASSERT_TRUE(d.runUntilMatchOver());
     ASSERT_EQ(d.scoresShown.size(), 1u) << "the match reached the high scores";
-    EXPECT_EQ(d.scoresShown[0].totals.my, d.text("UserScore(0)"));
-    EXPECT_FALSE(d.scoresShown[0].totals.my.isEmpty());
+    ASSERT_TRUE(d.scoresShown[0].totals.my);
+    EXPECT_EQ(QString::number(*d.scoresShown[0].totals.my), d.text("UserScore(0)"));
 
     // Every key was taken, and each stands in the recording as the click it made.
     std::map<QString, int> clicks;
@@ -302,7 +302,7 @@ TEST(TableKeys, TheProgramIsReachedAndPlayedFromTheTitleScreenWithTheKeyboard) {
     EXPECT_EQ(program.frame().focusWidget(), table);
 
     pressHere(Qt::Key_Return);
-    ASSERT_TRUE(static_cast<GameScreen*>(table)->isMatchRunning());
+    ASSERT_TRUE(static_cast<DiceTable*>(table)->isMatchRunning());
     program.choose(QStringLiteral("mnuInstr"));
     program.settle();
     EXPECT_EQ(holderScreen(), "frmHelp") << "the instructions hold the keyboard over the table";
@@ -381,7 +381,7 @@ TEST(ScreenFocus, TheScreenInFrontHoldsTheKeyboard) {
     program.settle();
     ASSERT_EQ(keyboardScreen(program), "frmSplash");
     pressOnFocus(program, Qt::Key_Return); // Enter presses the focused "Play Game"
-    auto* table = static_cast<GameScreen*>(program.screen(QStringLiteral("frmGame")));
+    auto* table = static_cast<DiceTable*>(program.screen(QStringLiteral("frmGame")));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(program.frame().focusWidget(), table);
     pressOnFocus(program, Qt::Key_Return); // "Click for New Game"
@@ -408,7 +408,7 @@ TEST(ScreenFocus, TheScreenInFrontHoldsTheKeyboard) {
             EXPECT_EQ(keyboardScreen(program), c.screen);
         }
         EXPECT_TRUE(clicksSince(program).empty()) << "the table's keys reach nothing beneath";
-        EXPECT_TRUE(GameScreen::takesClick(
+        EXPECT_TRUE(DiceTable::takesClick(
             program.control(QStringLiteral("frmGame"), QStringLiteral("CupStanding"))))
             << "the table still waits for the throw";
 
@@ -439,7 +439,7 @@ TEST(ScreenFocus, NewGameFromTheTitleScreenGivesTheTableTheKeyboard) {
     ASSERT_EQ(keyboardScreen(program), "frmSplash");
     program.choose(QStringLiteral("mnuNewGame"));
     program.settle();
-    auto* table = static_cast<GameScreen*>(program.screen(QStringLiteral("frmGame")));
+    auto* table = static_cast<DiceTable*>(program.screen(QStringLiteral("frmGame")));
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(table->isMatchRunning());
     EXPECT_EQ(program.frame().focusWidget(), table);

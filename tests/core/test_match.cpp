@@ -164,7 +164,7 @@ TEST_P(WholeMatch, FromNewGameToNewGame) {
         EXPECT_EQ(d.text("UserScore(0)"), myTotal ? QString::number(myTotal) : QString());
         EXPECT_EQ(d.text("PCScore(0)"), pcTotal ? QString::number(pcTotal) : QString());
         if (round < 20) {
-            EXPECT_TRUE(d.totals.my.isEmpty() && d.totals.pc.isEmpty())
+            EXPECT_FALSE(d.totals.my || d.totals.pc)
                 << "nothing is handed on while the match is under way";
         }
         for (int line = 2; line <= 4; ++line) {
@@ -201,10 +201,9 @@ TEST_P(WholeMatch, FromNewGameToNewGame) {
     ASSERT_TRUE(d.runUntilMatchOver());
     ASSERT_EQ(d.scoresShown.size(), 1u);
     EXPECT_EQ(d.scoresShown[0].at, lastOutcome + 3000);
-    const QString handedMine = myTotal ? QString::number(myTotal) : QStringLiteral("0");
-    const QString handedIts = pcTotal ? QString::number(pcTotal) : QStringLiteral("0");
-    EXPECT_EQ(d.scoresShown[0].totals.my, handedMine);
-    EXPECT_EQ(d.scoresShown[0].totals.pc, handedIts);
+    // A side that won nothing is handed on as 0, not left out.
+    EXPECT_EQ(d.scoresShown[0].totals.my, myTotal);
+    EXPECT_EQ(d.scoresShown[0].totals.pc, pcTotal);
     // "Click for New Game" comes back only once the high scores are done with.
     EXPECT_EQ(d.clock.now(), lastOutcome + 3000 + d.scoresTake);
     EXPECT_FALSE(d.screen->isMatchRunning());
@@ -574,7 +573,7 @@ TEST_P(AbandonedMatch, LeavesNothingBehind) {
     for (int line = 1; line <= 4; ++line) {
         EXPECT_FALSE(d.shown(QStringLiteral("Result%1").arg(line)));
     }
-    EXPECT_TRUE(d.totals.my.isEmpty() && d.totals.pc.isEmpty());
+    EXPECT_FALSE(d.totals.my || d.totals.pc);
 
     // Nothing of the old match is left to run: no timer, no line, no high scores.
     EXPECT_EQ(d.clock.pending(), 0u);
@@ -802,7 +801,7 @@ TEST(MatchSoak, RandomPlayNeverBreaksTheTable) {
         EXPECT_GE(abandoned, 2);
     }
     for (const MatchDriver::ScoresShown& shown : d.scoresShown) {
-        EXPECT_FALSE(shown.totals.my.isEmpty() || shown.totals.pc.isEmpty());
+        EXPECT_TRUE(shown.totals.my && shown.totals.pc);
     }
 }
 

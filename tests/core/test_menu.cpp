@@ -2,7 +2,7 @@
 #include "ShellTestApp.h"
 
 #include "art/PictureStore.h"
-#include "table/GameScreen.h"
+#include "table/DiceTable.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -212,7 +212,7 @@ TEST_F(MenuTest, NewGameBeforeTheTableIsOpenOpensItAndStartsWithoutAsking) {
     const std::size_t before = shell.lineCount();
     shell.choose("mnuNewGame");
     shell.settle();
-    GameScreen* table = shell.app().screens().game();
+    DiceTable* table = shell.app().screens().game();
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isMatchRunning());
     EXPECT_TRUE(shell.asked.empty());
@@ -286,7 +286,7 @@ TEST_F(MenuTest, NewGameDuringAMatchAnsweredYesAbandonsItAndANewThrowOffWaits) {
     shell.choose("mnuNewGame");
     shell.settle();
     EXPECT_EQ(shell.asked, std::vector<QString>{kNewGameQuestion});
-    GameScreen* table = shell.app().screens().game();
+    DiceTable* table = shell.app().screens().game();
     EXPECT_TRUE(table->isMatchRunning());
     EXPECT_EQ(message(1), "LET'S SEE WHO GOES FIRST");
     EXPECT_EQ(message(2), "");
@@ -430,7 +430,7 @@ TEST_F(MenuTest, TheHighScoresAtTheEndOfAMatchHoldTheMatchUntilTheResultIsApplie
     EXPECT_FALSE(shell.app().totals().waiting());
 
     // With the screen already open, the next match's result waits for a later opening.
-    shell.app().totals() = {"90", "100"};
+    shell.app().totals() = {90, 100};
     done = false;
     const std::size_t before = shell.lineCount();
     match = markWhenDone(shell.app().screens().showScoresForMatch(), done);

@@ -5,7 +5,7 @@
 
 #include "platform/RealClock.h"
 #include "platform/TestClock.h"
-#include "table/GameScreen.h"
+#include "table/DiceTable.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -107,7 +107,7 @@ public: // the table of cases below acts on the fixture
     // A match under way on the wall clock, its steps coming one after another: the cup
     // shakes for the player's throw-off die.
     void startMatchAndThrow() {
-        const GameScreen* table = shell.app().screens().game();
+        const DiceTable* table = shell.app().screens().game();
         if (!table || !table->isMatchRunning())
             shell.choose("mnuNewGame");
         ASSERT_TRUE(shell.app().screens().game()->isMatchRunning());
@@ -246,7 +246,7 @@ TEST(AfterShutdown, NewGameStartsNothing) {
         shell.app().start();
         shell.choose("mnuNewGame");
         shell.settle();
-        GameScreen* table = shell.app().screens().game();
+        DiceTable* table = shell.app().screens().game();
         ASSERT_TRUE(table && table->isMatchRunning());
         if (duringAQuestion) {
             // Asked to stop (a signal, a logout) while the question is up; then Yes.

@@ -21,7 +21,7 @@
 #include "shell/App.h"
 #include "shell/MainWindow.h"
 #include "shell/ScreenHost.h"
-#include "table/GameScreen.h"
+#include "table/DiceTable.h"
 #include "widgets/Controls.h"
 
 #include <QAction>
@@ -207,7 +207,7 @@ QString indexed(const char* name, int i) {
 
 // The table as a player must always find it. `leftMidThrow`: per die, the in-between frame an
 // abandoned throw left it on (0: none).
-::testing::AssertionResult tableIsSound(GameScreen& table, const std::array<int, 5>& leftMidThrow) {
+::testing::AssertionResult tableIsSound(DiceTable& table, const std::array<int, 5>& leftMidThrow) {
     auto control = [&](const QString& name) { return table.findChild<QWidget*>(name); };
     auto shown = [&](const QString& name) { return Controls::isShown(control(name)); };
     int cups = 0;
@@ -268,7 +268,7 @@ public:
             if (auto ok = ledger.read(line); !ok)
                 return ok;
         }
-        GameScreen* table = shell_.screens().game();
+        DiceTable* table = shell_.screens().game();
         if (!table)
             return ::testing::AssertionSuccess();
         for (int die = 1; die <= 5; ++die) {
@@ -291,7 +291,7 @@ private:
     // An abandoned throw may leave dice between two frames; they stay there until thrown.
     void noteAbandonedDice() {
         ++abandoned;
-        if (GameScreen* table = shell_.screens().game()) {
+        if (DiceTable* table = shell_.screens().game()) {
             for (int die = 1; die <= 5; ++die) {
                 const int frame = table->state().dice[std::size_t(die - 1)].frame;
                 leftMidThrow_[std::size_t(die - 1)] = isRestFrame(frame) ? 0 : frame;
@@ -362,7 +362,7 @@ private:
     }
 
     QString tableKey() {
-        GameScreen* table = shell_.screens().game();
+        DiceTable* table = shell_.screens().game();
         const Qt::Key key = kTableKeys[std::size_t(chooser_.below(int(kTableKeys.size())))];
         if (!table)
             return QStringLiteral("no table for a key");

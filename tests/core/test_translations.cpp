@@ -10,7 +10,7 @@
 #include "shell/App.h"
 #include "shell/HelpScreen.h"
 #include "shell/Translations.h"
-#include "table/GameScreen.h"
+#include "table/DiceTable.h"
 #include "table/HintView.h"
 #include "widgets/Controls.h"
 #include "widgets/Questions.h"
@@ -295,7 +295,7 @@ struct Reading {
 };
 
 // Puts every text the match can show on the table's lines, one after another, and reads each.
-void readEveryTableText(GameScreen& table, Reading& reading) {
+void readEveryTableText(DiceTable& table, Reading& reading) {
     const auto line = [&](const char* group, int index) {
         return table.findChild<QLabel*>(
             QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index));
@@ -386,7 +386,7 @@ Reading readEverything() {
     shell.settle();
     reading.readScreen(QStringLiteral("frmScores"), shell.screen(QStringLiteral("frmScores")));
     EXPECT_TRUE(reading.texts.count("frmScores/NameLabel")) << "the name entry was not shown";
-    if (GameScreen* table = screens.game())
+    if (DiceTable* table = screens.game())
         readEveryTableText(*table, reading);
     return reading;
 }
@@ -446,7 +446,7 @@ TEST(TranslationScreens, PlayersNamesFitTheTablesLinesInEveryLanguage) {
         ShellTestApp shell;
         shell.screens().showGame();
         shell.settle();
-        GameScreen* table = shell.screens().game();
+        DiceTable* table = shell.screens().game();
         ASSERT_NE(table, nullptr);
         const auto check = [&](const char* control, const QString& pattern, auto set) {
             for (const QString& name : {QStringLiteral("BO"), widest}) {

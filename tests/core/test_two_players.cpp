@@ -210,8 +210,8 @@ TEST(TwoPlayers, AWholeMatchOfTwoPlayersOnTheRealTable) {
     EXPECT_EQ(lastText(d, indexedName("PCScore", 0)), "60");    // 6 threes of a kind
     EXPECT_TRUE(isShownAs(lastText(d, QStringLiteral("Label2")), "ANNA"));
     ASSERT_EQ(d.scoresShown.size(), 1u);
-    EXPECT_EQ(d.scoresShown[0].totals.my, "260");
-    EXPECT_EQ(d.scoresShown[0].totals.pc, "60");
+    EXPECT_EQ(d.scoresShown[0].totals.my, 260);
+    EXPECT_EQ(d.scoresShown[0].totals.pc, 60);
     EXPECT_EQ(d.scoresShown[0].totals.seats, twoPlayers("Anna", "Bob"));
     // Never the computer's words, nor its holds.
     for (const RecordedLine& line : d.since(start)) {
@@ -384,7 +384,7 @@ TEST(TwoPlayers, ANewGameAsksWhoPlaysOnlyOnceTwoPlayersHaveChosen) {
     shell.choose(QStringLiteral("mnuNewGame"));
     shell.settle();
     EXPECT_TRUE(shell.playersBox.offered.empty());
-    GameScreen* table = shell.screens().game();
+    DiceTable* table = shell.screens().game();
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isMatchRunning());
     EXPECT_FALSE(table->state().seats.twoPlayers());

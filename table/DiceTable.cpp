@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "table/GameScreen.h"
+#include "table/DiceTable.h"
 
 #include "art/PictureStore.h"
 #include "match/Match.h"
@@ -111,9 +111,9 @@ PictureBox* makeImage(QWidget* parent, const QString& name, const QRect& place) 
 
 } // namespace
 
-GameScreen::GameScreen(QWidget* parent, Controls& controls, Sound& sound,
-                       const PictureStore& graphics, Clock& clock, Random& random,
-                       MatchTotals& totals, std::function<Task<>()> showScores)
+DiceTable::DiceTable(QWidget* parent, Controls& controls, Sound& sound,
+                     const PictureStore& graphics, Clock& clock, Random& random,
+                     MatchTotals& totals, std::function<Task<>()> showScores)
     : QWidget(parent), controls_(controls), sound_(sound), graphics_(graphics), cupClicked_(clock),
       nextRoundClicked_(clock), context_{clock,
                                          random,
@@ -124,8 +124,7 @@ GameScreen::GameScreen(QWidget* parent, Controls& controls, Sound& sound,
                                          nextRoundClicked_,
                                          std::move(showScores)} {
     // Unlike the other screens, the table leaves the text colour to the desktop.
-    makeScreen(this, "frmGame", {kWidth, kHeight}, kBaize, timesFont(kDefaultPoints, Bold),
-               std::nullopt);
+    makeScreen(this, "frmGame", kScreenSize, kBaize, timesFont(kDefaultPoints, Bold), std::nullopt);
 
     buildDice();
     buildLines();
@@ -144,9 +143,9 @@ GameScreen::GameScreen(QWidget* parent, Controls& controls, Sound& sound,
     load();
 }
 
-GameScreen::~GameScreen() = default;
+DiceTable::~DiceTable() = default;
 
-void GameScreen::buildDice() {
+void DiceTable::buildDice() {
     for (int i = 0; i < 5; ++i) {
         dice_[i] = makeImage(this, indexed("Dice", i + 1), kDicePlaces[i].rect());
         controls_.setVisible(dice_[i], true);
@@ -161,7 +160,7 @@ void GameScreen::buildDice() {
     }
 }
 
-void GameScreen::buildCup() {
+void DiceTable::buildCup() {
     for (std::size_t i = 0; i < kCupPlaces.size(); ++i) {
         const QString name = QString::fromLatin1(kCupPlaces[i].name);
         cups_[i] = makeImage(this, name, kCupPlaces[i].place.rect());
@@ -172,7 +171,7 @@ void GameScreen::buildCup() {
     controls_.setEnabled(cups_[0], false);
 }
 
-void GameScreen::buildLines() {
+void DiceTable::buildLines() {
     for (int i = 0; i < 4; ++i) {
         const bool headline = i == 0;
         messages_[i] = makeLabel(this, indexed("Message", i + 1), kMessagePlaces[i].rect(),
@@ -220,7 +219,7 @@ void GameScreen::buildLines() {
     }
 }
 
-void GameScreen::buildScoreboard() {
+void DiceTable::buildScoreboard() {
     const std::array<std::tuple<const char*, QRect, const char*>, 3> heads{{
         {"Label1", {476, 16, 57, 25}, QT_TR_NOOP("Round")},
         {"Label2", {536, 16, 41, 25}, QT_TR_NOOP("YOU")},
@@ -265,7 +264,7 @@ void GameScreen::buildScoreboard() {
     }
 }
 
-void GameScreen::buildButtons() {
+void DiceTable::buildButtons() {
     // The table's buttons keep the desktop's button colours under the wood and for the caption.
     const auto button = [this](const char* name, const QRect& place, const char* caption) {
         PictureButton* made = makeButton(this, name, place, timesFont(kButtonPoints, Bold),
@@ -279,7 +278,7 @@ void GameScreen::buildButtons() {
     controls_.setVisible(nextRound_, false);
 }
 
-void GameScreen::load() {
+void DiceTable::load() {
     // The random generator is seeded once per run, before the table ever loads.
     randomDice(state_.dice, context_.random);
     for (int die = 1; die <= 5; ++die)
@@ -300,7 +299,7 @@ void GameScreen::load() {
     putWoodOn(controls_, newGame_, wood);
 }
 
-void GameScreen::connectClicks() {
+void DiceTable::connectClicks() {
     for (int i = 0; i < 5; ++i) {
         connect(dice_[i], &PictureBox::clicked, this, [this, i] {
             if (takesClick(dice_[i]))
@@ -331,46 +330,46 @@ void GameScreen::connectClicks() {
     });
 }
 
-bool GameScreen::takesClick(const QWidget* control) {
+bool DiceTable::takesClick(const QWidget* control) {
     return quorvane::takesClick(control);
 }
 
-QString GameScreen::roundNumberName(int round) {
+QString DiceTable::roundNumberName(int round) {
     return indexed("WinNo", kRoundNumbers[static_cast<std::size_t>(round - 1)].index);
 }
 
-bool GameScreen::hintOffered() const {
+bool DiceTable::hintOffered() const {
     // When two play, for whichever of them is holding.
     const bool aPlayersTurn = state_.currentPlayer == Side::Me || state_.seats.twoPlayers();
     return isMatchRunning() && aPlayersTurn && state_.rollNo == 2 && takesClick(cups_[0]) &&
            takesClick(dice_[0]);
 }
 
-bool GameScreen::showHint() {
+bool DiceTable::showHint() {
     if (!hintOffered())
         return false;
     hint_->showFor(state_);
     return true;
 }
 
-void GameScreen::askForHint() {
+void DiceTable::askForHint() {
     controls_.click(QStringLiteral("frmMain"), QStringLiteral("mnuHint"), hintOffered());
     showHint();
 }
 
-void GameScreen::setReviewHolds(bool review) {
+void DiceTable::setReviewHolds(bool review) {
     review_->setEnabled(review);
 }
 
-bool GameScreen::reviewHolds() const {
+bool DiceTable::reviewHolds() const {
     return review_->isEnabled();
 }
 
-void GameScreen::startNewMatch() {
+void DiceTable::startNewMatch() {
     startNewMatch(state_.seats);
 }
 
-void GameScreen::startNewMatch(const Seats& seats) {
+void DiceTable::startNewMatch(const Seats& seats) {
     abandonMatch();
     state_.seats = seats;
     review_->startMatch();
@@ -382,7 +381,7 @@ void GameScreen::startNewMatch(const Seats& seats) {
     keys_->takeFocus();
 }
 
-void GameScreen::abandonMatch() {
+void DiceTable::abandonMatch() {
     // Destroying the root cancels every wait below it: nothing of that match runs again.
     match_.reset();
     setTurnOf(QString());
@@ -391,7 +390,7 @@ void GameScreen::abandonMatch() {
     putAtRest();
 }
 
-void GameScreen::putAtRest() {
+void DiceTable::putAtRest() {
     // A die that an abandoned throw left between two rest frames keeps that frame until it is
     // next thrown; every throw starts from a fresh rest frame.
     setCupVisible(Cup::Standing, true);
@@ -411,27 +410,27 @@ void GameScreen::putAtRest() {
 
 // ---- TableControls ----
 
-void GameScreen::setMessage(int line, const QString& text) {
+void DiceTable::setMessage(int line, const QString& text) {
     controls_.setText(messages_[line - 1], text);
     accessibility_->lineChanged(messages_[line - 1]);
 }
 
 // The name is shortened, never the words around it.
-void GameScreen::setNamedMessage(int line, const QString& text, const QString& name) {
+void DiceTable::setNamedMessage(int line, const QString& text, const QString& name) {
     const QLabel* label = messages_[line - 1];
     setMessage(line, fitName(text, name, label->font(), label->contentsRect().width()));
 }
 
-void GameScreen::setInstructionVisible(int which, bool visible) {
+void DiceTable::setInstructionVisible(int which, bool visible) {
     controls_.setVisible(instructions_[which - 1], visible);
     accessibility_->lineChanged(instructions_[which - 1]);
 }
 
-void GameScreen::setInstructionTop(int which, int top) {
+void DiceTable::setInstructionTop(int which, int top) {
     controls_.setTop(instructions_[which - 1], top);
 }
 
-void GameScreen::showInstructions(Instructions instructions) {
+void DiceTable::showInstructions(Instructions instructions) {
     // Instruction2 ("Click on Dice Cup to Roll Dice") stands beside the single die in the
     // throw-off, under the dice's lines in a turn, and under Instruction1 while dice are held.
     switch (instructions) {
@@ -451,17 +450,17 @@ void GameScreen::showInstructions(Instructions instructions) {
     setInstructionVisible(2, true);
 }
 
-void GameScreen::setDieVisible(int die, bool visible) {
+void DiceTable::setDieVisible(int die, bool visible) {
     controls_.setVisible(dice_[die - 1], visible);
 }
 
-void GameScreen::setDieFrame(int die, int frame) {
+void DiceTable::setDieFrame(int die, int frame) {
     controls_.setPicture(dice_[die - 1], QStringLiteral("AniDice(%1)").arg(frame),
                          graphics_.dieFrame(frame));
     accessibility_->dieShows(die, frame);
 }
 
-void GameScreen::setDiceEnabled(bool enabled) {
+void DiceTable::setDiceEnabled(bool enabled) {
     // The hold is decided: the second throw, the end of the turn or of the match.
     if (!enabled)
         hint_->clear();
@@ -469,32 +468,32 @@ void GameScreen::setDiceEnabled(bool enabled) {
         controls_.setEnabled(die, enabled);
 }
 
-void GameScreen::setHeld(int die, bool held) {
+void DiceTable::setHeld(int die, bool held) {
     controls_.setVisible(held_[die - 1], held);
     accessibility_->dieHeld(die, held);
 }
 
-void GameScreen::hideHeldMarker(int die) {
+void DiceTable::hideHeldMarker(int die) {
     controls_.setVisible(held_[die - 1], false);
     accessibility_->dieShows(die);
 }
 
-void GameScreen::diceCameToRest() {
+void DiceTable::diceCameToRest() {
     accessibility_->diceCameToRest();
 }
 
-void GameScreen::setCupVisible(Cup cup, bool visible) {
+void DiceTable::setCupVisible(Cup cup, bool visible) {
     controls_.setVisible(cups_[static_cast<std::size_t>(cup)], visible);
     if (cup == Cup::Standing)
         cupChanged();
 }
 
-void GameScreen::setCupEnabled(bool enabled) {
+void DiceTable::setCupEnabled(bool enabled) {
     controls_.setEnabled(cups_[0], enabled);
     cupChanged();
 }
 
-void GameScreen::cupChanged() {
+void DiceTable::cupChanged() {
     const bool clickable = takesClick(cups_[0]);
     accessibility_->cupClickable(clickable);
     // The player throws with a key as soon as the cup waits.
@@ -502,36 +501,36 @@ void GameScreen::cupChanged() {
         keys_->takeFocus();
 }
 
-void GameScreen::setResultText(int line, const QString& text) {
+void DiceTable::setResultText(int line, const QString& text) {
     controls_.setText(results_[line - 1], text);
     accessibility_->lineChanged(results_[line - 1]);
 }
 
-void GameScreen::setNamedResultText(int line, const QString& text, const QString& name) {
+void DiceTable::setNamedResultText(int line, const QString& text, const QString& name) {
     const QLabel* label = results_[line - 1];
     setResultText(line, fitName(text, name, label->font(), label->contentsRect().width()));
 }
 
-void GameScreen::setResultVisible(int line, bool visible) {
+void DiceTable::setResultVisible(int line, bool visible) {
     controls_.setVisible(results_[line - 1], visible);
     accessibility_->lineChanged(results_[line - 1]);
 }
 
-void GameScreen::setResultDie(int row, int i, int face) {
+void DiceTable::setResultDie(int row, int i, int face) {
     controls_.setPicture(resultDice_[row - 1][i - 1], QStringLiteral("WeeDice(%1)").arg(face),
                          graphics_.weeDie(face));
     accessibility_->resultDieShows(row, i, face);
 }
 
-void GameScreen::setResultDieVisible(int row, int i, bool visible) {
+void DiceTable::setResultDieVisible(int row, int i, bool visible) {
     controls_.setVisible(resultDice_[row - 1][i - 1], visible);
 }
 
-void GameScreen::setScore(Side side, int row, const QString& text) {
+void DiceTable::setScore(Side side, int row, const QString& text) {
     controls_.setText(side == Side::Me ? userScores_[row] : pcScores_[row], text);
 }
 
-void GameScreen::showRound(int round, const std::optional<RoundOutcome>& outcome) {
+void DiceTable::showRound(int round, const std::optional<RoundOutcome>& outcome) {
     const auto cell = [&](Side side) -> QString {
         if (!outcome)
             return {};
@@ -550,14 +549,14 @@ void GameScreen::showRound(int round, const std::optional<RoundOutcome>& outcome
     accessibility_->roundShows(round, outcome);
 }
 
-void GameScreen::showTotals(int my, int pc) {
+void DiceTable::showTotals(int my, int pc) {
     const auto caption = [](int total) { return total ? QString::number(total) : QString(); };
     setScore(Side::Me, 0, caption(my));
     setScore(Side::PC, 0, caption(pc));
     accessibility_->totalsShow(my, pc);
 }
 
-void GameScreen::seatPlayers(const Seats& seats) {
+void DiceTable::seatPlayers(const Seats& seats) {
     const std::array<QString, 2> computerMatch{tr("YOU"), tr("PC")};
     for (std::size_t i = 0; i < heads_.size(); ++i) {
         QLabel* head = heads_[i];
@@ -568,12 +567,12 @@ void GameScreen::seatPlayers(const Seats& seats) {
     }
 }
 
-void GameScreen::setTurnOf(const QString& player) {
+void DiceTable::setTurnOf(const QString& player) {
     if (Recorder* recorder = controls_.recorder())
         recorder->setTurnOf(player);
 }
 
-void GameScreen::setNewGameVisible(bool visible) {
+void DiceTable::setNewGameVisible(bool visible) {
     controls_.setVisible(newGame_, visible);
     accessibility_->lineChanged(newGame_);
     // "Click for New Game" is back: the match is over.
@@ -581,12 +580,12 @@ void GameScreen::setNewGameVisible(bool visible) {
         review_->endMatch();
 }
 
-void GameScreen::setNextRoundVisible(bool visible) {
+void DiceTable::setNextRoundVisible(bool visible) {
     controls_.setVisible(nextRound_, visible);
     accessibility_->lineChanged(nextRound_);
 }
 
-void GameScreen::playSound(const QString& name) {
+void DiceTable::playSound(const QString& name) {
     sound_.play(name);
 }
 

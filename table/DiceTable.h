@@ -33,16 +33,13 @@ class TableKeys;
 // instruction and result lines, the scoreboard and the two buttons. It owns the match state and
 // the one running match; the match plays on it through TableControls, and every change goes
 // through Controls so that the recording sees it.
-class GameScreen : public QWidget, public TableControls {
+class DiceTable : public QWidget, public TableControls {
     Q_OBJECT
 public:
-    static constexpr int kWidth = 632;
-    static constexpr int kHeight = 406;
-
-    GameScreen(QWidget* parent, Controls& controls, Sound& sound, const PictureStore& graphics,
-               Clock& clock, Random& random, MatchTotals& totals,
-               std::function<Task<>()> showScores);
-    ~GameScreen() override;
+    DiceTable(QWidget* parent, Controls& controls, Sound& sound, const PictureStore& graphics,
+              Clock& clock, Random& random, MatchTotals& totals,
+              std::function<Task<>()> showScores);
+    ~DiceTable() override;
 
     // Abandons the match under way, if any, puts the table back at rest and starts a new one,
     // played by `seats` (by default those of the last match).
