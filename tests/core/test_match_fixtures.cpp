@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -207,6 +208,15 @@ void PrintTo(const MatchScript& script, std::ostream* os) {
     *os << script.name;
 }
 
+// Where the client area starts, below the menu bar, follows the fonts of the machine the
+// tests run on (the frame's own tests check it); the match itself does not.
+QByteArray withoutMenuHeight(QByteArray recording) {
+    static const QRegularExpression clientTop(QStringLiteral("\"client_y\":[0-9]+"));
+    return QString::fromUtf8(recording)
+        .replace(clientTop, QStringLiteral("\"client_y\":MENU"))
+        .toUtf8();
+}
+
 class MatchFixture : public ::testing::TestWithParam<MatchScript> {};
 
 // QUORVANE_WRITE_MATCH_FIXTURES=1 writes the recordings into the source tree instead.
@@ -231,8 +241,8 @@ TEST_P(MatchFixture, RecordsByteForByteAsKept) {
         return;
     }
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << kept.fileName().toStdString();
-    const QList<QByteArray> want = kept.readAll().split('\n');
-    const QList<QByteArray> got = recording.split('\n');
+    const QList<QByteArray> want = withoutMenuHeight(kept.readAll()).split('\n');
+    const QList<QByteArray> got = withoutMenuHeight(recording).split('\n');
     for (qsizetype i = 0; i < std::min(want.size(), got.size()); ++i) {
         ASSERT_EQ(got[i].toStdString(), want[i].toStdString())
             << "line " << i + 1 << " of " << script.name << ".jsonl";

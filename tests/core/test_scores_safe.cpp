@@ -43,10 +43,14 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <array>
@@ -79,7 +83,8 @@ int childScreen(const QString& path) {
     Controls controls(nullptr);
     Questions questions(nullptr, [](const QString&) { return true; });
     const PictureStore pictures(1.0);
-    MatchTotals totals{childEnv("QUORVANE_CHILD_MY"), childEnv("QUORVANE_CHILD_PC")};
+    MatchTotals totals{childEnv("QUORVANE_CHILD_MY").toInt(),
+                       childEnv("QUORVANE_CHILD_PC").toInt()};
     QString playerName;
     ScoresScreen screen(nullptr, controls, pictures, clock, totals, playerName, questions, path,
                         [] { return QString::fromLatin1(kToday); });
@@ -150,29 +155,6 @@ int childSaveMany(const QString& path) {
     return failures == 0 ? 0 : 3;
 }
 
-// Another user at work in a folder the player's link leads into: puts a plain file and a
-// link to QUORVANE_CHILD_TARGET at the path in turn, each in one rename, for up to
-// QUORVANE_CHILD_COUNT rounds or ten seconds. Says "swapping" once it has started.
-int childSwap(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    const QByteArray target = QFile::encodeName(childEnv("QUORVANE_CHILD_TARGET"));
-    const QByteArray link = name + ".swap-link";
-    const QByteArray plain = name + ".swap-plain";
-    const int rounds = childEnv("QUORVANE_CHILD_COUNT").toInt();
-    const QDeadlineTimer deadline(10000);
-    std::cout << "swapping" << std::endl;
-    for (int round = 0; round < rounds && !deadline.hasExpired(); ++round) {
-        ::unlink(link.constData());
-        if (::symlink(target.constData(), link.constData()) != 0 ||
-            ::rename(link.constData(), name.constData()) != 0)
-            return 8;
-        const int fd = ::open(plain.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0 || ::close(fd) != 0 || ::rename(plain.constData(), name.constData()) != 0)
-            return 8;
-    }
-    return 0;
-}
-
 } // namespace
 } // namespace quorvane
 
@@ -199,8 +181,6 @@ int runTestChild() {
         return childHoldLock(path);
     if (role == "save-many")
         return childSaveMany(path);
-    if (role == "swap")
-        return childSwap(path);
     return 7;
 }
 
@@ -387,7 +367,7 @@ protected:
     static void TearDownTestSuite() { pictures_.reset(); }
 
     // This copy's high-score screen, at the end of a match, waiting for the player's name.
-    void openAtTheNameEntry(const QString& my, const QString& pc) {
+    void openAtTheNameEntry(int my, int pc) {
         totals_ = {my, pc};
         screen_ = std::make_unique<ScoresScreen>(nullptr, controls_, *pictures_, clock_, totals_,
                                                  playerName_, questions_, path_,
@@ -427,7 +407,7 @@ TEST_F(TwoCopies, EachCopysResultIsKeptWhenTheOtherSavedMeanwhile) {
     start.rows[0] = {"Old", "1/1/2020", "80"};
     putBytes(path_, QByteArray::fromStdString(writeScoreText(start)));
 
-    openAtTheNameEntry("120", "40");
+    openAtTheNameEntry(120, 40);
     // Meanwhile the other copy finishes a match the computer wins, and saves.
     const ChildRun other = runChild("save", path_,
                                     {{"QUORVANE_CHILD_MY", "60"},
@@ -451,7 +431,7 @@ TEST_F(TwoCopies, EachCopysResultIsKeptWhenTheOtherSavedMeanwhile) {
 
 TEST_F(TwoCopies, ALockLeftByAKilledCopyIsTakenOver) {
     putBytes(path_, sampleBytes());
-    openAtTheNameEntry("300", "20");
+    openAtTheNameEntry(300, 20);
     QProcess holder;
     holder.setProcessEnvironment(childEnvironment("hold-lock", path_, {}));
     holder.start(QCoreApplication::applicationFilePath(), {});
@@ -814,6 +794,82 @@ TEST_F(SharedFolders, ASaveGoesOnlyWhereNoOneElseCanChangeTheWay) {
     }
 }
 
+// Another user at work in a folder the player's link leads into: puts a plain file and a link
+// to `target` at `name` in turn, each in one rename, for up to ten seconds. It is a child of
+// this process that makes only system calls between fork and _exit, so that it needs no exec:
+// the test program's own folder may be closed to other users (a clone in root's home is).
+class Swapper {
+public:
+    Swapper(const QString& name, const QString& target)
+        : name_(QFile::encodeName(name)), target_(QFile::encodeName(target)),
+          link_(name_ + ".swap-link"), plain_(name_ + ".swap-plain") {
+        int ends[2];
+        if (::pipe(ends) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ends[0]);
+            _exit(swap(ends[1]));
+        }
+        ::close(ends[1]);
+        started_ = ends[0];
+    }
+    ~Swapper() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (started_ >= 0)
+            ::close(started_);
+    }
+    Swapper(const Swapper&) = delete;
+    Swapper& operator=(const Swapper&) = delete;
+
+    // True once the child runs as the other user and swaps; false when it could not become
+    // that user or did not start within the bound.
+    bool waitUntilSwapping(int milliseconds) const {
+        pollfd ready{started_, POLLIN, 0};
+        char said = 0;
+        return pid_ > 0 && ::poll(&ready, 1, milliseconds) == 1 &&
+               ::read(started_, &said, 1) == 1 && said == 's';
+    }
+    bool running() {
+        if (pid_ <= 0 || ::waitpid(pid_, &status_, WNOHANG) == 0)
+            return pid_ > 0;
+        pid_ = -1;
+        return false;
+    }
+    int exitStatus() const { return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1; }
+
+private:
+    int swap(int started) const {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherGroup) != 0 || ::setuid(kOtherUser) != 0)
+            return 9;
+        if (::write(started, "s", 1) != 1)
+            return 7;
+        timespec begun{};
+        ::clock_gettime(CLOCK_MONOTONIC, &begun);
+        for (long round = 0;; ++round) {
+            timespec now{};
+            ::clock_gettime(CLOCK_MONOTONIC, &now);
+            if (now.tv_sec - begun.tv_sec >= 10)
+                return 0;
+            ::unlink(link_.constData());
+            if (::symlink(target_.constData(), link_.constData()) != 0 ||
+                ::rename(link_.constData(), name_.constData()) != 0)
+                return 8;
+            const int fd = ::open(plain_.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd < 0 || ::close(fd) != 0 || ::rename(plain_.constData(), name_.constData()) != 0)
+                return 8;
+        }
+    }
+
+    QByteArray name_, target_, link_, plain_;
+    pid_t pid_ = -1;
+    int started_ = -1;
+    int status_ = 0;
+};
+
 // Another user swaps the name the player's link leads to between a plain file and a link to
 // the player's .bashrc as fast as it can, while the player saves again and again.
 TEST_F(SharedFolders, ARacingSwapperNeverGetsASaveOntoThePlayersFile) {
@@ -822,30 +878,15 @@ TEST_F(SharedFolders, ARacingSwapperNeverGetsASaveOntoThePlayersFile) {
     setMode(dir_.path(), 0755);
     setMode(shared_, 0777);
     makeLink(QDir(shared_).filePath("Quorvane.sco"), QDir(home_).filePath("Quorvane.sco"));
-    QProcess swapper;
-    swapper.setProcessEnvironment(childEnvironment("swap", QDir(shared_).filePath("Quorvane.sco"),
-                                                   {{"QUORVANE_CHILD_TARGET", victim_},
-                                                    {"QUORVANE_CHILD_COUNT", "200000"},
-                                                    {"HOME", shared_},
-                                                    {"XDG_RUNTIME_DIR", shared_}}));
-    swapper.setChildProcessModifier([] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherGroup) != 0 || ::setuid(kOtherUser) != 0)
-            ::_exit(9);
-    });
-    swapper.start(QCoreApplication::applicationFilePath(), {});
-    ASSERT_TRUE(swapper.waitForStarted(10000));
-    if (!swapper.waitForReadyRead(30000))
-        GTEST_SKIP() << "the test program cannot run as another user here";
+    Swapper swapper(QDir(shared_).filePath("Quorvane.sco"), victim_);
+    ASSERT_TRUE(swapper.waitUntilSwapping(30000)) << "exit status " << swapper.exitStatus();
     int saves = 0;
-    for (; saves < 300 && swapper.state() == QProcess::Running; ++saves) {
+    for (; saves < 300 && swapper.running(); ++saves) {
         updateScoreFile(QDir(home_).filePath("Quorvane.sco"), clearedTable(),
                         [](ScoreTable& t) { t.meGamesWon = "7"; });
         ASSERT_EQ(fileBytes(victim_), kVictim) << "save " << saves << " wrote onto .bashrc";
     }
-    EXPECT_GE(saves, 50) << "the swapper stopped early: "
-                         << swapper.readAllStandardError().constData();
-    swapper.kill();
-    swapper.waitForFinished(10000);
+    EXPECT_GE(saves, 50) << "the swapper stopped early, exit status " << swapper.exitStatus();
 }
 
 // Two copies of the game save over and over at once, one through a link, one by the file's

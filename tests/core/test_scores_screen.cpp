@@ -329,12 +329,12 @@ TEST_F(ScoresScreenTest, WithoutAWaitingResultNothingChangesAndNothingIsWritten)
     struct Case {
         const char* what;
         bool fileExists;
-        QString my, pc;
+        std::optional<int> my, pc;
     };
     for (const Case& c :
-         {Case{"no file, no result", false, "", ""}, Case{"a file, no result", true, "", ""},
-          Case{"only the player's total", true, "90", ""},
-          Case{"only the computer's total", true, "", "90"}}) {
+         {Case{"no file, no result", false, {}, {}}, Case{"a file, no result", true, {}, {}},
+          Case{"only the player's total", true, 90, {}},
+          Case{"only the computer's total", true, {}, 90}}) {
         SCOPED_TRACE(c.what);
         if (c.fileExists)
             putFile(tableOf({50, 40, 30}, "2", "3"));
@@ -367,7 +367,7 @@ TEST_F(ScoresScreenTest, WithoutAWaitingResultNothingChangesAndNothingIsWritten)
 
 TEST_F(ScoresScreenTest, ThePlayerTypesANameForANewHighScore) {
     putFile(tableOf({200, 150, 100, 50}, "4", "6"));
-    totals_ = {QStringLiteral("120"), QStringLiteral("80")};
+    totals_ = {120, 80};
     playerName_ = QStringLiteral("Bob");
     open();
     QSignalSpy returnSpy(screen_.get(), &ScoresScreen::returnClicked);
@@ -407,8 +407,7 @@ TEST_F(ScoresScreenTest, ThePlayerTypesANameForANewHighScore) {
     ASSERT_TRUE(update_.done());
     EXPECT_FALSE(nameEntryShown());
     EXPECT_EQ(playerName_, QStringLiteral("Ann"));
-    EXPECT_TRUE(totals_.my.isEmpty());
-    EXPECT_TRUE(totals_.pc.isEmpty());
+    EXPECT_FALSE(totals_.my || totals_.pc);
     EXPECT_EQ(entries(),
               (std::vector<std::string>{"A 200", "B 150", "Ann 120", "C 100", "PC 80", "D 50"}));
     EXPECT_EQ(row(2), QStringLiteral("Ann|24/05/2025|120"));
@@ -438,7 +437,7 @@ TEST_F(ScoresScreenTest, ThePlayerTypesANameForANewHighScore) {
 // offered the name played under; neither counter moves, for no one played the computer.
 TEST_F(ScoresScreenTest, BothPlayersOfAMatchOfTwoEnterUnderTheirOwnNames) {
     putFile(tableOf({200, 150, 100, 50}, "4", "6"));
-    totals_ = {QStringLiteral("80"), QStringLiteral("120")};
+    totals_ = {80, 120};
     totals_.seats.opponent = Opponent::Human;
     totals_.seats.names = {QStringLiteral("Anna"), QStringLiteral("Bob")};
     playerName_ = QStringLiteral("Someone");
@@ -466,7 +465,7 @@ TEST_F(ScoresScreenTest, BothPlayersOfAMatchOfTwoEnterUnderTheirOwnNames) {
                                                    "Anna 80", "D 50"}));
     EXPECT_EQ(yellowRows(), (std::set<int>{2, 4}));
     EXPECT_EQ(playerName_, QStringLiteral("Anna"));
-    EXPECT_TRUE(totals_.my.isEmpty());
+    EXPECT_FALSE(totals_.my);
     const ScoreTable saved = readScoreFile(path_);
     EXPECT_EQ(saved, screen_->table());
     EXPECT_EQ(saved.meGamesWon, "4");
@@ -476,7 +475,7 @@ TEST_F(ScoresScreenTest, BothPlayersOfAMatchOfTwoEnterUnderTheirOwnNames) {
 
 // A long name is shortened in the prompt, never the prompt's own words.
 TEST_F(ScoresScreenTest, ALongPlayersNameIsShortenedInTheNamePrompt) {
-    totals_ = {QStringLiteral("30"), QStringLiteral("20")};
+    totals_ = {30, 20};
     totals_.seats.opponent = Opponent::Human;
     totals_.seats.names = {QStringLiteral("WWWWWWWWWWWWWWWWWWWW"), QStringLiteral("Bob")};
     open();
@@ -490,7 +489,7 @@ TEST_F(ScoresScreenTest, ALongPlayersNameIsShortenedInTheNamePrompt) {
 
 TEST_F(ScoresScreenTest, EnterInTheNameBoxIsAClickOnOK) {
     putFile(tableOf({200, 150}));
-    totals_ = {QStringLiteral("120"), QStringLiteral("80")};
+    totals_ = {120, 80};
     open();
     ASSERT_TRUE(nameEntryShown());
     const auto okClicks = [this] {
@@ -535,7 +534,7 @@ TEST_F(ScoresScreenTest, UpdatesFollowTheOrderOfTheRules) {
     struct Case {
         const char* what;
         std::vector<int> table;
-        QString my, pc;
+        int my, pc;
         bool asksName;
         std::vector<std::string> top;  // the first entries afterwards
         std::vector<std::string> tail; // the last entries afterwards
@@ -545,8 +544,8 @@ TEST_F(ScoresScreenTest, UpdatesFollowTheOrderOfTheRules) {
     const Case cases[] = {
         {"a total equal to the last row stays out",
          {95, 90, 85, 80, 75, 70, 65, 60, 55, 50, 45, 40, 35, 30, 30, 30},
-         "30",
-         "20",
+         30,
+         20,
          false,
          {"A 95"},
          {"O 30", "P 30"},
@@ -555,8 +554,8 @@ TEST_F(ScoresScreenTest, UpdatesFollowTheOrderOfTheRules) {
          {}},
         {"one more than the last row enters above it",
          {95, 90, 85, 80, 75, 70, 65, 60, 55, 50, 45, 40, 35, 30, 30, 30},
-         "31",
-         "20",
+         31,
+         20,
          true,
          {"A 95"},
          {"Me 31", "N 30", "O 30"},
@@ -565,8 +564,8 @@ TEST_F(ScoresScreenTest, UpdatesFollowTheOrderOfTheRules) {
          {13}},
         {"an equal score goes below the older ones",
          {50, 40, 40, 30},
-         "40",
-         "10",
+         40,
+         10,
          true,
          {"A 50", "B 40", "C 40", "Me 40", "D 30", "PC 10"},
          {"PC 10"},
@@ -575,8 +574,8 @@ TEST_F(ScoresScreenTest, UpdatesFollowTheOrderOfTheRules) {
          {3, 5}},
         {"the loser is compared after the winner's entry pushed the table",
          full,
-         "50",
-         "20",
+         50,
+         20,
          true,
          {"A 95"},
          {"N 30", "O 30"},
@@ -585,8 +584,8 @@ TEST_F(ScoresScreenTest, UpdatesFollowTheOrderOfTheRules) {
          {10}},
         {"the computer wins and enters first, the losing player is still offered a place",
          {},
-         "20",
-         "50",
+         20,
+         50,
          true,
          {"PC 50", "Me 20"},
          {"Me 20"},
@@ -595,8 +594,8 @@ TEST_F(ScoresScreenTest, UpdatesFollowTheOrderOfTheRules) {
          {0, 1}},
         {"the computer's total beats the last row strictly",
          full,
-         "5",
-         "11",
+         5,
+         11,
          false,
          {"A 95"},
          {"O 30", "PC 11"},
@@ -605,8 +604,8 @@ TEST_F(ScoresScreenTest, UpdatesFollowTheOrderOfTheRules) {
          {15}},
         {"a drawn match counts for nobody and the computer is not considered",
          {60},
-         "40",
-         "40",
+         40,
+         40,
          true,
          {"A 60", "Me 40"},
          {"Me 40"},
@@ -615,8 +614,8 @@ TEST_F(ScoresScreenTest, UpdatesFollowTheOrderOfTheRules) {
          {1}},
         {"a total of 0 never enters, even in an empty table",
          {},
-         "0",
-         "0",
+         0,
+         0,
          false,
          {},
          {},
@@ -645,7 +644,7 @@ TEST_F(ScoresScreenTest, UpdatesFollowTheOrderOfTheRules) {
         EXPECT_EQ(text(QStringLiteral("PCGamesWon")), c.pcWon);
         EXPECT_EQ(yellowRows(), c.yellow);
         EXPECT_EQ(readScoreFile(path_), screen_->table()) << "the result is saved";
-        EXPECT_TRUE(totals_.my.isEmpty() && totals_.pc.isEmpty());
+        EXPECT_FALSE(totals_.my || totals_.pc);
     }
 }
 
@@ -682,7 +681,7 @@ TEST_F(ScoresScreenTest, ClearScoresAsksFirstAndSavesAnEmptyTable) {
 
 TEST_F(ScoresScreenTest, ClearScoresDuringTheNameEntrySavesAtOnceAndTheNameGoesToTheTop) {
     putFile(tableOf({300, 200, 100, 5}, "8", "9"));
-    totals_ = {QStringLiteral("150"), QStringLiteral("400")};
+    totals_ = {150, 400};
     open();
     ASSERT_TRUE(nameEntryShown());
     EXPECT_EQ(entries().front(), "PC 400");
@@ -706,7 +705,7 @@ TEST_F(ScoresScreenTest, ClearScoresDuringTheNameEntrySavesAtOnceAndTheNameGoesT
 TEST_F(ScoresScreenTest, AbandoningTheMatchDuringTheNameEntryDiscardsTheUpdate) {
     putFile(tableOf({300, 200, 100}, "1", "1"));
     const auto before = fileBytes();
-    totals_ = {QStringLiteral("150"), QStringLiteral("40")};
+    totals_ = {150, 40};
     open();
     QSignalSpy returnSpy(screen_.get(), &ScoresScreen::returnClicked);
     ASSERT_TRUE(nameEntryShown());
@@ -733,7 +732,7 @@ TEST_F(ScoresScreenTest, AFailedWriteLeavesTheTableOnScreen) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     path_ = dir_.filePath(QStringLiteral("not-a-folder/Quorvane.sco"));
-    totals_ = {QStringLiteral("12"), QStringLiteral("30")};
+    totals_ = {12, 30};
     open();
     ASSERT_TRUE(nameEntryShown());
     typeName(QStringLiteral("Al"));
@@ -750,7 +749,7 @@ TEST_F(ScoresScreenTest, AFailedWriteLeavesTheTableOnScreen) {
 // change, and goes once the file can be saved again.
 TEST_F(ScoresScreenTest, AFileProblemIsSaidOnTheScreenAndRecorded) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
-    totals_ = {QStringLiteral("12"), QStringLiteral("30")};
+    totals_ = {12, 30};
     open();
     const auto* message = control(QStringLiteral("ScoreFileMessage"));
     EXPECT_TRUE(Controls::isShown(message));
