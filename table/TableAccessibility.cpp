@@ -234,13 +234,13 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
 // The scoreboard is read as one table, apart from the message lines: a row for each round and
 // one for the totals, a column for each side. The table taking the focus says the totals
 // through the board's head ("Round"), the one line of the board outside the table; a listener
-// reads the rounds by moving through the table.
+// reads the rounds by moving through the table, with a screen reader's table commands or, once
+// Tab has brought the keyboard to it, with the arrow keys (the table's own keys still work there).
 void TableAccessibility::makeScoreboard(const TableParts& parts) {
     board_ = new QWidget(table_);
     // No control of the game: it has no name of its own, covers the board for assistive
     // technology and shows nothing.
     board_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    board_->setFocusPolicy(Qt::NoFocus);
 
     AccessibleGrid grid;
     grid.columnHeaders = {parts.sideHeads[0], parts.sideHeads[1]};
