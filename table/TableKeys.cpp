@@ -4,6 +4,7 @@
 #include "table/DiceTable.h"
 #include "table/TableParts.h"
 #include "widgets/Controls.h"
+#include "widgets/FocusFrame.h"
 #include "widgets/PictureBox.h"
 
 #include "widgets/Accessible.h"
@@ -19,8 +20,7 @@ namespace quorvane {
 
 namespace {
 
-// A dotted frame around a control of the table, light under dark so that it shows on the
-// baize and on the wood; it takes no clicks.
+// A frame around a control of the table; it takes no clicks.
 class FocusMark : public QWidget {
 public:
     explicit FocusMark(QWidget* parent) : QWidget(parent) {
@@ -33,11 +33,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const QRectF frame = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-        painter.setPen(QPen(QColor(255, 245, 170), 3));
-        painter.drawRect(frame);
-        painter.setPen(QPen(QColor(20, 10, 0), 1, Qt::DotLine));
-        painter.drawRect(frame);
+        paintFocusFrame(painter, QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
     }
 };
 

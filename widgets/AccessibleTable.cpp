@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/AccessibleTable.h"
 
+#include "widgets/FocusFrame.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -8,10 +10,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMetaObject>
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
-
 #include <utility>
 
 namespace quorvane {
@@ -69,17 +71,25 @@ QList<QWidget*> membersOf(const AccessibleGrid& grid) {
     return members;
 }
 
+// The board's current cell, if there is one.
+QWidget* currentCell(const QWidget* board) {
+    const auto found = grids().constFind(board);
+    if (found == grids().constEnd())
+        return nullptr;
+    const auto& cells = found->grid.cells;
+    const auto row = static_cast<std::size_t>(found->row);
+    const auto column = static_cast<std::size_t>(found->column);
+    return row < cells.size() && column < cells[row].size() ? cells[row][column] : nullptr;
+}
+
 // Assistive technology is told that the current cell has the focus, as it is of the current
 // cell of an item view: a screen reader says the cell with whichever of its headers changed.
 void tellCurrent(QWidget* board) {
-    const auto found = grids().constFind(board);
-    if (found == grids().constEnd() || !board->hasFocus())
+    board->update();
+    QWidget* cell = currentCell(board);
+    if (!cell || !board->hasFocus())
         return;
-    const auto& cells = found->grid.cells;
-    if (static_cast<std::size_t>(found->row) >= cells.size() ||
-        static_cast<std::size_t>(found->column) >= cells[found->row].size())
-        return;
-    QAccessibleEvent told(cells[found->row][found->column], QAccessible::Focus);
+    QAccessibleEvent told(cell, QAccessible::Focus);
     QAccessible::updateAccessibility(&told);
 }
 
@@ -111,6 +121,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != board_)
             return false;
+        if (event->type() == QEvent::Paint) {
+            paintCurrent();
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut)
+            board_->update();
         if (event->type() == QEvent::FocusIn) {
             // Queued: Qt tells of the board taking the focus once the focus has moved, and the
             // cell is told after it.
@@ -155,6 +171,17 @@ protected:
     }
 
 private:
+    // The board shows nothing of its own but, while it has the keyboard, a frame round the
+    // current cell.
+    void paintCurrent() {
+        const QWidget* cell = currentCell(board_);
+        if (!cell || !board_->hasFocus())
+            return;
+        QPainter painter(board_);
+        const QRect place(board_->mapFromGlobal(cell->mapToGlobal(QPoint(0, 0))), cell->size());
+        paintFocusFrame(painter, QRectF(place).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+
     QWidget* board_;
 };
 
