@@ -133,9 +133,9 @@ DiceTable::DiceTable(QWidget* parent, Controls& controls, Sound& sound,
     // The cup is made last so that, tipped over, it lies on top of the dice.
     buildCup();
     connectClicks();
-    accessibility_ = new TableAccessibility(this, controls_, state_);
-    keys_ = new TableKeys(this, controls_);
-    hint_ = new HintView(this, controls_,
+    accessibility_ = new TableAccessibility(this, controls_, parts_, state_);
+    keys_ = new TableKeys(this, controls_, parts_);
+    hint_ = new HintView(this, controls_, parts_.dice,
                          [this](const QString& news) { accessibility_->addNews(news); });
     keys_->setHintKey([this] { askForHint(); });
     review_ = new HoldReview(this, controls_,
@@ -147,37 +147,38 @@ DiceTable::~DiceTable() = default;
 
 void DiceTable::buildDice() {
     for (int i = 0; i < 5; ++i) {
-        dice_[i] = makeImage(this, indexed("Dice", i + 1), kDicePlaces[i].rect());
-        controls_.setVisible(dice_[i], true);
-        controls_.setEnabled(dice_[i], false);
+        parts_.dice[i] = makeImage(this, indexed("Dice", i + 1), kDicePlaces[i].rect());
+        controls_.setVisible(parts_.dice[i], true);
+        controls_.setEnabled(parts_.dice[i], false);
     }
     for (int i = 0; i < 5; ++i) {
-        held_[i] =
+        parts_.held[i] =
             makeLabel(this, indexed("Held", i + 1), kHeldPlaces[i].rect(),
                       timesFont(kDefaultPoints, Bold), {.color = kRed, .alignment = kCentred});
-        controls_.setText(held_[i], tr("HELD"));
-        controls_.setVisible(held_[i], false);
+        controls_.setText(parts_.held[i], tr("HELD"));
+        controls_.setVisible(parts_.held[i], false);
     }
 }
 
 void DiceTable::buildCup() {
     for (std::size_t i = 0; i < kCupPlaces.size(); ++i) {
         const QString name = QString::fromLatin1(kCupPlaces[i].name);
-        cups_[i] = makeImage(this, name, kCupPlaces[i].place.rect());
-        controls_.setPicture(cups_[i], name, graphics_.picture(name));
+        parts_.cups[i] = makeImage(this, name, kCupPlaces[i].place.rect());
+        controls_.setPicture(parts_.cups[i], name, graphics_.picture(name));
     }
     // The four pictures of the shake are hidden by the load; the standing cup waits, disabled.
-    controls_.setVisible(cups_[0], true);
-    controls_.setEnabled(cups_[0], false);
+    controls_.setVisible(parts_.standingCup(), true);
+    controls_.setEnabled(parts_.standingCup(), false);
 }
 
 void DiceTable::buildLines() {
     for (int i = 0; i < 4; ++i) {
         const bool headline = i == 0;
-        messages_[i] = makeLabel(this, indexed("Message", i + 1), kMessagePlaces[i].rect(),
-                                 timesFont(kDefaultPoints, headline ? Bold | Underline : Bold),
-                                 {.color = headline ? kYellow : kLightGrey, .alignment = kCentred});
-        controls_.setVisible(messages_[i], true);
+        parts_.messages[i] =
+            makeLabel(this, indexed("Message", i + 1), kMessagePlaces[i].rect(),
+                      timesFont(kDefaultPoints, headline ? Bold | Underline : Bold),
+                      {.color = headline ? kYellow : kLightGrey, .alignment = kCentred});
+        controls_.setVisible(parts_.messages[i], true);
     }
 
     const std::array<std::pair<const char*, QRect>, 2> instructions{{
@@ -198,21 +199,21 @@ void DiceTable::buildLines() {
         palette.setColor(QPalette::WindowText, QPalette().color(QPalette::WindowText));
         label->setPalette(palette);
         controls_.setText(label, captions[i]);
-        instructions_[i] = label;
+        parts_.instructions[i] = label;
     }
 
     for (int i = 0; i < 4; ++i) {
-        results_[i] =
+        parts_.results[i] =
             makeLabel(this, QStringLiteral("Result%1").arg(i + 1), {240, kResultTops[i], 241, 17},
                       timesFont(kDefaultPoints, Bold), {.color = kRed, .alignment = kCentred});
     }
     // Result1 and Result2 and their small dice are hidden by the load; the outcome lines wait
     // empty on show.
-    controls_.setVisible(results_[2], true);
-    controls_.setVisible(results_[3], true);
+    controls_.setVisible(parts_.results[2], true);
+    controls_.setVisible(parts_.results[3], true);
     for (int row = 0; row < 2; ++row) {
         for (int i = 0; i < 5; ++i) {
-            resultDice_[row][i] =
+            parts_.resultDice[row][i] =
                 makeImage(this, indexed(row == 0 ? "Result1Pic" : "Result2Pic", i + 1),
                           {264 + 40 * i, kResultDiceTops[row], 32, 32});
         }
@@ -232,8 +233,10 @@ void DiceTable::buildScoreboard() {
         controls_.setText(head, tr(caption));
         controls_.setVisible(head, true);
         // After "Round", the heads of the two players' columns.
-        if (i > 0)
-            heads_[i - 1] = head;
+        if (i == 0)
+            parts_.roundHead = head;
+        else
+            parts_.sideHeads[i - 1] = head;
     }
 
     const QFont scoreFont = timesFont(kScorePoints, Bold);
@@ -243,24 +246,26 @@ void DiceTable::buildScoreboard() {
                                   scoreFont, {.alignment = kRight});
         controls_.setText(label, QString::fromLatin1(number.caption));
         controls_.setVisible(label, true);
+        parts_.roundNumbers[round - 1] = label;
     }
 
     QLabel* total = makeLabel(this, indexed("Label5", 6), {480, kTotalTop, 57, 17},
                               timesFont(kHeadPoints, Bold), {.color = kBlue, .alignment = kLeft});
     controls_.setText(total, tr("TOTAL"));
     controls_.setVisible(total, true);
+    parts_.totalHead = total;
 
     for (int row = 0; row <= 20; ++row) {
         const QRect user =
             row == 0 ? QRect(544, kTotalTop, 25, 17) : QRect(528, roundTop(row), 41, 17);
         const QRect pc =
             row == 0 ? QRect(592, kTotalTop, 25, 17) : QRect(576, roundTop(row), 41, 17);
-        userScores_[row] =
+        parts_.userScores[row] =
             makeLabel(this, indexed("UserScore", row), user, scoreFont, {.alignment = kRight});
-        pcScores_[row] =
+        parts_.pcScores[row] =
             makeLabel(this, indexed("PCScore", row), pc, scoreFont, {.alignment = kRight});
-        controls_.setVisible(userScores_[row], true);
-        controls_.setVisible(pcScores_[row], true);
+        controls_.setVisible(parts_.userScores[row], true);
+        controls_.setVisible(parts_.pcScores[row], true);
     }
 }
 
@@ -272,10 +277,10 @@ void DiceTable::buildButtons() {
         controls_.setText(made, tr(caption));
         return made;
     };
-    newGame_ = button("NewGame", {304, 344, 120, 52}, QT_TR_NOOP("Click for New Game"));
-    nextRound_ = button("NextRound", {304, 336, 120, 52}, QT_TR_NOOP("Click for Next Round"));
+    parts_.newGame = button("NewGame", {304, 344, 120, 52}, QT_TR_NOOP("Click for New Game"));
+    parts_.nextRound = button("NextRound", {304, 336, 120, 52}, QT_TR_NOOP("Click for Next Round"));
     // NewGame is shown by the load.
-    controls_.setVisible(nextRound_, false);
+    controls_.setVisible(parts_.nextRound, false);
 }
 
 void DiceTable::load() {
@@ -295,32 +300,32 @@ void DiceTable::load() {
     setInstructionVisible(1, false);
     setInstructionVisible(2, false);
     const QPixmap& wood = graphics_.picture(kWoodPicture);
-    putWoodOn(controls_, nextRound_, wood);
-    putWoodOn(controls_, newGame_, wood);
+    putWoodOn(controls_, parts_.nextRound, wood);
+    putWoodOn(controls_, parts_.newGame, wood);
 }
 
 void DiceTable::connectClicks() {
     for (int i = 0; i < 5; ++i) {
-        connect(dice_[i], &PictureBox::clicked, this, [this, i] {
-            if (takesClick(dice_[i]))
+        connect(parts_.dice[i], &PictureBox::clicked, this, [this, i] {
+            if (takesClick(parts_.dice[i]))
                 onDieClicked(context_, i + 1);
         });
     }
-    connect(cups_[0], &PictureBox::clicked, this, [this] {
-        if (!takesClick(cups_[0]))
+    connect(parts_.standingCup(), &PictureBox::clicked, this, [this] {
+        if (!takesClick(parts_.standingCup()))
             return;
         // The dice on the table are still the first throw's, and the hold is made.
         if (hintOffered())
             review_->holdMade(state_, state_.held);
         onCupClicked(context_);
     });
-    connect(nextRound_, &PictureButton::clicked, this, [this] {
+    connect(parts_.nextRound, &PictureButton::clicked, this, [this] {
         review_->clear();
-        if (takesClick(nextRound_))
+        if (takesClick(parts_.nextRound))
             onNextRoundClicked(context_);
     });
-    connect(newGame_, &PictureButton::clicked, this, [this] {
-        if (!takesClick(newGame_))
+    connect(parts_.newGame, &PictureButton::clicked, this, [this] {
+        if (!takesClick(parts_.newGame))
             return;
         const std::optional<Seats> seats = chooseSeats_ ? chooseSeats_() : state_.seats;
         if (!seats)
@@ -341,8 +346,8 @@ QString DiceTable::roundNumberName(int round) {
 bool DiceTable::hintOffered() const {
     // When two play, for whichever of them is holding.
     const bool aPlayersTurn = state_.currentPlayer == Side::Me || state_.seats.twoPlayers();
-    return isMatchRunning() && aPlayersTurn && state_.rollNo == 2 && takesClick(cups_[0]) &&
-           takesClick(dice_[0]);
+    return isMatchRunning() && aPlayersTurn && state_.rollNo == 2 &&
+           takesClick(parts_.standingCup()) && takesClick(parts_.dice[0]);
 }
 
 bool DiceTable::showHint() {
@@ -411,23 +416,23 @@ void DiceTable::putAtRest() {
 // ---- TableControls ----
 
 void DiceTable::setMessage(int line, const QString& text) {
-    controls_.setText(messages_[line - 1], text);
-    accessibility_->lineChanged(messages_[line - 1]);
+    controls_.setText(parts_.messages[line - 1], text);
+    accessibility_->lineChanged(parts_.messages[line - 1]);
 }
 
 // The name is shortened, never the words around it.
 void DiceTable::setNamedMessage(int line, const QString& text, const QString& name) {
-    const QLabel* label = messages_[line - 1];
+    const QLabel* label = parts_.messages[line - 1];
     setMessage(line, fitName(text, name, label->font(), label->contentsRect().width()));
 }
 
 void DiceTable::setInstructionVisible(int which, bool visible) {
-    controls_.setVisible(instructions_[which - 1], visible);
-    accessibility_->lineChanged(instructions_[which - 1]);
+    controls_.setVisible(parts_.instructions[which - 1], visible);
+    accessibility_->lineChanged(parts_.instructions[which - 1]);
 }
 
 void DiceTable::setInstructionTop(int which, int top) {
-    controls_.setTop(instructions_[which - 1], top);
+    controls_.setTop(parts_.instructions[which - 1], top);
 }
 
 void DiceTable::showInstructions(Instructions instructions) {
@@ -451,11 +456,11 @@ void DiceTable::showInstructions(Instructions instructions) {
 }
 
 void DiceTable::setDieVisible(int die, bool visible) {
-    controls_.setVisible(dice_[die - 1], visible);
+    controls_.setVisible(parts_.dice[die - 1], visible);
 }
 
 void DiceTable::setDieFrame(int die, int frame) {
-    controls_.setPicture(dice_[die - 1], QStringLiteral("AniDice(%1)").arg(frame),
+    controls_.setPicture(parts_.dice[die - 1], QStringLiteral("AniDice(%1)").arg(frame),
                          graphics_.dieFrame(frame));
     accessibility_->dieShows(die, frame);
 }
@@ -464,17 +469,17 @@ void DiceTable::setDiceEnabled(bool enabled) {
     // The hold is decided: the second throw, the end of the turn or of the match.
     if (!enabled)
         hint_->clear();
-    for (PictureBox* die : dice_)
+    for (PictureBox* die : parts_.dice)
         controls_.setEnabled(die, enabled);
 }
 
 void DiceTable::setHeld(int die, bool held) {
-    controls_.setVisible(held_[die - 1], held);
+    controls_.setVisible(parts_.held[die - 1], held);
     accessibility_->dieHeld(die, held);
 }
 
 void DiceTable::hideHeldMarker(int die) {
-    controls_.setVisible(held_[die - 1], false);
+    controls_.setVisible(parts_.held[die - 1], false);
     accessibility_->dieShows(die);
 }
 
@@ -483,18 +488,18 @@ void DiceTable::diceCameToRest() {
 }
 
 void DiceTable::setCupVisible(Cup cup, bool visible) {
-    controls_.setVisible(cups_[static_cast<std::size_t>(cup)], visible);
+    controls_.setVisible(parts_.cups[static_cast<std::size_t>(cup)], visible);
     if (cup == Cup::Standing)
         cupChanged();
 }
 
 void DiceTable::setCupEnabled(bool enabled) {
-    controls_.setEnabled(cups_[0], enabled);
+    controls_.setEnabled(parts_.standingCup(), enabled);
     cupChanged();
 }
 
 void DiceTable::cupChanged() {
-    const bool clickable = takesClick(cups_[0]);
+    const bool clickable = takesClick(parts_.standingCup());
     accessibility_->cupClickable(clickable);
     // The player throws with a key as soon as the cup waits.
     if (clickable)
@@ -502,32 +507,32 @@ void DiceTable::cupChanged() {
 }
 
 void DiceTable::setResultText(int line, const QString& text) {
-    controls_.setText(results_[line - 1], text);
-    accessibility_->lineChanged(results_[line - 1]);
+    controls_.setText(parts_.results[line - 1], text);
+    accessibility_->lineChanged(parts_.results[line - 1]);
 }
 
 void DiceTable::setNamedResultText(int line, const QString& text, const QString& name) {
-    const QLabel* label = results_[line - 1];
+    const QLabel* label = parts_.results[line - 1];
     setResultText(line, fitName(text, name, label->font(), label->contentsRect().width()));
 }
 
 void DiceTable::setResultVisible(int line, bool visible) {
-    controls_.setVisible(results_[line - 1], visible);
-    accessibility_->lineChanged(results_[line - 1]);
+    controls_.setVisible(parts_.results[line - 1], visible);
+    accessibility_->lineChanged(parts_.results[line - 1]);
 }
 
 void DiceTable::setResultDie(int row, int i, int face) {
-    controls_.setPicture(resultDice_[row - 1][i - 1], QStringLiteral("WeeDice(%1)").arg(face),
+    controls_.setPicture(parts_.resultDice[row - 1][i - 1], QStringLiteral("WeeDice(%1)").arg(face),
                          graphics_.weeDie(face));
     accessibility_->resultDieShows(row, i, face);
 }
 
 void DiceTable::setResultDieVisible(int row, int i, bool visible) {
-    controls_.setVisible(resultDice_[row - 1][i - 1], visible);
+    controls_.setVisible(parts_.resultDice[row - 1][i - 1], visible);
 }
 
 void DiceTable::setScore(Side side, int row, const QString& text) {
-    controls_.setText(side == Side::Me ? userScores_[row] : pcScores_[row], text);
+    controls_.setText(side == Side::Me ? parts_.userScores[row] : parts_.pcScores[row], text);
 }
 
 void DiceTable::showRound(int round, const std::optional<RoundOutcome>& outcome) {
@@ -558,8 +563,8 @@ void DiceTable::showTotals(int my, int pc) {
 
 void DiceTable::seatPlayers(const Seats& seats) {
     const std::array<QString, 2> computerMatch{tr("YOU"), tr("PC")};
-    for (std::size_t i = 0; i < heads_.size(); ++i) {
-        QLabel* head = heads_[i];
+    for (std::size_t i = 0; i < parts_.sideHeads.size(); ++i) {
+        QLabel* head = parts_.sideHeads[i];
         controls_.setText(head, seats.twoPlayers()
                                     ? fitName(QStringLiteral("%1"), tableName(seats.names[i]),
                                               head->font(), head->contentsRect().width())
@@ -573,16 +578,16 @@ void DiceTable::setTurnOf(const QString& player) {
 }
 
 void DiceTable::setNewGameVisible(bool visible) {
-    controls_.setVisible(newGame_, visible);
-    accessibility_->lineChanged(newGame_);
+    controls_.setVisible(parts_.newGame, visible);
+    accessibility_->lineChanged(parts_.newGame);
     // "Click for New Game" is back: the match is over.
     if (visible)
         review_->endMatch();
 }
 
 void DiceTable::setNextRoundVisible(bool visible) {
-    controls_.setVisible(nextRound_, visible);
-    accessibility_->lineChanged(nextRound_);
+    controls_.setVisible(parts_.nextRound, visible);
+    accessibility_->lineChanged(parts_.nextRound);
 }
 
 void DiceTable::playSound(const QString& name) {

@@ -6,14 +6,12 @@
 #include "match/TableControls.h"
 #include "platform/Flag.h"
 #include "platform/Task.h"
+#include "table/TableParts.h"
 
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <optional>
-
-class QLabel;
 
 namespace quorvane {
 
@@ -21,8 +19,6 @@ class Clock;
 class Controls;
 class HintView;
 class HoldReview;
-class PictureBox;
-class PictureButton;
 class PictureStore;
 class Random;
 class Sound;
@@ -120,18 +116,7 @@ private:
     Sound& sound_;
     const PictureStore& graphics_;
 
-    std::array<PictureBox*, 5> dice_{};
-    std::array<QLabel*, 5> held_{};
-    std::array<PictureBox*, 5> cups_{}; // in the order of Cup
-    std::array<QLabel*, 4> messages_{};
-    std::array<QLabel*, 2> instructions_{};
-    std::array<QLabel*, 4> results_{};
-    std::array<std::array<PictureBox*, 5>, 2> resultDice_{};
-    std::array<QLabel*, 2> heads_{};       // "YOU" and "PC", or the two players' names
-    std::array<QLabel*, 21> userScores_{}; // 0 is TOTAL
-    std::array<QLabel*, 21> pcScores_{};
-    PictureButton* newGame_ = nullptr;
-    PictureButton* nextRound_ = nullptr;
+    TableParts parts_; // filled as the controls are built; the helpers below are handed them
     // Children of the table: the keys that stand for its clicks, and what a screen reader
     // is told of it.
     TableKeys* keys_ = nullptr;

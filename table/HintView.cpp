@@ -4,6 +4,7 @@
 #include "match/MatchState.h"
 #include "rules/MatchOdds.h"
 #include "widgets/Controls.h"
+#include "widgets/PictureBox.h"
 #include "widgets/ScreenParts.h"
 
 #include <QLabel>
@@ -174,20 +175,18 @@ QString spokenHint(const HintWords& words) {
     return spoken;
 }
 
-HintView::HintView(QWidget* table, Controls& controls, std::function<void(const QString&)> tell)
-    : QObject(table), table_(table), controls_(controls), tell_(std::move(tell)) {}
+HintView::HintView(QWidget* table, Controls& controls, const std::array<PictureBox*, 5>& dice,
+                   std::function<void(const QString&)> tell)
+    : QObject(table), table_(table), controls_(controls), dice_(dice), tell_(std::move(tell)) {}
 
 void HintView::make() {
     const QRect place(kLinePlace.topLeft(), QSize(kLinePlace.width(), kLines * kLineHeight));
     line_ = makeLabel(table_, "HintLine", place, timesFont(11.25, Bold),
                       {.color = kHintColour, .alignment = Qt::AlignHCenter | Qt::AlignTop});
     for (int die = 1; die <= 5; ++die) {
-        const QWidget* picture =
-            table_->findChild<QWidget*>(indexed("Dice", die), Qt::FindDirectChildrenOnly);
-        Q_ASSERT(picture);
         auto* mark = new HintMark(table_);
         mark->setObjectName(indexed("HintMark", die));
-        mark->setGeometry(picture->geometry());
+        mark->setGeometry(dice_[die - 1]->geometry());
         controls_.setAccessibleName(mark, tr("Hint: hold die %1").arg(die));
         marks_[die - 1] = mark;
     }

@@ -17,6 +17,7 @@ class QWidget;
 namespace quorvane {
 
 class Controls;
+class PictureBox;
 struct MatchState;
 
 // The hint on the dice table: which dice to hold for the best chance of winning the match,
@@ -30,7 +31,10 @@ class HintView : public QObject {
     Q_OBJECT
 
 public:
-    HintView(QWidget* table, Controls& controls, std::function<void(const QString&)> tell);
+    // Shows the hint on `table`, its marks over `dice` (index 0 is die 1); `tell` gives its
+    // words to the screen reader.
+    HintView(QWidget* table, Controls& controls, const std::array<PictureBox*, 5>& dice,
+             std::function<void(const QString&)> tell);
 
     // Works out the best hold for the dice of the player's first throw and shows it.
     void showFor(const MatchState& state);
@@ -46,6 +50,7 @@ private:
 
     QWidget* table_;
     Controls& controls_;
+    std::array<PictureBox*, 5> dice_;
     std::function<void(const QString&)> tell_; // to the screen reader, with the table's news
     QLabel* line_ = nullptr;
     std::array<QWidget*, 5> marks_{};

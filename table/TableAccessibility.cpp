@@ -6,19 +6,21 @@
 #include "rules/DieFrames.h"
 #include "rules/Faces.h"
 #include "rules/Hand.h"
-#include "table/DiceTable.h"
 #include "table/TableKeys.h"
+#include "table/TableParts.h"
 #include "widgets/Accessible.h"
 #include "widgets/AccessibleTable.h"
 #include "widgets/Controls.h"
-#include "widgets/ScreenParts.h"
+#include "widgets/PictureBox.h"
 
+#include <QLabel>
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace quorvane {
@@ -29,12 +31,6 @@ namespace {
 struct Spoken {
     Q_DECLARE_TR_FUNCTIONS(TableAccessibility)
 };
-
-QWidget* child(QWidget* table, const QString& name) {
-    auto* found = table->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
-    Q_ASSERT_X(found, "TableAccessibility", qPrintable(name));
-    return found;
-}
 
 // The entry for `line` among the changed lines.
 template <typename Lines> auto findLine(Lines& lines, const QWidget* line) {
@@ -143,7 +139,8 @@ QString spokenLine(const QString& text) {
     return said.simplified();
 }
 
-TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const MatchState& state)
+TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const TableParts& parts,
+                                       const MatchState& state)
     : QObject(table), table_(table), controls_(controls), state_(state) {
     newsTimer_.setSingleShot(true);
     connect(&newsTimer_, &QTimer::timeout, this, &TableAccessibility::tellNews);
@@ -154,7 +151,7 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
                            "N or Enter go on to the next round or a new game"));
 
     for (int die = 1; die <= 5; ++die) {
-        dice_[die - 1] = child(table_, indexed("Dice", die));
+        dice_[die - 1] = parts.dice[die - 1];
         // Switch access and voice control hold and release a die as a click would.
         makeAccessible(dice_[die - 1], AccessibleKind::Toggle,
                        {{[this, die] {
@@ -169,13 +166,13 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
         dieShows(die, 0);
     }
 
-    cup_ = child(table_, QStringLiteral("CupStanding"));
+    cup_ = parts.standingCup();
     makeAccessible(
         cup_, AccessibleKind::Button,
         {{[] { return QStringLiteral("Throw"); }, [this] { clickLikeAKey(controls_, cup_); }}});
     // The cup's swings and its tipping are only the standing cup moving.
-    for (const char* frame : {"CupCentre", "CupLeft", "CupRight", "CupThrow"})
-        makeAccessible(child(table_, QLatin1String(frame)), AccessibleKind::Decor);
+    for (QWidget* frame : std::span(parts.cups).subspan(1))
+        makeAccessible(frame, AccessibleKind::Decor);
     controls_.setAccessibleDescription(
         cup_, Spoken::tr("Click or press Space or Enter to throw when a throw is awaited"));
     cupClickable(false);
@@ -183,41 +180,40 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
     // The result lines are read first: the last round's outcome comes before the match's,
     // which the first message line gives in the same step.
     for (int line = 1; line <= 4; ++line) {
-        QWidget* result = child(table_, QStringLiteral("Result%1").arg(line));
+        QWidget* result = parts.results[line - 1];
         controls_.setAccessibleDescription(result, Spoken::tr("Result line %1").arg(line));
         readingOrder_.push_back(result);
     }
     for (int line = 1; line <= 4; ++line) {
-        messages_[line - 1] = child(table_, indexed("Message", line));
+        messages_[line - 1] = parts.messages[line - 1];
         controls_.setAccessibleDescription(messages_[line - 1],
                                            Spoken::tr("Message line %1").arg(line));
         readingOrder_.push_back(messages_[line - 1]);
     }
-    readingOrder_.push_back(child(table_, QStringLiteral("Instruction1")));
-    readingOrder_.push_back(child(table_, QStringLiteral("Instruction2")));
+    readingOrder_.push_back(parts.instructions[0]);
+    readingOrder_.push_back(parts.instructions[1]);
 
-    QWidget* newGame = child(table_, QStringLiteral("NewGame"));
+    QWidget* newGame = parts.newGame;
     controls_.setAccessibleDescription(newGame,
                                        Spoken::tr("Click or press N or Enter to start a match"));
-    QWidget* nextRound = child(table_, QStringLiteral("NextRound"));
+    QWidget* nextRound = parts.nextRound;
     controls_.setAccessibleDescription(
         nextRound, Spoken::tr("Click or press N or Enter to play the next round"));
     readingOrder_.push_back(newGame);
     readingOrder_.push_back(nextRound);
 
     for (int row = 0; row <= 20; ++row) {
-        userScores_[row] = child(table_, indexed("UserScore", row));
-        pcScores_[row] = child(table_, indexed("PCScore", row));
+        userScores_[row] = parts.userScores[row];
+        pcScores_[row] = parts.pcScores[row];
         if (row > 0)
             roundShows(row, std::nullopt);
     }
-    makeScoreboard();
+    makeScoreboard(parts);
     totalsShow(0, 0);
 
     for (int row = 1; row <= 2; ++row) {
-        const char* group = row == 1 ? "Result1Pic" : "Result2Pic";
         for (int i = 1; i <= 5; ++i) {
-            QWidget* image = child(table_, indexed(group, i));
+            QWidget* image = parts.resultDice[row - 1][i - 1];
             resultDice_[row - 1][i - 1] = image;
             makeAccessible(image, AccessibleKind::Picture);
             controls_.setAccessibleDescription(
@@ -238,17 +234,16 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
 // The scoreboard is read as one table, apart from the message lines: a row for each round and
 // one for the totals, a column for each side. The table taking the focus says the totals
 // through the board's head ("Round"), the one line of the board outside the table; a listener
-// reads the rounds by moving through the table.
-void TableAccessibility::makeScoreboard() {
+// reads the rounds by moving through the table, with a screen reader's table commands or, once
+// Tab has brought the keyboard to it, with the arrow keys (the table's own keys still work there).
+void TableAccessibility::makeScoreboard(const TableParts& parts) {
     board_ = new QWidget(table_);
     // No control of the game: it has no name of its own, covers the board for assistive
     // technology and shows nothing.
     board_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    board_->setFocusPolicy(Qt::NoFocus);
 
     AccessibleGrid grid;
-    grid.columnHeaders = {child(table_, QStringLiteral("Label2")),
-                          child(table_, QStringLiteral("Label3"))};
+    grid.columnHeaders = {parts.sideHeads[0], parts.sideHeads[1]};
     QRect covered = grid.columnHeaders[0]->geometry() | grid.columnHeaders[1]->geometry();
     const auto addRow = [&](QWidget* header, int row) {
         grid.rowHeaders.push_back(header);
@@ -256,16 +251,16 @@ void TableAccessibility::makeScoreboard() {
         covered |= header->geometry() | userScores_[row]->geometry() | pcScores_[row]->geometry();
     };
     for (int round = 1; round <= 20; ++round) {
-        QWidget* number = child(table_, DiceTable::roundNumberName(round));
+        QWidget* number = parts.roundNumbers[round - 1];
         controls_.setAccessibleName(number, Spoken::tr("Round %1").arg(round));
         addRow(number, round);
     }
     // The totals' row is headed by the board's "TOTAL".
-    addRow(child(table_, indexed("Label5", 6)), 0);
+    addRow(parts.totalHead, 0);
     board_->setGeometry(covered);
     makeAccessibleTable(board_, std::move(grid));
 
-    boardHead_ = child(table_, QStringLiteral("Label1"));
+    boardHead_ = parts.roundHead;
 }
 
 void TableAccessibility::dieShows(int die, int frame) {

@@ -21,6 +21,7 @@ namespace quorvane {
 class Controls;
 struct MatchState;
 struct RoundOutcome;
+struct TableParts;
 
 // What a cell of the scoreboard says: the points won, or blank, or a drawn round.
 struct CellNews {
@@ -40,9 +41,10 @@ struct CellNews {
 // Controls.
 class TableAccessibility : public QObject {
 public:
-    // Names and describes the table's controls, found by their names; the table has built
-    // them all. `state` is the match it tells of: the dice, the holds, whose turn it is.
-    TableAccessibility(QWidget* table, Controls& controls, const MatchState& state);
+    // Names and describes the table's controls, `parts`, which the table has built. `state` is
+    // the match it tells of: the dice, the holds, whose turn it is.
+    TableAccessibility(QWidget* table, Controls& controls, const TableParts& parts,
+                       const MatchState& state);
 
     // Die 1..5 shows stored frame AniDice(frame); a frame between two rest frames is a die
     // still rolling. Without a frame: the die's name follows its hold.
@@ -85,7 +87,7 @@ private:
     QString totalsSaid(int my, int pc) const;
     void keepClearedNews();
     bool isCovered() const;
-    void makeScoreboard();
+    void makeScoreboard(const TableParts& parts);
 
     QWidget* table_;
     Controls& controls_;

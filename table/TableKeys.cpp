@@ -2,7 +2,9 @@
 #include "table/TableKeys.h"
 
 #include "table/DiceTable.h"
+#include "table/TableParts.h"
 #include "widgets/Controls.h"
+#include "widgets/FocusFrame.h"
 #include "widgets/PictureBox.h"
 
 #include "widgets/Accessible.h"
@@ -18,8 +20,7 @@ namespace quorvane {
 
 namespace {
 
-// A dotted frame around a control of the table, light under dark so that it shows on the
-// baize and on the wood; it takes no clicks.
+// A frame around a control of the table; it takes no clicks.
 class FocusMark : public QWidget {
 public:
     explicit FocusMark(QWidget* parent) : QWidget(parent) {
@@ -32,30 +33,15 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const QRectF frame = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-        painter.setPen(QPen(QColor(255, 245, 170), 3));
-        painter.drawRect(frame);
-        painter.setPen(QPen(QColor(20, 10, 0), 1, Qt::DotLine));
-        painter.drawRect(frame);
+        paintFocusFrame(painter, QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
     }
 };
 
-template <typename T> T* child(QWidget* table, const QString& name) {
-    auto* found = table->findChild<T*>(name, Qt::FindDirectChildrenOnly);
-    Q_ASSERT_X(found, "TableKeys", qPrintable(name));
-    return found;
-}
-
 } // namespace
 
-TableKeys::TableKeys(QWidget* table, Controls& controls)
-    : QObject(table), table_(table), controls_(controls) {
-    cup_ = child<PictureBox>(table_, QStringLiteral("CupStanding"));
-    for (int die = 1; die <= 5; ++die)
-        dice_[die - 1] = child<PictureBox>(table_, QStringLiteral("Dice(%1)").arg(die));
-    nextRound_ = child<QAbstractButton>(table_, QStringLiteral("NextRound"));
-    newGame_ = child<QAbstractButton>(table_, QStringLiteral("NewGame"));
-
+TableKeys::TableKeys(QWidget* table, Controls& controls, const TableParts& parts)
+    : QObject(table), table_(table), controls_(controls), cup_(parts.standingCup()),
+      dice_(parts.dice), nextRound_(parts.nextRound), newGame_(parts.newGame) {
     table_->setFocusPolicy(Qt::StrongFocus);
     table_->installEventFilter(this);
 
@@ -189,12 +175,14 @@ bool TableKeys::isCovered() const {
     return isScreenCovered(table_);
 }
 
+// The other screens are the table's fellow layers in the frame (see isScreenCovered).
 bool TableKeys::anotherScreenHasFocus() const {
     const QWidget* window = table_->window();
+    const QWidget* frame = table_->parentWidget();
     for (const QWidget* w = window->focusWidget(); w && w != window; w = w->parentWidget()) {
         if (w == table_)
             return false;
-        if (w->objectName().startsWith(QLatin1String("frm")))
+        if (w->parentWidget() == frame)
             return w->isVisible();
     }
     return false;

@@ -15,6 +15,7 @@ namespace quorvane {
 
 class Controls;
 class PictureBox;
+struct TableParts;
 
 // A click on a control of the table that comes from a key or from assistive technology: the
 // same click handler as the mouse's runs, after the same check that the control takes the
@@ -45,9 +46,9 @@ bool isScreenCovered(const QWidget* screen);
 // name for the high scores).
 class TableKeys : public QObject {
 public:
-    // Watches the keys that reach `table` (its own and those its buttons pass on); the cup,
-    // dice and buttons are found by their names.
-    TableKeys(QWidget* table, Controls& controls);
+    // Watches the keys that reach `table` (its own and those its buttons pass on); they
+    // stand for clicks on the standing cup, the dice and the two buttons of `parts`.
+    TableKeys(QWidget* table, Controls& controls, const TableParts& parts);
 
     void takeFocus();
 
@@ -67,10 +68,10 @@ private:
 
     QWidget* table_;
     Controls& controls_;
-    PictureBox* cup_ = nullptr;
-    std::array<PictureBox*, 5> dice_{};
-    QAbstractButton* nextRound_ = nullptr;
-    QAbstractButton* newGame_ = nullptr;
+    PictureBox* cup_;
+    std::array<PictureBox*, 5> dice_;
+    QAbstractButton* nextRound_;
+    QAbstractButton* newGame_;
     std::function<void()> askHint_;
     QWidget* mark_ = nullptr;
 };

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/AccessibleTable.h"
 
+#include "widgets/FocusFrame.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMetaObject>
+#include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace quorvane {
@@ -21,9 +28,16 @@ struct Part {
     int column;
 };
 
+// A grid, and the cell that has the focus while its board has the keyboard.
+struct Grid {
+    AccessibleGrid grid;
+    int row = 0;
+    int column = 0;
+};
+
 // The grids by board, and the place of each of their controls; an entry goes with its widget.
-QHash<const QObject*, AccessibleGrid>& grids() {
-    static QHash<const QObject*, AccessibleGrid> all;
+QHash<const QObject*, Grid>& grids() {
+    static QHash<const QObject*, Grid> all;
     return all;
 }
 QHash<const QObject*, Part>& parts() {
@@ -56,6 +70,120 @@ QList<QWidget*> membersOf(const AccessibleGrid& grid) {
     }
     return members;
 }
+
+// The board's current cell, if there is one.
+QWidget* currentCell(const QWidget* board) {
+    const auto found = grids().constFind(board);
+    if (found == grids().constEnd())
+        return nullptr;
+    const auto& cells = found->grid.cells;
+    const auto row = static_cast<std::size_t>(found->row);
+    const auto column = static_cast<std::size_t>(found->column);
+    return row < cells.size() && column < cells[row].size() ? cells[row][column] : nullptr;
+}
+
+// Assistive technology is told that the current cell has the focus, as it is of the current
+// cell of an item view: a screen reader says the cell with whichever of its headers changed.
+void tellCurrent(QWidget* board) {
+    board->update();
+    QWidget* cell = currentCell(board);
+    if (!cell || !board->hasFocus())
+        return;
+    QAccessibleEvent told(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&told);
+}
+
+// The cell at (row, column), kept inside the grid, becomes the current one and the board takes
+// the keyboard.
+void focusCell(QWidget* board, int row, int column) {
+    const auto found = grids().find(board);
+    if (found == grids().end() || found->grid.cells.empty())
+        return;
+    const int rows = static_cast<int>(found->grid.cells.size());
+    const int columns = static_cast<int>(found->grid.columnHeaders.size());
+    found->row = std::clamp(row, 0, rows - 1);
+    found->column = std::clamp(column, 0, std::max(columns - 1, 0));
+    if (board->hasFocus())
+        tellCurrent(board);
+    else
+        board->setFocus(Qt::OtherFocusReason);
+}
+
+// While the board has the keyboard, the arrow keys move its current cell, and Home and End go
+// to the first and the last row; every other key goes on to the board's parent.
+class CellKeys : public QObject {
+public:
+    explicit CellKeys(QWidget* board) : QObject(board), board_(board) {
+        board_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != board_)
+            return false;
+        if (event->type() == QEvent::Paint) {
+            paintCurrent();
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut)
+            board_->update();
+        if (event->type() == QEvent::FocusIn) {
+            // Queued: Qt tells of the board taking the focus once the focus has moved, and the
+            // cell is told after it.
+            QMetaObject::invokeMethod(
+                this, [this] { tellCurrent(board_); }, Qt::QueuedConnection);
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        const auto found = grids().constFind(board_);
+        if (found == grids().constEnd())
+            return false;
+        int row = found->row;
+        int column = found->column;
+        switch (key->key()) {
+        case Qt::Key_Up:
+            --row;
+            break;
+        case Qt::Key_Down:
+            ++row;
+            break;
+        case Qt::Key_Left:
+            --column;
+            break;
+        case Qt::Key_Right:
+            ++column;
+            break;
+        case Qt::Key_Home:
+            row = 0;
+            break;
+        case Qt::Key_End:
+            row = static_cast<int>(found->grid.cells.size()) - 1;
+            break;
+        default:
+            return false;
+        }
+        focusCell(board_, row, column);
+        return true;
+    }
+
+private:
+    // The board shows nothing of its own but, while it has the keyboard, a frame round the
+    // current cell.
+    void paintCurrent() {
+        const QWidget* cell = currentCell(board_);
+        if (!cell || !board_->hasFocus())
+            return;
+        QPainter painter(board_);
+        const QRect place(board_->mapFromGlobal(cell->mapToGlobal(QPoint(0, 0))), cell->size());
+        paintFocusFrame(painter, QRectF(place).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+
+    QWidget* board_;
+};
 
 class Board : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
@@ -122,7 +250,7 @@ private:
     const AccessibleGrid& grid() const {
         static const AccessibleGrid none;
         const auto found = grids().constFind(object());
-        return found == grids().constEnd() ? none : *found;
+        return found == grids().constEnd() ? none : found->grid;
     }
 };
 
@@ -143,6 +271,27 @@ public:
             return nameOf(widget());
         return QAccessibleWidget::text(t);
     }
+    // A cell takes the focus as its board's current cell.
+    QAccessible::State state() const override {
+        QAccessible::State st = QAccessibleWidget::state();
+        if (part_.role == QAccessible::Cell) {
+            st.focusable = true;
+            st.focused = isCurrent() && part_.board->hasFocus();
+        }
+        return st;
+    }
+    QStringList actionNames() const override {
+        if (part_.role == QAccessible::Cell)
+            return {setFocusAction()};
+        return QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (part_.role == QAccessible::Cell && name == setFocusAction())
+            focusCell(part_.board, part_.row, part_.column);
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
     QAccessibleInterface* parent() const override { return faceOf(part_.board); }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
@@ -166,7 +315,12 @@ private:
     const AccessibleGrid& grid() const {
         static const AccessibleGrid none;
         const auto found = grids().constFind(part_.board);
-        return found == grids().constEnd() ? none : *found;
+        return found == grids().constEnd() ? none : found->grid;
+    }
+    bool isCurrent() const {
+        const auto found = grids().constFind(part_.board);
+        return found != grids().constEnd() && found->row == part_.row &&
+               found->column == part_.column;
     }
     static QList<QAccessibleInterface*> headers(const std::vector<QWidget*>& all, int index) {
         if (index < 0 || static_cast<std::size_t>(index) >= all.size())
@@ -228,7 +382,10 @@ void makeAccessibleTable(QWidget* board, AccessibleGrid grid) {
                     {board, QAccessible::Cell, static_cast<int>(row), static_cast<int>(column)});
         }
     }
-    grids().insert(board, std::move(grid));
+    grids().insert(board, Grid{std::move(grid)});
+    // A listener reaches the board with Tab and moves through it from cell to cell.
+    board->setFocusPolicy(Qt::TabFocus);
+    new CellKeys(board);
     QObject::connect(board, &QObject::destroyed, [](QObject* gone) { grids().remove(gone); });
     forgetInterface(board);
 }

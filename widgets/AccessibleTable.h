@@ -12,7 +12,9 @@ namespace quorvane {
 // cells and their headers become the children of `board`, which has the table role, so a
 // screen reader no longer finds them as loose labels among the screen's other lines. A
 // listener moves through the table by rows and columns, and each cell tells its row and
-// column headers.
+// column headers. The board takes the keyboard by Tab (or from assistive technology, on the
+// board or on a cell); while it has it, the arrow keys move the focus from cell to cell, and
+// Home and End go to the first and the last row. Its other keys go on to its parent.
 struct AccessibleGrid {
     std::vector<QWidget*> columnHeaders;      // one for each column
     std::vector<QWidget*> rowHeaders;         // one for each row

@@ -13,6 +13,7 @@
 #include "table/DiceTable.h"
 #include "table/HintView.h"
 #include "widgets/Controls.h"
+#include "widgets/PictureBox.h"
 #include "widgets/Questions.h"
 
 #include <QAbstractButton>
@@ -512,13 +513,14 @@ TEST(TranslationScreens, TheHintLineFitsInEveryLanguage) {
         // A catalogue the choice of language never picks would be read here in English.
         ASSERT_EQ(str(speaking.language()), language == u"en" ? "" : str(language));
         QWidget table;
+        std::array<PictureBox*, 5> dice{};
         for (int die = 1; die <= 5; ++die) {
-            auto* picture = new QWidget(&table);
-            picture->setObjectName(QStringLiteral("Dice(%1)").arg(die));
+            auto* picture = new PictureBox(&table);
             picture->setGeometry(8 + 72 * die, 176, 64, 64);
+            dice[die - 1] = picture;
         }
         Controls controls(nullptr);
-        HintView view(&table, controls, [](const QString&) {});
+        HintView view(&table, controls, dice, [](const QString&) {});
         MatchState state;
         for (int die = 1; die <= 5; ++die)
             state.dice[die - 1].value = kNine + die - 1;
