@@ -582,7 +582,7 @@ TEST_F(ScoresAccessibility, RowsCountersAndTheNameEntryAreNamed) {
 
     // A match won with 40 makes the table: the box asks for the name, and the rows' names
     // follow the rows as they move down. The name is typed and entered from the keyboard.
-    totals_ = {QStringLiteral("40"), QStringLiteral("20")};
+    totals_ = {40, 20};
     open();
     auto* box = static_cast<QLineEdit*>(control("NameBox"));
     EXPECT_EQ(said(box), "Your name");
@@ -707,7 +707,7 @@ TEST(ScreenAccessibility, TheSupportLinksOpenFromTheKeyboardAndByTheirAction) {
 // OK with the name box empty is refused, and the keyboard goes back to the box, so that the
 // next typing is not lost.
 TEST_F(ScoresAccessibility, AnEmptyNameSendsTheKeyboardBackToTheNameBox) {
-    totals_ = {QStringLiteral("40"), QStringLiteral("20")};
+    totals_ = {40, 20};
     open();
     auto* box = static_cast<QLineEdit*>(control("NameBox"));
     ASSERT_EQ(screen_->focusWidget(), box);

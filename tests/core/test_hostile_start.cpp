@@ -86,7 +86,7 @@ public:
     // write the file. Returns once the match would go on. `emptyBefore`: the file held no
     // scores, so every row is blank until the name is in.
     void finishAMatchAsAnn(bool emptyBefore) {
-        app().totals() = {QStringLiteral("120"), QStringLiteral("80")};
+        app().totals() = {120, 80};
         Task<> match = app().screens().showScoresForMatch();
         match.start();
         settle();

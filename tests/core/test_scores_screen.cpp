@@ -329,12 +329,12 @@ TEST_F(ScoresScreenTest, WithoutAWaitingResultNothingChangesAndNothingIsWritten)
     struct Case {
         const char* what;
         bool fileExists;
-        QString my, pc;
+        std::optional<int> my, pc;
     };
     for (const Case& c :
-         {Case{"no file, no result", false, "", ""}, Case{"a file, no result", true, "", ""},
-          Case{"only the player's total", true, "90", ""},
-          Case{"only the computer's total", true, "", "90"}}) {
+         {Case{"no file, no result", false, {}, {}}, Case{"a file, no result", true, {}, {}},
+          Case{"only the player's total", true, 90, {}},
+          Case{"only the computer's total", true, {}, 90}}) {
         SCOPED_TRACE(c.what);
         if (c.fileExists)
             putFile(tableOf({50, 40, 30}, "2", "3"));
@@ -367,7 +367,7 @@ TEST_F(ScoresScreenTest, WithoutAWaitingResultNothingChangesAndNothingIsWritten)
 
 TEST_F(ScoresScreenTest, ThePlayerTypesANameForANewHighScore) {
     putFile(tableOf({200, 150, 100, 50}, "4", "6"));
-    totals_ = {QStringLiteral("120"), QStringLiteral("80")};
+    totals_ = {120, 80};
     playerName_ = QStringLiteral("Bob");
     open();
     QSignalSpy returnSpy(screen_.get(), &ScoresScreen::returnClicked);
@@ -407,8 +407,8 @@ TEST_F(ScoresScreenTest, ThePlayerTypesANameForANewHighScore) {
     ASSERT_TRUE(update_.done());
     EXPECT_FALSE(nameEntryShown());
     EXPECT_EQ(playerName_, QStringLiteral("Ann"));
-    EXPECT_TRUE(totals_.my.isEmpty());
-    EXPECT_TRUE(totals_.pc.isEmpty());
+    EXPECT_FALSE(totals_.my);
+    EXPECT_FALSE(totals_.pc);
     EXPECT_EQ(entries(),
               (std::vector<std::string>{"A 200", "B 150", "Ann 120", "C 100", "PC 80", "D 50"}));
     EXPECT_EQ(row(2), QStringLiteral("Ann|24/05/2025|120"));
@@ -438,7 +438,7 @@ TEST_F(ScoresScreenTest, ThePlayerTypesANameForANewHighScore) {
 // offered the name played under; neither counter moves, for no one played the computer.
 TEST_F(ScoresScreenTest, BothPlayersOfAMatchOfTwoEnterUnderTheirOwnNames) {
     putFile(tableOf({200, 150, 100, 50}, "4", "6"));
-    totals_ = {QStringLiteral("80"), QStringLiteral("120")};
+    totals_ = {80, 120};
     totals_.seats.opponent = Opponent::Human;
     totals_.seats.names = {QStringLiteral("Anna"), QStringLiteral("Bob")};
     playerName_ = QStringLiteral("Someone");
@@ -466,7 +466,7 @@ TEST_F(ScoresScreenTest, BothPlayersOfAMatchOfTwoEnterUnderTheirOwnNames) {
                                                    "Anna 80", "D 50"}));
     EXPECT_EQ(yellowRows(), (std::set<int>{2, 4}));
     EXPECT_EQ(playerName_, QStringLiteral("Anna"));
-    EXPECT_TRUE(totals_.my.isEmpty());
+    EXPECT_FALSE(totals_.my);
     const ScoreTable saved = readScoreFile(path_);
     EXPECT_EQ(saved, screen_->table());
     EXPECT_EQ(saved.meGamesWon, "4");
@@ -476,7 +476,7 @@ TEST_F(ScoresScreenTest, BothPlayersOfAMatchOfTwoEnterUnderTheirOwnNames) {
 
 // A long name is shortened in the prompt, never the prompt's own words.
 TEST_F(ScoresScreenTest, ALongPlayersNameIsShortenedInTheNamePrompt) {
-    totals_ = {QStringLiteral("30"), QStringLiteral("20")};
+    totals_ = {30, 20};
     totals_.seats.opponent = Opponent::Human;
     totals_.seats.names = {QStringLiteral("WWWWWWWWWWWWWWWWWWWW"), QStringLiteral("Bob")};
     open();
@@ -490,7 +490,7 @@ TEST_F(ScoresScreenTest, ALongPlayersNameIsShortenedInTheNamePrompt) {
 
 TEST_F(ScoresScreenTest, EnterInTheNameBoxIsAClickOnOK) {
     putFile(tableOf({200, 150}));
-    totals_ = {QStringLiteral("120"), QStringLiteral("80")};
+    totals_ = {120, 80};
     open();
     ASSERT_TRUE(nameEntryShown());
     const auto okClicks = [this] {
@@ -645,7 +645,7 @@ TEST_F(ScoresScreenTest, UpdatesFollowTheOrderOfTheRules) {
         EXPECT_EQ(text(QStringLiteral("PCGamesWon")), c.pcWon);
         EXPECT_EQ(yellowRows(), c.yellow);
         EXPECT_EQ(readScoreFile(path_), screen_->table()) << "the result is saved";
-        EXPECT_TRUE(totals_.my.isEmpty() && totals_.pc.isEmpty());
+        EXPECT_TRUE(!totals_.my && !totals_.pc);
     }
 }
 
@@ -682,7 +682,7 @@ TEST_F(ScoresScreenTest, ClearScoresAsksFirstAndSavesAnEmptyTable) {
 
 TEST_F(ScoresScreenTest, ClearScoresDuringTheNameEntrySavesAtOnceAndTheNameGoesToTheTop) {
     putFile(tableOf({300, 200, 100, 5}, "8", "9"));
-    totals_ = {QStringLiteral("150"), QStringLiteral("400")};
+    totals_ = {150, 400};
     open();
     ASSERT_TRUE(nameEntryShown());
     EXPECT_EQ(entries().front(), "PC 400");
@@ -706,7 +706,7 @@ TEST_F(ScoresScreenTest, ClearScoresDuringTheNameEntrySavesAtOnceAndTheNameGoesT
 TEST_F(ScoresScreenTest, AbandoningTheMatchDuringTheNameEntryDiscardsTheUpdate) {
     putFile(tableOf({300, 200, 100}, "1", "1"));
     const auto before = fileBytes();
-    totals_ = {QStringLiteral("150"), QStringLiteral("40")};
+    totals_ = {150, 40};
     open();
     QSignalSpy returnSpy(screen_.get(), &ScoresScreen::returnClicked);
     ASSERT_TRUE(nameEntryShown());
@@ -733,7 +733,7 @@ TEST_F(ScoresScreenTest, AFailedWriteLeavesTheTableOnScreen) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     path_ = dir_.filePath(QStringLiteral("not-a-folder/Quorvane.sco"));
-    totals_ = {QStringLiteral("12"), QStringLiteral("30")};
+    totals_ = {12, 30};
     open();
     ASSERT_TRUE(nameEntryShown());
     typeName(QStringLiteral("Al"));
@@ -750,7 +750,7 @@ TEST_F(ScoresScreenTest, AFailedWriteLeavesTheTableOnScreen) {
 // change, and goes once the file can be saved again.
 TEST_F(ScoresScreenTest, AFileProblemIsSaidOnTheScreenAndRecorded) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
-    totals_ = {QStringLiteral("12"), QStringLiteral("30")};
+    totals_ = {12, 30};
     open();
     const auto* message = control(QStringLiteral("ScoreFileMessage"));
     EXPECT_TRUE(Controls::isShown(message));

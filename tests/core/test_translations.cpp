@@ -381,7 +381,7 @@ Reading readEverything() {
         shell.settle();
         reading.readScreen(QString::fromLatin1(name), shell.screen(QString::fromLatin1(name)));
     }
-    shell.app().totals() = {QStringLiteral("999"), QStringLiteral("0")};
+    shell.app().totals() = {999, 0};
     screens.showScores();
     shell.settle();
     reading.readScreen(QStringLiteral("frmScores"), shell.screen(QStringLiteral("frmScores")));
@@ -625,7 +625,7 @@ TEST(TranslationQtWords, GermanMenusShortcutsAndTheNameBoxMenuSpeakGerman) {
                       .toString(QKeySequence::NativeText)),
               "Strg+N");
 
-    shell.app().totals() = {QStringLiteral("999"), QStringLiteral("0")};
+    shell.app().totals() = {999, 0};
     shell.screens().showScores();
     shell.settle();
     auto* nameBox = shell.screen(QStringLiteral("frmScores"))->findChild<QLineEdit*>();
