@@ -32,6 +32,8 @@ THROW_BY = re.compile(r"(?:^|\. )(\w+) threw ((?:%s)(?:, (?:%s)){4}): ([a-z ]+)"
 ROLLED_BY = re.compile(r"(?:^|\. )(\w+) ROLLED (?:A|AN) (?:%s)\b"
                        % "|".join(f.upper() for f in FACES))
 ROUND_RESULT_BY = re.compile(r"(\w+) WINS THIS ROUND|DRAWN ROUND")
+# Any round's result, against the computer or between two players.
+ANY_ROUND_RESULT = re.compile(ROUND_RESULT.pattern + "|" + ROUND_RESULT_BY.pattern)
 NAME_PROMPT = re.compile(r"You have a New High Score of \d+")
 MATCH_RESULT = re.compile(r"(?:^|\. )(YOU WIN|PC WINS|DRAWN GAME)(?:\.|$)")
 
@@ -296,18 +298,18 @@ def figures(result):
         return sum(1 for line in lines if pattern.search(line))
     out = {"rounds": result["rounds"], "throws made": result["throws"],
            "holds made": len(result["holds"]),
-           "throws told": count(result["news"], THROW),
+           "throws told": count(result["news"], THROW_BY),
            "holds told": count(result["news"], HOLD),
-           "round results told": count(result["news"], ROUND_RESULT),
+           "round results told": count(result["news"], ANY_ROUND_RESULT),
            "match result told": count(result["news"], MATCH_RESULT)}
     holds = lambda lines: sum(len(HOLD.findall(line)) for line in lines)  # noqa: E731
     out["holds told"] = holds(result["news"])
     if result.get("spoken"):
         out.update({"lines spoken": len(result["spoken"]),
-                    "throws spoken": count(result["spoken"], THROW),
+                    "throws spoken": count(result["spoken"], THROW_BY),
                     "holds spoken": holds(result["spoken"]),
                     "name prompt spoken": int(name_prompt_heard(result["spoken"])),
-                    "round results spoken": count(result["spoken"], ROUND_RESULT),
+                    "round results spoken": count(result["spoken"], ANY_ROUND_RESULT),
                     "match result spoken": count(result["spoken"], MATCH_RESULT),
                     "rejected by Orca (bad content)": result.get("bad_content", 0)})
     return out

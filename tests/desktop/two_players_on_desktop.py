@@ -215,7 +215,7 @@ class Match:
             for line in self.t.rec.since(mark)), STEP)
 
     def play(self):
-        deadline = time.monotonic() + 60 * 8
+        deadline = time.monotonic() + 300  # ahead of ctest's timeout, so that it says where
         while time.monotonic() < deadline:
             self.t.frame._alive()
             step = self.t.awaited()
