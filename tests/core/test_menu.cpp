@@ -407,7 +407,7 @@ Task<> markWhenDone(Task<> inner, bool& done) {
 }
 
 TEST_F(MenuTest, TheHighScoresAtTheEndOfAMatchHoldTheMatchUntilTheResultIsApplied) {
-    shell.app().totals() = {"120", "80"};
+    shell.app().totals() = {120, 80};
     bool done = false;
     Task<> match = markWhenDone(shell.app().screens().showScoresForMatch(), done);
     match.start();
@@ -443,7 +443,7 @@ TEST_F(MenuTest, TheHighScoresAtTheEndOfAMatchHoldTheMatchUntilTheResultIsApplie
 }
 
 TEST_F(MenuTest, AMatchAbandonedDuringTheNameEntryTakesTheHighScoresWithIt) {
-    shell.app().totals() = {"120", "80"};
+    shell.app().totals() = {120, 80};
     bool done = false;
     Task<> match = markWhenDone(shell.app().screens().showScoresForMatch(), done);
     match.start();

@@ -54,6 +54,7 @@
 #include <cstdio>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,14 @@ QString childEnv(const char* name) {
     return qEnvironmentVariable(name);
 }
 
+// A total handed down as a number; none when the parent gave none.
+std::optional<int> childTotal(const char* name) {
+    const QString text = childEnv(name);
+    if (text.isEmpty())
+        return std::nullopt;
+    return text.toInt();
+}
+
 // The high-score screen of a finished match, as the game shows it: the result applied, the
 // name typed and OK clicked (or Clear Scores answered yes). Prints what the screen told the
 // player about the file, or nothing.
@@ -79,7 +88,7 @@ int childScreen(const QString& path) {
     Controls controls(nullptr);
     Questions questions(nullptr, [](const QString&) { return true; });
     const PictureStore pictures(1.0);
-    MatchTotals totals{childEnv("QUORVANE_CHILD_MY"), childEnv("QUORVANE_CHILD_PC")};
+    MatchTotals totals{childTotal("QUORVANE_CHILD_MY"), childTotal("QUORVANE_CHILD_PC")};
     QString playerName;
     ScoresScreen screen(nullptr, controls, pictures, clock, totals, playerName, questions, path,
                         [] { return QString::fromLatin1(kToday); });
@@ -387,7 +396,7 @@ protected:
     static void TearDownTestSuite() { pictures_.reset(); }
 
     // This copy's high-score screen, at the end of a match, waiting for the player's name.
-    void openAtTheNameEntry(const QString& my, const QString& pc) {
+    void openAtTheNameEntry(int my, int pc) {
         totals_ = {my, pc};
         screen_ = std::make_unique<ScoresScreen>(nullptr, controls_, *pictures_, clock_, totals_,
                                                  playerName_, questions_, path_,
@@ -427,7 +436,7 @@ TEST_F(TwoCopies, EachCopysResultIsKeptWhenTheOtherSavedMeanwhile) {
     start.rows[0] = {"Old", "1/1/2020", "80"};
     putBytes(path_, QByteArray::fromStdString(writeScoreText(start)));
 
-    openAtTheNameEntry("120", "40");
+    openAtTheNameEntry(120, 40);
     // Meanwhile the other copy finishes a match the computer wins, and saves.
     const ChildRun other = runChild("save", path_,
                                     {{"QUORVANE_CHILD_MY", "60"},
@@ -451,7 +460,7 @@ TEST_F(TwoCopies, EachCopysResultIsKeptWhenTheOtherSavedMeanwhile) {
 
 TEST_F(TwoCopies, ALockLeftByAKilledCopyIsTakenOver) {
     putBytes(path_, sampleBytes());
-    openAtTheNameEntry("300", "20");
+    openAtTheNameEntry(300, 20);
     QProcess holder;
     holder.setProcessEnvironment(childEnvironment("hold-lock", path_, {}));
     holder.start(QCoreApplication::applicationFilePath(), {});
