@@ -38,7 +38,7 @@ CUP = (45, 345)
 DICE = [(39, 60), (118, 60), (197, 60), (78, 149), (159, 149)]
 NEXT_ROUND = (364, 362)
 OK_BUTTON = (604, 346)  # on the high-score screen
-MENU_GAME = (20, None)  # the menu bar's first menu; its height comes from the recording
+MENU_GAME_X = 20  # the menu bar's first menu; the bar's height comes from the recording
 TURN_BANNER = re.compile(r"^\*+\s+(\S+)'s\s+TURN\s+\*+$")
 THROW_OFF_TURN = re.compile(r"^(\S+)'S TURN$")
 # How long any one step of the table may take at the Fast pace, with room for a loaded machine.
@@ -87,15 +87,15 @@ class Table:
         check(self.d.ok("xdotool", "key", "--delay", "40", *keys),
               "xdotool could not press %s" % " ".join(keys))
 
-    def clicked(self, ctl, mark):
+    def clicked(self, ctl, mark, timeout=STEP):
         """The click (or key standing for one) on ctl since mark, once it has been recorded."""
         def found():
             for line in self.rec.update().since(mark):
                 if line.get("ev") == "click" and line.get("ctl") == ctl:
                     return line
-            self.frame._alive()
+            self.frame.check_running()
             return None
-        line = wait_for("the click on %s in the recording" % ctl, found, STEP)
+        line = wait_for("the click on %s in the recording" % ctl, found, timeout)
         check(line["taken"], "the click on %s was not taken: %s" % (ctl, line))
         return line
 
@@ -116,13 +116,21 @@ class Table:
 def choose_players(desktop, table):
     """Game > Players... by a click on the menu bar and the keys of the menu, then the box by
     keys: "Two players", the two names, and Play (the default button) by Enter."""
-    mark = len(table.rec.update().lines)
     cx, cy, _, _ = table.frame.client()
-    x, y = cx + MENU_GAME[0], cy + max(table.main["client_y"] // 2, 1)
-    desktop.point_and_click(x, y)
-    time.sleep(0.3)
-    table.key("Down", "Down", "Return")  # New Game, then Players...
-    table.clicked("mnuPlayers", mark)
+    x, y = cx + MENU_GAME_X, cy + max(table.main["client_y"] // 2, 1)
+    for attempt in range(3):
+        mark = len(table.rec.update().lines)
+        desktop.point_and_click(x, y)
+        time.sleep(0.3)
+        table.key("Down", "Down", "Return")  # New Game, then Players...
+        try:
+            table.clicked("mnuPlayers", mark, timeout=5)
+            break
+        except Failure:
+            # The keys came before the menu was open (a busy machine): close whatever opened.
+            if attempt == 2:
+                raise
+            table.key("Escape", "Escape")
     box = wait_for("the Players box", lambda: [
         w for w in desktop.x("xdotool", "search", "--onlyvisible", "--name", "^Quorvane$").split()
         if w != table.frame.id], STEP)[0]
@@ -217,7 +225,7 @@ class Match:
     def play(self):
         deadline = time.monotonic() + 300  # ahead of ctest's timeout, so that it says where
         while time.monotonic() < deadline:
-            self.t.frame._alive()
+            self.t.frame.check_running()
             step = self.t.awaited()
             if step == "throw":
                 self.throw()

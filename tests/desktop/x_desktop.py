@@ -146,14 +146,14 @@ class Frame:
         self.process = process
         ids = wait_for(
             "the frame to appear",
-            lambda: self._alive() and self.d.x("xdotool", "search", "--onlyvisible",
+            lambda: self.check_running() and self.d.x("xdotool", "search", "--onlyvisible",
                                                "--name", "^Quorvane$"),
             timeout=60,
         )
         self.id = ids.split()[0]
         wait_for("the window manager's frame", lambda: self.extents() is not None)
 
-    def _alive(self):
+    def check_running(self):
         check(self.process.poll() is None, "the program ended early")
         return True
 
