@@ -21,6 +21,10 @@ PlayersBox::PlayersBox(QWidget* parent, const Seats& offered)
       twoPlayers_(new QRadioButton(tr("Two players"), this)), buttons_(new QDialogButtonBox(this)) {
     setObjectName(QStringLiteral("PlayersBox"));
     setWindowTitle(QString::fromLatin1(kAppName));
+    // Plain radio buttons in the dialog's own layout, not a RadioGroup: that group places its
+    // buttons on a screen of the frame and records every change of them through Controls,
+    // while this box is a dialog in the desktop's look, outside the recording, which only
+    // learns the choice from the match it starts.
     computer_->setObjectName(QStringLiteral("OpponentComputer"));
     twoPlayers_->setObjectName(QStringLiteral("OpponentTwoPlayers"));
 

@@ -26,6 +26,14 @@ THROW = re.compile(r"^(You|PC) threw ((?:%s)(?:, (?:%s)){4}): ([a-z ]+)" % ("|".
                                                                         "|".join(FACES)))
 HOLD = re.compile(r"Die ([1-5]), (%s), (held|released)" % "|".join(FACES))
 ROUND_RESULT = re.compile(r"(YOU WIN THIS ROUND|PC WINS THIS ROUND|DRAWN ROUND)")
+# With two players each throw is told with its player's name, the throw-off's die too.
+THROW_BY = re.compile(r"(?:^|\. )(\w+) threw ((?:%s)(?:, (?:%s)){4}): ([a-z ]+)"
+                      % ("|".join(FACES), "|".join(FACES)))
+ROLLED_BY = re.compile(r"(?:^|\. )(\w+) ROLLED (?:A|AN) (?:%s)\b"
+                       % "|".join(f.upper() for f in FACES))
+ROUND_RESULT_BY = re.compile(r"(\w+) WINS THIS ROUND|DRAWN ROUND")
+# Any round's result, against the computer or between two players.
+ANY_ROUND_RESULT = re.compile(ROUND_RESULT.pattern + "|" + ROUND_RESULT_BY.pattern)
 NAME_PROMPT = re.compile(r"You have a New High Score of \d+")
 MATCH_RESULT = re.compile(r"(?:^|\. )(YOU WIN|PC WINS|DRAWN GAME)(?:\.|$)")
 
@@ -48,11 +56,13 @@ def die_faces(player):
     return faces
 
 
-def dice_to_hold(faces):
-    """The dice of the most common face (the highest among equals), as a cautious player."""
+def dice_to_hold(faces, at_least_one=False):
+    """The dice of the most common face (the highest among equals), as a cautious player;
+    with at_least_one, the highest die when no two are alike."""
     counts = collections.Counter(faces)
     best = max(counts, key=lambda f: (counts[f], FACES.index(f) if f in FACES else -1))
-    return [i + 1 for i, f in enumerate(faces) if f == best and counts[f] > 1]
+    return [i + 1 for i, f in enumerate(faces)
+            if f == best and (counts[f] > 1 or at_least_one)]
 
 
 def read_board(table):
@@ -82,13 +92,48 @@ def read_board(table):
     return found
 
 
-def play(game, rounds, speed, seed, with_orca, workdir=None, hurry_after=None):
+def remember_players(home, players):
+    """The settings of two players who played last: a new game asks them through the Players
+    box, with their names filled in."""
+    config = os.path.join(home, ".config", "Quorvane")
+    os.makedirs(config, exist_ok=True)
+    with open(os.path.join(config, "Quorvane.conf"), "w") as f:
+        f.write("[Settings]\nOpponent=TwoPlayers\nFirstPlayer=%s\nSecondPlayer=%s\n" % players)
+
+
+def throwers(news):
+    """The players of the throws the news tells, in order (the throw-off's dice included),
+    as the names are typed."""
+    told = []
+    for line in news:
+        found = [(m.start(), m.group(1)) for m in THROW_BY.finditer(line)]
+        found += [(m.start(), m.group(1)) for m in ROLLED_BY.finditer(line)]
+        told += [name.lower() for _, name in sorted(found)]
+    return told
+
+
+def acts_by_player(result):
+    """(player, "throw" or "hold", "actions" or "keys") for every throw and hold made in a
+    two-player match: the k-th throw made is the k-th throw told, and a hold belongs to the
+    player of the throw before it."""
+    names = throwers(result["news"])
+    made, throws, player = set(), 0, None
+    for kind, how in result["acts"]:
+        if kind == "throw":
+            player = names[throws] if throws < len(names) else None
+            throws += 1
+        made.add((player, kind, how))
+    return made
+
+
+def play(game, rounds, speed, seed, with_orca, workdir=None, hurry_after=None, players=None):
     """Plays the given number of rounds (20: the whole match, to the name entry). After
     hurry_after rounds the player stops listening and holding, and only throws and goes on;
-    the name entry is listened to again."""
+    the name entry is listened to again. With players (two names), the two play each other,
+    seated through the Players box."""
     from player import Player, PlayError
 
-    result = {"rounds": 0, "throws": 0, "holds": [], "errors": []}
+    result = {"rounds": 0, "throws": 0, "holds": [], "acts": [], "errors": []}
     with session.Desktop(workdir) as desk:
         log = None
         if with_orca:
@@ -96,6 +141,8 @@ def play(game, rounds, speed, seed, with_orca, workdir=None, hurry_after=None):
             if not session.wait_until(lambda: session.orca_ready(log), 40, 0.2):
                 raise session.SetupError("Orca did not start")
         score_file = os.path.join(desk.dir, "Quorvane.sco")
+        if players:
+            remember_players(desk.env["HOME"], players)
         args = [game, "--seed", str(seed), "--speed", str(speed), "--score-file", score_file]
         proc = desk.start("quorvane", args)
         # This process talks to that desktop's accessibility bus: libatspi finds it through
@@ -131,6 +178,18 @@ def play(game, rounds, speed, seed, with_orca, workdir=None, hurry_after=None):
                 return player.is_showing(next_round)
             new_game = player.find_named("Click for New Game", "push button")
             player.act(new_game, "Press")
+            if players:
+                # The box asks who plays, the two remembered; its Play button starts the match.
+                from gi.repository import Atspi
+                box = player.find_named("Two players", "radio button")
+                edits = []
+                player.find(lambda o: o.get_role() == Atspi.Role.TEXT and edits.append(o))
+                result["players_box"] = {
+                    "two players": box.get_state_set().contains(Atspi.StateType.CHECKED),
+                    "names": [Atspi.Text.get_text(e, 0, -1) for e in edits]}
+                player.act(player.find_named("Play", "push button"), "Press")
+                player.wait_for("the Players box to close", lambda: player.find(
+                    lambda o: o.get_name() == "Two players") is None)
             use_keys = False
             speech = session.SpeechLog(log) if log else None
 
@@ -166,8 +225,10 @@ def play(game, rounds, speed, seed, with_orca, workdir=None, hurry_after=None):
                 if step == "throw":
                     dice[0].clear_cache()
                     if player.is_sensitive(dice[0]) and not hurried():  # the second throw
-                        for die in dice_to_hold(die_faces(player)):
+                        # Two players each hold in every turn, so that both are seen to.
+                        for die in dice_to_hold(die_faces(player), at_least_one=bool(players)):
                             result["holds"].append(die)
+                            result["acts"].append(("hold", "keys" if use_keys else "actions"))
                             if use_keys:
                                 player.key(0x30 + die)
                             else:
@@ -177,6 +238,7 @@ def play(game, rounds, speed, seed, with_orca, workdir=None, hurry_after=None):
                                 dice[d - 1].get_name().endswith(", held")))
                         listen()
                     result["throws"] += 1
+                    result["acts"].append(("throw", "keys" if use_keys else "actions"))
                     if use_keys:
                         player.key(KEY_SPACE)
                     else:
@@ -236,18 +298,18 @@ def figures(result):
         return sum(1 for line in lines if pattern.search(line))
     out = {"rounds": result["rounds"], "throws made": result["throws"],
            "holds made": len(result["holds"]),
-           "throws told": count(result["news"], THROW),
+           "throws told": count(result["news"], THROW_BY),
            "holds told": count(result["news"], HOLD),
-           "round results told": count(result["news"], ROUND_RESULT),
+           "round results told": count(result["news"], ANY_ROUND_RESULT),
            "match result told": count(result["news"], MATCH_RESULT)}
     holds = lambda lines: sum(len(HOLD.findall(line)) for line in lines)  # noqa: E731
     out["holds told"] = holds(result["news"])
     if result.get("spoken"):
         out.update({"lines spoken": len(result["spoken"]),
-                    "throws spoken": count(result["spoken"], THROW),
+                    "throws spoken": count(result["spoken"], THROW_BY),
                     "holds spoken": holds(result["spoken"]),
                     "name prompt spoken": int(name_prompt_heard(result["spoken"])),
-                    "round results spoken": count(result["spoken"], ROUND_RESULT),
+                    "round results spoken": count(result["spoken"], ANY_ROUND_RESULT),
                     "match result spoken": count(result["spoken"], MATCH_RESULT),
                     "rejected by Orca (bad content)": result.get("bad_content", 0)})
     return out

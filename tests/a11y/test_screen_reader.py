@@ -6,6 +6,8 @@ what Orca spoke, from its debug log.
 
     test_screen_reader.py QUORVANE_BINARY             the first two rounds, listened to
     test_screen_reader.py QUORVANE_BINARY --to-name   a whole match, to the high-score name
+    test_screen_reader.py QUORVANE_BINARY --two-players
+                                                      two players' first rounds, listened to
 
 The first two rounds are played by actions in round 1 and by keys in round 2. They check that
 the controls are what assistive technology needs (roles, actions, names) and that the news
@@ -14,6 +16,10 @@ the round's result with the totals. The whole match is played at the Fast pace w
 listening, up to the name entry: every round's result and the match result must be told, Orca
 must name the name box and say the prompt, and the name typed through the accessibility bus
 must reach the score file.
+
+Two players, seated through the Players box by its Play action, play their first two rounds
+the same way: each must throw and hold by the same actions and keys, and the news (and Orca)
+must name the player with each throw, the throw-off's dice, each round's result and the totals.
 
 Exit 0: passed; 1: failed; 77: skipped (the desktop's programs or python3-gi are missing).
 """
@@ -102,6 +108,65 @@ def check_whole_match(failures, result, with_orca):
               "Orca names the name box and says the high-score prompt")
 
 
+def check_two_players(failures, result, with_orca):
+    import play_match
+    news = result["news"]
+    check(failures, result["rounds"] == 2, "two rounds played")
+    box = result.get("players_box", {})
+    check(failures, box.get("two players") and box.get("names") == list(PLAYERS),
+          "the Players box offers the two remembered players: %s" % box)
+    made = play_match.acts_by_player(result)
+    for name in PLAYERS:
+        for act in ("throw", "hold"):
+            for how in ("actions", "keys"):
+                check(failures, (name.lower(), act, how) in made,
+                      "%s can %s by %s (made: %s)" % (name, act, how, sorted(made, key=str)))
+    for name in PLAYERS:
+        check(failures, any(m.group(1) == name for line in news
+                            for m in play_match.THROW_BY.finditer(line)),
+              "the faces and the hand of %s's throws are told with the name" % name)
+        check(failures, any(m.group(1) == name.upper() for line in news
+                            for m in play_match.ROLLED_BY.finditer(line)),
+              "%s's die in the throw-off is told with the name" % name)
+    check(failures, not any(play_match.THROW.search(line) for line in news),
+          "no throw is told as the player's or the computer's")
+    results = [line for line in news if play_match.ROUND_RESULT_BY.search(line)]
+    totals = re.compile(r"Totals: %s \d+, %s \d+" % PLAYERS)
+    check(failures, len(results) >= 2 and all(totals.search(line) for line in results),
+          "each round's result is told with the players' totals")
+    for line in results:
+        winner = play_match.ROUND_RESULT_BY.search(line).group(1)
+        check(failures, winner in (None, PLAYERS[0].upper(), PLAYERS[1].upper()),
+              "a round's result names a player: %s" % line)
+
+    if with_orca:
+        spoken = result["spoken"]
+        for name in PLAYERS:
+            check(failures, any(m.group(1) == name for line in spoken
+                                for m in play_match.THROW_BY.finditer(line)),
+                  "Orca speaks %s's name with the faces of a throw" % name)
+            check(failures, any(m.group(1) == name.upper() for line in spoken
+                                for m in play_match.ROLLED_BY.finditer(line)),
+                  "Orca speaks %s's name with the throw-off's die" % name)
+        check(failures, any(play_match.HOLD.search(line) for line in spoken),
+              "Orca speaks a hold")
+        check(failures, any(play_match.ROUND_RESULT_BY.search(line) and totals.search(line)
+                            for line in spoken),
+              "Orca speaks a round's result with the players' totals")
+
+
+PLAYERS = ("Anna", "Bob")
+
+# How each case plays (the arguments of play_match.play) and what it checks. The first rounds
+# and the two players' are listened to; the whole match is played at the fastest pace a
+# player can choose (4 times the normal speed) without listening, to the name entry.
+CASES = {
+    None: (dict(rounds=2, speed=4, seed=11), check_first_rounds),
+    "--to-name": (dict(rounds=20, speed=4, seed=5, hurry_after=0), check_whole_match),
+    "--two-players": (dict(rounds=2, speed=4, seed=11, players=PLAYERS), check_two_players),
+}
+
+
 def main():
     game = sys.argv[1]
     missing = session.missing_programs()
@@ -116,14 +181,13 @@ def main():
 
     with_orca = shutil.which("orca") is not None and not os.environ.get("QUORVANE_NO_ORCA")
     failures = []
-    if "--to-name" in sys.argv[2:]:
-        # At the fastest pace a player can choose (4 times the normal speed).
-        result = play_match.play(game, rounds=20, speed=4, seed=5, with_orca=with_orca,
-                                 hurry_after=0)
-        check_whole_match(failures, result, with_orca)
-    else:
-        result = play_match.play(game, rounds=2, speed=4, seed=11, with_orca=with_orca)
-        check_first_rounds(failures, result, with_orca)
+    chosen = sys.argv[2] if len(sys.argv) > 2 else None
+    if chosen not in CASES:
+        print(__doc__)
+        return 2
+    arguments, check_case = CASES[chosen]
+    result = play_match.play(game, with_orca=with_orca, **arguments)
+    check_case(failures, result, with_orca)
     for line in result["news"]:
         print("NEWS: " + line)
     for line in result["spoken"]:

@@ -201,6 +201,26 @@ public:
         ADD_FAILURE() << "the click on " << name.toStdString() << " was not recorded";
         return false;
     }
+    // Presses `key` where the table's keyboard is, as the key meant for control `name`, and
+    // lets what it wakes run. Returns whether the click it stands for was taken, as the
+    // recording says.
+    bool press(Qt::Key key, const QString& name) {
+        QWidget* keyboard = host->focusWidget();
+        if (!keyboard) {
+            ADD_FAILURE() << "nothing holds the keyboard";
+            return false;
+        }
+        const std::size_t before = mark();
+        QTest::keyClick(keyboard, key);
+        clock.settle();
+        const auto& all = lines();
+        for (std::size_t i = before; i < all.size(); ++i) {
+            if (all[i].ev() == QLatin1String("click") && all[i].ctl() == name)
+                return all[i].json.value(QLatin1String("taken")).toBool();
+        }
+        ADD_FAILURE() << "the key for " << name.toStdString() << " was not recorded as its click";
+        return false;
+    }
 
     // ---- Time ----
 
@@ -285,25 +305,21 @@ public:
     // the dice thrown again; those of held dice are ignored).
     ::testing::AssertionResult playMyTurn(const Dice& first, const Holds& hold,
                                           const Dice& second) {
-        if (!runUntilCupClickable())
-            return ::testing::AssertionFailure() << "the cup never waited for the first throw";
-        scriptFaces(first);
-        if (!click(kCup))
-            return ::testing::AssertionFailure() << "the first throw's click was not taken";
-        if (!runUntilCupClickable())
-            return ::testing::AssertionFailure() << "the cup never waited for the second throw";
-        Dice again = second;
-        for (int die = 1; die <= 5; ++die) {
-            if (!hold[die - 1])
-                continue;
-            again[die - 1] = 0;
-            if (!click(dieName(die)))
-                return ::testing::AssertionFailure() << "die " << die << " could not be held";
-        }
-        scriptFaces(again);
-        if (!click(kCup))
-            return ::testing::AssertionFailure() << "the second throw's click was not taken";
-        return ::testing::AssertionSuccess();
+        return playTurn(first, hold, second, [this](const QString& name) { return click(name); });
+    }
+    // The same turn played on the keyboard: Space throws, 1 to 5 hold the dice.
+    ::testing::AssertionResult playMyTurnByKeys(const Dice& first, const Holds& hold,
+                                                const Dice& second) {
+        return playTurn(first, hold, second, [this](const QString& name) {
+            if (name == kCup)
+                return press(Qt::Key_Space, name);
+            for (int die = 1; die <= 5; ++die) {
+                if (name == dieName(die))
+                    return press(Qt::Key(Qt::Key_1 + die - 1), name);
+            }
+            ADD_FAILURE() << "no key for " << name.toStdString();
+            return false;
+        });
     }
 
     // The computer's turn: its first throw is scripted now (so call this before the turn
@@ -428,6 +444,31 @@ public:
     DiceTable* screen = nullptr; // owned by host
 
 private:
+    // A turn, whatever the player acts with: `act` clicks or presses the key for a control and
+    // returns whether the click was taken.
+    ::testing::AssertionResult playTurn(const Dice& first, const Holds& hold, const Dice& second,
+                                        const std::function<bool(const QString&)>& act) {
+        if (!runUntilCupClickable())
+            return ::testing::AssertionFailure() << "the cup never waited for the first throw";
+        scriptFaces(first);
+        if (!act(kCup))
+            return ::testing::AssertionFailure() << "the first throw's click was not taken";
+        if (!runUntilCupClickable())
+            return ::testing::AssertionFailure() << "the cup never waited for the second throw";
+        Dice again = second;
+        for (int die = 1; die <= 5; ++die) {
+            if (!hold[die - 1])
+                continue;
+            again[die - 1] = 0;
+            if (!act(dieName(die)) || !held(die))
+                return ::testing::AssertionFailure() << "die " << die << " could not be held";
+        }
+        scriptFaces(again);
+        if (!act(kCup))
+            return ::testing::AssertionFailure() << "the second throw's click was not taken";
+        return ::testing::AssertionSuccess();
+    }
+
     // Counts the match and empties the totals, as the high-score screen does once it has
     // recorded them.
     static Task<> fakeScores(MatchDriver* driver) {

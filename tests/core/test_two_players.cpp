@@ -39,41 +39,11 @@ Seats twoPlayers(const QString& first, const QString& second) {
     return seats;
 }
 
-// The keys of dice 1..5.
-constexpr std::array<Qt::Key, 5> kDieKeys{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5};
-
-// Presses `key` where the table's keyboard is and lets what it wakes run.
-void press(MatchDriver& d, Qt::Key key) {
-    QWidget* keyboard = d.host->focusWidget();
-    ASSERT_NE(keyboard, nullptr) << "nothing holds the keyboard";
-    QTest::keyClick(keyboard, key);
-    d.clock.settle();
-}
-
 // One player's turn, by mouse or by keys: the first throw, the holds, the second throw (faces
 // of the dice thrown again; those of held dice are ignored).
 ::testing::AssertionResult playTurn(MatchDriver& d, bool byKeys, const Dice& first,
                                     const Holds& hold, const Dice& second) {
-    if (!byKeys)
-        return d.playMyTurn(first, hold, second);
-    if (!d.runUntilCupClickable())
-        return ::testing::AssertionFailure() << "the cup never waited for the first throw";
-    d.scriptFaces(first);
-    press(d, Qt::Key_Space);
-    if (!d.runUntilCupClickable())
-        return ::testing::AssertionFailure() << "the cup never waited for the second throw";
-    Dice again = second;
-    for (int die = 1; die <= 5; ++die) {
-        if (!hold[die - 1])
-            continue;
-        again[die - 1] = 0;
-        press(d, kDieKeys[die - 1]);
-        if (!d.held(die))
-            return ::testing::AssertionFailure() << "key " << die << " did not hold the die";
-    }
-    d.scriptFaces(again);
-    press(d, Qt::Key_Space);
-    return ::testing::AssertionSuccess();
+    return byKeys ? d.playMyTurnByKeys(first, hold, second) : d.playMyTurn(first, hold, second);
 }
 
 // Every click since `from` on the cup or a die says it was `player`'s turn.
@@ -133,7 +103,7 @@ TEST(TwoPlayers, AWholeMatchOfTwoPlayersOnTheRealTable) {
         ASSERT_TRUE(d.runUntilCupClickable());
         EXPECT_FALSE(d.shown(dieName(2)));
         d.scriptSingleDie(bobs);
-        press(d, Qt::Key_Space);
+        ASSERT_TRUE(d.press(Qt::Key_Space, kCup));
         ASSERT_TRUE(d.runUntil([&] { return d.message(3).contains(u"ROLLED"); }));
         EXPECT_EQ(d.message(3), QStringLiteral("BOB ROLLED %1").arg(faceWithArticle(bobs)));
     }
@@ -160,7 +130,7 @@ TEST(TwoPlayers, AWholeMatchOfTwoPlayersOnTheRealTable) {
             if (round % 2 == 0)
                 ASSERT_TRUE(d.click(kNextRound));
             else
-                press(d, Qt::Key_N);
+                ASSERT_TRUE(d.press(Qt::Key_N, kNextRound));
         }
         const bool annaByKeys = round % 2 == 1;
         const std::size_t annasTurn = d.mark();
