@@ -40,6 +40,17 @@ def missing_programs():
     return [p for p in needed if not shutil.which(p)]
 
 
+def missing_for_the_bus():
+    """What a test through the accessibility bus needs and this machine lacks: the programs,
+    and python3-gi with the AT-SPI typelib that the player module loads."""
+    missing = missing_programs()
+    try:
+        import player  # noqa: F401
+    except (ImportError, ValueError) as error:
+        missing.append(str(error))
+    return missing
+
+
 class Desktop:
     """with Desktop() as d: d.env is the environment for programs on that desktop."""
 

@@ -116,11 +116,7 @@ def run(game, failures):
 
 
 def main():
-    missing = session.missing_programs()
-    try:
-        import player  # noqa: F401  (python3-gi and the AT-SPI typelib)
-    except (ImportError, ValueError) as error:
-        missing.append(str(error))
+    missing = session.missing_for_the_bus()
     if missing:
         print("SKIPPED: missing " + ", ".join(missing))
         return 77

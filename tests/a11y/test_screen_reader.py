@@ -108,6 +108,19 @@ def check_whole_match(failures, result, with_orca):
               "Orca names the name box and says the high-score prompt")
 
 
+def check_names_told(failures, who, lines):
+    """Each player's throws, and their die in the throw-off, come with their name in lines."""
+    import play_match
+
+    for name in PLAYERS:
+        check(failures, any(m.group(1) == name for line in lines
+                            for m in play_match.THROW_BY.finditer(line)),
+              "%s tells the faces and the hand of %s's throws with the name" % (who, name))
+        check(failures, any(m.group(1) == name.upper() for line in lines
+                            for m in play_match.ROLLED_BY.finditer(line)),
+              "%s tells %s's die in the throw-off with the name" % (who, name))
+
+
 def check_two_players(failures, result, with_orca):
     import play_match
     news = result["news"]
@@ -121,13 +134,7 @@ def check_two_players(failures, result, with_orca):
             for how in ("actions", "keys"):
                 check(failures, (name.lower(), act, how) in made,
                       "%s can %s by %s (made: %s)" % (name, act, how, sorted(made, key=str)))
-    for name in PLAYERS:
-        check(failures, any(m.group(1) == name for line in news
-                            for m in play_match.THROW_BY.finditer(line)),
-              "the faces and the hand of %s's throws are told with the name" % name)
-        check(failures, any(m.group(1) == name.upper() for line in news
-                            for m in play_match.ROLLED_BY.finditer(line)),
-              "%s's die in the throw-off is told with the name" % name)
+    check_names_told(failures, "the news", news)
     check(failures, not any(play_match.THROW.search(line) for line in news),
           "no throw is told as the player's or the computer's")
     results = [line for line in news if play_match.ROUND_RESULT_BY.search(line)]
@@ -141,13 +148,7 @@ def check_two_players(failures, result, with_orca):
 
     if with_orca:
         spoken = result["spoken"]
-        for name in PLAYERS:
-            check(failures, any(m.group(1) == name for line in spoken
-                                for m in play_match.THROW_BY.finditer(line)),
-                  "Orca speaks %s's name with the faces of a throw" % name)
-            check(failures, any(m.group(1) == name.upper() for line in spoken
-                                for m in play_match.ROLLED_BY.finditer(line)),
-                  "Orca speaks %s's name with the throw-off's die" % name)
+        check_names_told(failures, "Orca", spoken)
         check(failures, any(play_match.HOLD.search(line) for line in spoken),
               "Orca speaks a hold")
         check(failures, any(play_match.ROUND_RESULT_BY.search(line) and totals.search(line)
@@ -169,11 +170,7 @@ CASES = {
 
 def main():
     game = sys.argv[1]
-    missing = session.missing_programs()
-    try:
-        import player  # noqa: F401  (python3-gi and the AT-SPI typelib)
-    except (ImportError, ValueError) as error:
-        missing.append(str(error))
+    missing = session.missing_for_the_bus()
     if missing:
         print("SKIPPED: missing " + ", ".join(missing))
         return 77
