@@ -827,11 +827,14 @@ public:
 
     // True once the child runs as the other user and swaps; false when it could not become
     // that user or did not start within the bound.
-    bool waitUntilSwapping(int milliseconds) const {
+    bool waitUntilSwapping(int milliseconds) {
         pollfd ready{started_, POLLIN, 0};
         char said = 0;
-        return pid_ > 0 && ::poll(&ready, 1, milliseconds) == 1 &&
-               ::read(started_, &said, 1) == 1 && said == 's';
+        if (pid_ > 0 && ::poll(&ready, 1, milliseconds) == 1 && ::read(started_, &said, 1) == 1 &&
+            said == 's')
+            return true;
+        running(); // a child that gave up is reaped, so that exitStatus() says why
+        return false;
     }
     bool running() {
         if (pid_ <= 0 || ::waitpid(pid_, &status_, WNOHANG) == 0)
@@ -849,7 +852,7 @@ private:
             return 7;
         timespec begun{};
         ::clock_gettime(CLOCK_MONOTONIC, &begun);
-        for (long round = 0;; ++round) {
+        for (;;) {
             timespec now{};
             ::clock_gettime(CLOCK_MONOTONIC, &now);
             if (now.tv_sec - begun.tv_sec >= 10)
