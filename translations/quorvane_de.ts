@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>Are you sure you want to leave %1  ?</source>
-        <translation>Willst du %1 wirklich verlassen?</translation>
+        <translation>Willst du %1 wirklich beenden?</translation>
     </message>
 </context>
 <context>
@@ -554,13 +554,19 @@
         <source>Chance of winning the match: %1 percent.</source>
         <translation>Chance, das Spiel zu gewinnen: %1 Prozent.</translation>
     </message>
-    <message>
-        <source>you lead by %1</source>
-        <translation>du führst mit %1</translation>
+    <message numerus="yes">
+        <source>you lead by %n points</source>
+        <translation>
+            <numerusform>du führst mit %n Punkt</numerusform>
+            <numerusform>du führst mit %n Punkten</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>you trail by %1</source>
-        <translation>du liegst %1 zurück</translation>
+    <message numerus="yes">
+        <source>you trail by %n points</source>
+        <translation>
+            <numerusform>du liegst %n Punkt zurück</numerusform>
+            <numerusform>du liegst %n Punkte zurück</numerusform>
+        </translation>
     </message>
     <message>
         <source>the scores are level</source>
@@ -605,9 +611,29 @@
         <source>BEST HOLDS: %1 OF %2 - GAVE AWAY %3%</source>
         <translation>BESTE WAHL: %1 VON %2 - VERSCHENKT %3%</translation>
     </message>
-    <message>
-        <source>Review of the match: %1 of your %2 holds were as good as the best; together they gave away %3 percent of the chance of winning.</source>
-        <translation>Rückblick auf das Spiel: %1 deiner %2 Entscheidungen waren so gut wie die beste; zusammen haben sie %3 Prozent der Siegchance verschenkt.</translation>
+    <message numerus="yes">
+        <source>your %n holds</source>
+        <comment>the holds of the match; the review&apos;s count</comment>
+        <translation>
+            <numerusform>%n Entscheidung</numerusform>
+            <numerusform>%n Entscheidungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>together they gave away %1 percent of the chance of winning</source>
+        <comment>counted by the holds of the match; %1 a percentage</comment>
+        <translation>
+            <numerusform>sie hat %1 Prozent der Siegchance verschenkt</numerusform>
+            <numerusform>zusammen haben sie %1 Prozent der Siegchance verschenkt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Review of the match: %n of %1 were as good as the best; %2.</source>
+        <comment>%n the holds as good as the best, %1 &quot;your 5 holds&quot;, %2 what they cost</comment>
+        <translation>
+            <numerusform>Rückblick auf das Spiel: %n von %1 war so gut wie die beste; %2.</numerusform>
+            <numerusform>Rückblick auf das Spiel: %n von %1 waren so gut wie die beste; %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -671,7 +697,7 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     </message>
     <message>
         <source>Review My Holds</source>
-        <translation>Meine Wahl prüfen</translation>
+        <translation>Gehaltene Würfel prüfen</translation>
     </message>
 </context>
 <context>
@@ -955,11 +981,11 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be used: %2; remove it, then save again</source>
-        <translation>die Sperrdatei %1 ist nicht verwendbar: %2; entfernen Sie sie und speichern Sie erneut</translation>
+        <translation>die Sperrdatei %1 ist nicht verwendbar: %2; entferne sie und speichere erneut</translation>
     </message>
     <message>
         <source>the lock file %1 belongs to another user; ask them or the administrator to remove it</source>
-        <translation>die Sperrdatei %1 gehört einem anderen Benutzer; bitten Sie ihn oder die Administration, sie zu entfernen</translation>
+        <translation>die Sperrdatei %1 gehört einem anderen Benutzer; bitte ihn oder die Administration, sie zu entfernen</translation>
     </message>
 </context>
 </TS>
