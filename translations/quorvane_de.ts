@@ -216,7 +216,7 @@
     <message>
         <source>%1 ROLLED %2</source>
         <comment>%1 a player&apos;s name, %2 a face</comment>
-        <translation>%1 WÜRFELT %2</translation>
+        <translation>%1 HAT %2</translation>
     </message>
     <message>
         <source>%1&apos;S TURN</source>
@@ -236,7 +236,7 @@
     <message>
         <source>%1 WINS THIS ROUND</source>
         <comment>%1 a player&apos;s name</comment>
-        <translation>%1 GEWINNT DIE RUNDE</translation>
+        <translation>RUNDE AN %1</translation>
     </message>
     <message>
         <source>*****    %1  WINS    *****</source>

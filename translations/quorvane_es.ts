@@ -231,7 +231,7 @@
     <message>
         <source>%1 THREW %2</source>
         <comment>%1 a player&apos;s name, %2 a hand</comment>
-        <translation>%1 TIENE %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 WINS THIS ROUND</source>
@@ -442,7 +442,7 @@
     <name>quorvane::DiceTable</name>
     <message>
         <source>HELD</source>
-        <translation>GUARDADO</translation>
+        <translation>Guardado</translation>
     </message>
     <message>
         <source>Click on Dice to Hold and Cancel Hold.   When Finished -</source>

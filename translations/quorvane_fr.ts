@@ -236,7 +236,7 @@
     <message>
         <source>%1 WINS THIS ROUND</source>
         <comment>%1 a player&apos;s name</comment>
-        <translation>%1 GAGNE LA MANCHE</translation>
+        <translation>MANCHE POUR %1</translation>
     </message>
     <message>
         <source>*****    %1  WINS    *****</source>
@@ -809,7 +809,7 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>High Scores :</source>
-        <translation>Meilleurs scores&#x202f;:</translation>
+        <translation>Scores&#x202f;:</translation>
     </message>
     <message>
         <source>Name</source>

@@ -91,7 +91,7 @@
     <message>
         <source>%1 WINS THIS ROUND</source>
         <comment>%1 a player&apos;s name</comment>
-        <translation>%1 HA VINTO LA MANO</translation>
+        <translation>MANO A %1</translation>
     </message>
     <message>
         <source>*****    %1  WINS    *****</source>

@@ -91,7 +91,7 @@
     <message>
         <source>%1 WINS THIS ROUND</source>
         <comment>%1 a player&apos;s name</comment>
-        <translation>%1 GANHOU A RODADA</translation>
+        <translation>RODADA PARA %1</translation>
     </message>
     <message>
         <source>*****    %1  WINS    *****</source>
@@ -236,12 +236,12 @@
     <message>
         <source>Drawn</source>
         <comment>the player&apos;s cell of a drawn round</comment>
-        <translation>Empate</translation>
+        <translation>empate</translation>
     </message>
     <message>
         <source>Round</source>
         <comment>the computer&apos;s cell of a drawn round</comment>
-        <translation>Empate</translation>
+        <translation>empate</translation>
     </message>
 </context>
 <context>
@@ -806,7 +806,7 @@ Escreva para nós pelo seu próprio programa de e-mail.</translation>
     </message>
     <message>
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>Seus %1 pontos entram no ranking. Digite seu nome e clique em OK.</translation>
+        <translation>Seus %1 pontos estão no ranking. Digite seu nome e clique em OK.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>

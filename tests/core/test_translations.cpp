@@ -641,10 +641,11 @@ TEST(TranslationScreens, ANameEnglishShowsWholeIsWholeInEveryLanguage) {
                                           name);
             const QString shown = table->findChild<QLabel*>(QLatin1String(control))->text();
             const bool whole = shown.contains(name);
-            if (language == u"en")
+            if (language == u"en") {
                 wholeInEnglish[what] = whole;
-            else if (wholeInEnglish[what])
+            } else if (wholeInEnglish[what]) {
                 EXPECT_TRUE(whole) << str(language) << " " << what << ": \"" << str(shown) << "\"";
+            }
         }
     }
     // The name is one English shows whole where a player's name matters most: the throw-off.
