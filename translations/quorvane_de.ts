@@ -855,9 +855,12 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
         <source>Leaves the high scores</source>
         <translation>Verlässt die Bestenliste</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>%1 Punkte reichen für die Bestenliste! Trag dich ein, dann OK.</translation>
+        <translation>
+            <numerusform>%1 Punkt reicht für die Bestenliste! Trag dich ein, dann OK.</numerusform>
+            <numerusform>%1 Punkte reichen für die Bestenliste! Trag dich ein, dann OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
@@ -879,9 +882,12 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
         <source>The scores could not be saved: %1.</source>
         <translation>Die Bestenliste konnte nicht gespeichert werden: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 has a New High Score of %2. Type a name then click OK.</source>
-        <translation>%2 Punkte für %1: ab in die Bestenliste! Namen eingeben, dann OK.</translation>
+        <translation>
+            <numerusform>%2 Punkt für %1: ab in die Bestenliste! Namen eingeben, dann OK.</numerusform>
+            <numerusform>%2 Punkte für %1: ab in die Bestenliste! Namen eingeben, dann OK.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

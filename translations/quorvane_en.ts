@@ -55,4 +55,21 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>quorvane::ScoresScreen</name>
+    <message numerus="yes">
+        <source>You have a New High Score of %1. Type your name then click OK.</source>
+        <translation>
+            <numerusform>You have a New High Score of %1. Type your name then click OK.</numerusform>
+            <numerusform>You have a New High Score of %1. Type your name then click OK.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has a New High Score of %2. Type a name then click OK.</source>
+        <translation>
+            <numerusform>%1 has a New High Score of %2. Type a name then click OK.</numerusform>
+            <numerusform>%1 has a New High Score of %2. Type a name then click OK.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -855,9 +855,12 @@ Escríbenos desde tu propio programa de correo.</translation>
         <source>Leaves the high scores</source>
         <translation>Sale de los récords</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>¡%1 puntos: entras en los récords! Escribe tu nombre y pulsa OK.</translation>
+        <translation>
+            <numerusform>¡%1 punto: entras en los récords! Escribe tu nombre y pulsa OK.</numerusform>
+            <numerusform>¡%1 puntos: entras en los récords! Escribe tu nombre y pulsa OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
@@ -879,9 +882,12 @@ Escríbenos desde tu propio programa de correo.</translation>
         <source>The scores could not be saved: %1.</source>
         <translation>No se pudieron guardar los récords: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 has a New High Score of %2. Type a name then click OK.</source>
-        <translation>¡%2 puntos de %1: entra en los récords! Escribe un nombre y pulsa OK.</translation>
+        <translation>
+            <numerusform>¡%2 punto de %1: entra en los récords! Escribe un nombre y pulsa OK.</numerusform>
+            <numerusform>¡%2 puntos de %1: entra en los récords! Escribe un nombre y pulsa OK.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -855,9 +855,12 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
         <source>Leaves the high scores</source>
         <translation>Quitte les meilleurs scores</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>Vos %1 points sont classés&#x202f;! Tapez votre nom puis cliquez sur OK.</translation>
+        <translation>
+            <numerusform>Votre %1 point est classé&#x202f;! Tapez votre nom puis cliquez sur OK.</numerusform>
+            <numerusform>Vos %1 points sont classés&#x202f;! Tapez votre nom puis cliquez sur OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
@@ -879,9 +882,12 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
         <source>The scores could not be saved: %1.</source>
         <translation>Impossible d’enregistrer les scores&#x202f;: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 has a New High Score of %2. Type a name then click OK.</source>
-        <translation>Les %2 points de %1 sont classés&#x202f;! Tapez un nom puis cliquez sur OK.</translation>
+        <translation>
+            <numerusform>Le %2 point de %1 est classé&#x202f;! Tapez un nom puis cliquez sur OK.</numerusform>
+            <numerusform>Les %2 points de %1 sont classés&#x202f;! Tapez un nom puis cliquez sur OK.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -804,9 +804,12 @@ Scrivici dal tuo programma di posta.</translation>
         <source>Leaves the high scores</source>
         <translation>Chiude la classifica</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>Con %1 punti entri in classifica. Scrivi il tuo nome e fai clic su OK.</translation>
+        <translation>
+            <numerusform>Con %1 punto entri in classifica. Scrivi il tuo nome e fai clic su OK.</numerusform>
+            <numerusform>Con %1 punti entri in classifica. Scrivi il tuo nome e fai clic su OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
@@ -816,9 +819,12 @@ Scrivici dal tuo programma di posta.</translation>
         <source>The scores could not be saved: %1.</source>
         <translation>Impossibile salvare la classifica: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 has a New High Score of %2. Type a name then click OK.</source>
-        <translation>Con %2 punti %1 entra in classifica. Scrivi un nome e fai clic su OK.</translation>
+        <translation>
+            <numerusform>Con %2 punto %1 entra in classifica. Scrivi un nome e fai clic su OK.</numerusform>
+            <numerusform>Con %2 punti %1 entra in classifica. Scrivi un nome e fai clic su OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Games won by you: %1</source>

@@ -804,9 +804,12 @@ Escreva para nós pelo seu próprio programa de e-mail.</translation>
         <source>Leaves the high scores</source>
         <translation>Fecha o ranking</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>Seus %1 pontos estão no ranking. Digite seu nome e clique em OK.</translation>
+        <translation>
+            <numerusform>Seu %1 ponto está no ranking. Digite seu nome e clique em OK.</numerusform>
+            <numerusform>Seus %1 pontos estão no ranking. Digite seu nome e clique em OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
@@ -816,9 +819,12 @@ Escreva para nós pelo seu próprio programa de e-mail.</translation>
         <source>The scores could not be saved: %1.</source>
         <translation>Não foi possível salvar o ranking: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 has a New High Score of %2. Type a name then click OK.</source>
-        <translation>Os %2 pontos de %1 entram no ranking. Digite um nome e clique em OK.</translation>
+        <translation>
+            <numerusform>O %2 ponto de %1 entra no ranking. Digite um nome e clique em OK.</numerusform>
+            <numerusform>Os %2 pontos de %1 entram no ranking. Digite um nome e clique em OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Games won by you: %1</source>

@@ -744,6 +744,44 @@ TEST(TranslationScreens, TheQuestionBoxAnswersInTheLanguage) {
     EXPECT_EQ(str(buttons.join(QLatin1Char('|'))), "&No|&S\u00ed");
 }
 
+// The high-score prompt names the points in some languages, and counts them there.
+TEST(TranslationPlurals, TheHighScorePromptCountsThePoints) {
+    const struct {
+        const char* language;
+        const char* one;  // with 1 point, %1 the total
+        const char* more; // with 2 or 5
+    } cases[] = {
+        {"en", "You have a New High Score of %1. Type your name then click OK.",
+         "You have a New High Score of %1. Type your name then click OK."},
+        {"de", "%1 Punkt reicht für die Bestenliste! Trag dich ein, dann OK.",
+         "%1 Punkte reichen für die Bestenliste! Trag dich ein, dann OK."},
+        {"fr", "Votre %1 point est classé\u202f! Tapez votre nom puis cliquez sur OK.",
+         "Vos %1 points sont classés\u202f! Tapez votre nom puis cliquez sur OK."},
+        {"es", "¡%1 punto: entras en los récords! Escribe tu nombre y pulsa OK.",
+         "¡%1 puntos: entras en los récords! Escribe tu nombre y pulsa OK."},
+        {"it", "Con %1 punto entri in classifica. Scrivi il tuo nome e fai clic su OK.",
+         "Con %1 punti entri in classifica. Scrivi il tuo nome e fai clic su OK."},
+        {"pt_BR", "Seu %1 ponto está no ranking. Digite seu nome e clique em OK.",
+         "Seus %1 pontos estão no ranking. Digite seu nome e clique em OK."},
+    };
+    ASSERT_EQ(std::size(cases), std::size_t(everyLanguage().size()));
+    for (const auto& c : cases) {
+        const Translations speaking({QString::fromLatin1(c.language)});
+        for (const int total : {1, 2, 5}) {
+            ShellTestApp shell;
+            shell.app().totals() = {total, 0};
+            shell.screens().showScores();
+            shell.settle();
+            const auto* prompt = shell.screen(QStringLiteral("frmScores"))
+                                     ->findChild<QLabel*>(QStringLiteral("NameLabel"));
+            ASSERT_NE(prompt, nullptr);
+            EXPECT_EQ(str(prompt->text()),
+                      str(QString::fromUtf8(total == 1 ? c.one : c.more).arg(total)))
+                << c.language;
+        }
+    }
+}
+
 // ---- Qt's own words ------------------------------------------------------------------------
 
 // The words Qt itself puts on the screen in English: the menus' shortcuts and a text box's menu.
