@@ -15,7 +15,8 @@ A language's texts are its catalogue's translations, its instructions page, its 
 desktop entry and its parts of the software centre's description. A variant is found as a
 whole word or phrase in any letter case; the blanks of a phrase match any blank, the no-break
 ones included. French also wants a narrow no-break space before : ; ? ! and the per cent sign,
-and the curly apostrophe; Spanish a no-break space before the per cent sign.
+and the curly apostrophe; Spanish a no-break space before the per cent sign; Italian and
+Portuguese instructions the faces in small letters inside a sentence.
 
 The term "register" says how the player is addressed: du, vous, tú, tu or você. The check knows
 the words that give away the other form (German "Sie" and "Ihr" inside a sentence, Spanish
@@ -210,9 +211,39 @@ def spanish_spacing_problems(texts):
     return problems
 
 
+# The faces, which Italian and Portuguese write in small letters inside a sentence.
+FACE_NAMES = {
+    "it": "Asso Assi Re Donna Donne Fante Fanti Dieci Nove".split(),
+    "pt": "Ás Ases Rei Reis Dama Damas Valete Valetes Dez Nove".split(),
+}
+
+
+def face_case_problems(lang):
+    """A face named in capitals inside a sentence of the instructions ("cinque Re battono"); a
+    row of pictures' descriptions ("Re Re Re") and a list's later faces stand after a face."""
+    faces = FACE_NAMES[lang]
+    face = "|".join(faces)
+    pattern = re.compile(r"(\w+)([,;:]?\s+)(" + face + r")(?!\w)")
+
+    def problems(texts):
+        found = []
+        for where, text in texts:
+            if not where.startswith("instructions_"):
+                continue
+            for match in pattern.finditer(text):
+                if match.group(1) not in faces:
+                    found.append(f"{where}: \"{match.group(3)}\" in capitals inside a sentence: "
+                                 f"\"{text[max(0, match.start() - 20):match.end() + 20]}\"")
+        return found
+
+    return problems
+
+
 LANGUAGE_RULES = {
     "fr": [french_spacing_problems, french_apostrophe_problems],
     "es": [spanish_spacing_problems],
+    "it": [face_case_problems("it")],
+    "pt": [face_case_problems("pt")],
 }
 
 # The words that give away another form of address than the language's own, for each form.
@@ -364,7 +395,7 @@ SPOILS = [
 
 # (language, its form of address, a text that keeps to it, the same text slipping, a word the
 # report must name): a small language of its own for each, with the text in all four places.
-ADDRESS_SLIPS = [
+LANGUAGE_SLIPS = [
     ("de", "du", "Sie enthält die Bestenliste; entferne sie und speichere erneut.",
      "Sie enthält die Bestenliste; entfernen Sie sie und speichern Sie erneut.", "\"Sie\""),
     ("de", "du", "Willst du Quorvane beenden? Dein Name steht in der Liste.",
@@ -378,6 +409,10 @@ ADDRESS_SLIPS = [
      "\"scriva\""),
     ("pt_BR", "você", "Digite seu nome e clique em OK.", "Digita o teu nome e clica em OK.",
      "\"teu\""),
+    ("it", "tu", "Re Re Re Re Asso. Cinque re battono cinque donne: nove, dieci, fante.",
+     "Re Re Re Re Asso. Cinque Re battono cinque donne: nove, dieci, fante.", "capitals"),
+    ("pt_BR", "você", "Rei Rei Dama. Só existem duas: nove, dez, valete, dama, rei.",
+     "Rei Rei Dama. Só existem duas: Nove, Dez, Valete, Dama, Rei.", "capitals"),
 ]
 
 
@@ -432,7 +467,7 @@ def self_test():
             if not any(spoil[4].lower() in p.lower() for p in problems):
                 print(f"self-test: not found: {spoil[0]} (told: {problems})")
                 good = False
-    for lang, form, right, wrong, told in ADDRESS_SLIPS:
+    for lang, form, right, wrong, told in LANGUAGE_SLIPS:
         for text, want in ((right, None), (wrong, told)):
             with tempfile.TemporaryDirectory() as root:
                 _write_fixture(root, fixture=address_fixture(lang, form, text))
