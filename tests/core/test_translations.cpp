@@ -185,6 +185,43 @@ std::vector<std::string> catalogueFaults(const QString& path) {
     return faults;
 }
 
+// The counted messages of a catalogue, as "context: source".
+std::set<std::string> countedMessages(const QString& path) {
+    std::set<std::string> counted;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {"cannot read " + str(path)};
+    QXmlStreamReader xml(&file);
+    QString context;
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        else if (xml.name() == QLatin1String("source") && numerus)
+            counted.insert(str(context) + ": " + str(xml.readElementText()));
+    }
+    return counted;
+}
+
+// English reads a counted message from its own catalogue; one missing there would read "1
+// holds". Every counted message of any language is in it.
+TEST(TranslationCatalogues, EnglishHasThePluralFormsOfEveryCountedMessage) {
+    const QDir folder(sourcePath(QStringLiteral("translations")));
+    const std::set<std::string> english =
+        countedMessages(folder.filePath(QStringLiteral("quorvane_en.ts")));
+    EXPECT_FALSE(english.empty());
+    for (const QString& language : catalogueLanguages()) {
+        for (const std::string& message :
+             countedMessages(folder.filePath(QStringLiteral("quorvane_%1.ts").arg(language))))
+            EXPECT_TRUE(english.count(message)) << str(language) << ": " << message;
+    }
+}
+
 TEST(TranslationCatalogues, EveryMessageIsFinishedAndKeepsItsPlaceholders) {
     const QStringList files =
         QDir(sourcePath(QStringLiteral("translations")))
