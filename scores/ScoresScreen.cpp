@@ -350,12 +350,15 @@ Task<> ScoresScreen::updateTwoPlayerScores() {
 }
 
 Task<QString> ScoresScreen::askForName(int total, const QString& player) {
+    // Counted by the total, for the languages that name its points ("1 punto", "5 punti").
     const QString prompt =
         player.isEmpty()
-            ? tr("You have a New High Score of %1. Type your name then click OK.").arg(total)
-            : fitName(tr("%1 has a New High Score of %2. Type a name then click OK.")
-                          .arg(QStringLiteral("%1"), QString::number(total)),
-                      player, nameLabel_->font(), nameLabel_->width());
+            ? tr("You have a New High Score of %1. Type your name then click OK.", nullptr, total)
+                  .arg(total)
+            : fitName(
+                  tr("%1 has a New High Score of %2. Type a name then click OK.", nullptr, total)
+                      .arg(QStringLiteral("%1"), QString::number(total)),
+                  player, nameLabel_->font(), nameLabel_->width());
     controls_.setText(nameLabel_, prompt);
     showNameEntry(true);
     // The match waits for this name; leaving the screen now would leave it waiting for ever.

@@ -14,8 +14,17 @@ say what to write and are not searched for (a verb's many forms, say).
 A language's texts are its catalogue's translations, its instructions page, its lines of the
 desktop entry and its parts of the software centre's description. A variant is found as a
 whole word or phrase in any letter case; the blanks of a phrase match any blank, the no-break
-ones included. French also wants a narrow no-break space before : ; ? ! and the per cent sign.
-Every catalogue needs a glossary, and every glossary the four kinds of text.
+ones included. French also wants a narrow no-break space before : ; ? ! and the per cent sign,
+and the curly apostrophe; Spanish a no-break space before the per cent sign; Italian and
+Portuguese instructions the faces in small letters inside a sentence.
+
+The term "register" says how the player is addressed: du, vous, tú, tu or você. The check knows
+the words that give away the other form (German "Sie" and "Ihr" inside a sentence, Spanish
+"usted" and its commands, Italian "Lei" and "voi", French "tu", Portuguese "tu" and "o
+senhor") and reports each.
+
+English keeps only its plural forms in a catalogue (quorvane_en.ts), which needs no glossary.
+Every other catalogue needs a glossary, and every glossary the four kinds of text.
 """
 
 import html
@@ -27,6 +36,7 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+ENGLISH_PLURALS = "en"
 NARROW_NO_BREAK_SPACE = "\u202f"
 
 
@@ -166,9 +176,9 @@ def word_pattern(phrase):
 
 def french_spacing_problems(texts):
     """A narrow no-break space stands before : ; ? ! and %; a web address's colon and a
-    placeholder's per cent sign ("%1") are no punctuation."""
+    placeholder's per cent sign ("%1", "%n") are no punctuation."""
     problems = []
-    mark = re.compile(r"(.?)([:;?!]|%(?![0-9]))")
+    mark = re.compile(r"(.?)([:;?!]|%(?![0-9nL]))")
     for where, text in texts:
         for found in mark.finditer(text):
             before, sign = found.group(1), found.group(2)
@@ -182,7 +192,100 @@ def french_spacing_problems(texts):
     return problems
 
 
-LANGUAGE_RULES = {"fr": french_spacing_problems}
+def french_apostrophe_problems(texts):
+    """French writes the curly apostrophe (l’ordinateur); a desktop entry's keywords may keep
+    the keyboard's straight one, as players type them."""
+    return [f"{where}: a straight apostrophe in \"{text.strip()[:80]}\" (write ’)"
+            for where, text in texts if "'" in text and "Keywords" not in where]
+
+
+def spanish_spacing_problems(texts):
+    """Spanish writes a no-break space between a number and its per cent sign: "17 %"."""
+    problems = []
+    for where, text in texts:
+        for found in re.finditer(r"(.?)%(?![0-9nL])", text):
+            if found.group(1) not in ("\u00a0", NARROW_NO_BREAK_SPACE, ""):
+                shown = text[max(0, found.start() - 20):found.end() + 10]
+                problems.append(f"{where}: no no-break space before the per cent sign in "
+                                f"\"{shown}\"")
+    return problems
+
+
+# The faces, which Italian and Portuguese write in small letters inside a sentence.
+FACE_NAMES = {
+    "it": "Asso Assi Re Donna Donne Fante Fanti Dieci Nove".split(),
+    "pt": "Ás Ases Rei Reis Dama Damas Valete Valetes Dez Nove".split(),
+}
+
+
+def face_case_problems(lang):
+    """A face named in capitals inside a sentence of the instructions ("cinque Re battono"); a
+    row of pictures' descriptions ("Re Re Re") and a list's later faces stand after a face."""
+    faces = FACE_NAMES[lang]
+    face = "|".join(faces)
+    pattern = re.compile(r"(\w+)([,;:]?\s+)(" + face + r")(?!\w)")
+
+    def problems(texts):
+        found = []
+        for where, text in texts:
+            if not where.startswith("instructions_"):
+                continue
+            for match in pattern.finditer(text):
+                if match.group(1) not in faces:
+                    found.append(f"{where}: \"{match.group(3)}\" in capitals inside a sentence: "
+                                 f"\"{text[max(0, match.start() - 20):match.end() + 20]}\"")
+        return found
+
+    return problems
+
+
+LANGUAGE_RULES = {
+    "fr": [french_spacing_problems, french_apostrophe_problems],
+    "es": [spanish_spacing_problems],
+    "it": [face_case_problems("it")],
+    "pt": [face_case_problems("pt")],
+}
+
+# The words that give away another form of address than the language's own, for each form.
+# A pattern with (?-i) is matched in its letter case: German "Sie" is the polite form only
+# inside a sentence, since at a sentence's start it may be "they".
+_INSIDE = r"(?<=[\w,;:)]\s)"
+OTHER_ADDRESS = {
+    "du": [r"(?-i:" + _INSIDE + r"(?:Sie|Ihnen|Ihre[mnrs]?|Ihr))(?!\w)"],
+    "vous": [r"(?<!\w)(?:tu|toi|ton|ta|tes|tien|tienne|t['’])(?!\w)"],
+    "tú": [r"(?<!\w)(?:usted|ustedes|vosotros|vosotras|vuestro|vuestra|vuestros|vuestras"
+           r"|pulse|haga|escriba|elija|vuelva|pídale|pídales|pregúntele|elimínelo|elimínela"
+           r"|borre|bórrelo|guarde|guárdelo|intente|espere|compruebe|seleccione"
+           r"|introduzca|utilice|cierre|abra|salga|juegue|vuelva|inténtelo)(?!\w)"],
+    "tu": [r"(?-i:" + _INSIDE + r"(?:Lei|Suo|Sua|Suoi|Sue|La prego))(?!\w)",
+           r"(?<!\w)(?:voi|vostro|vostra|vostri|vostre|fate|premete|scrivete|cliccate"
+           r"|prema|scriva|faccia clic|clicchi|inserisca|rimuova|chieda|scelga|attenda|riprovi)"
+           r"(?!\w)"],
+    "você": [r"(?<!\w)(?:tu|teu|tua|teus|tuas|ti|contigo|vós|vosso|vossa|vossos|vossas"
+             r"|o senhor|a senhora|os senhores)(?!\w)"],
+}
+REGISTER_TERMS = ("register", "form of address")
+
+
+def address_problems(terms, texts):
+    """Every text that addresses the player otherwise than the glossary's register says."""
+    problems = []
+    for term in terms:
+        if term.english not in REGISTER_TERMS:
+            continue
+        patterns = OTHER_ADDRESS.get(term.word.lower())
+        if patterns is None:
+            problems.append(f"line {term.line}: \"{term.word}\" is no form of address the check "
+                            f"knows ({', '.join(OTHER_ADDRESS)})")
+            continue
+        for pattern in (re.compile(p, re.IGNORECASE) for p in patterns):
+            for where, text in texts:
+                found = pattern.search(text)
+                if found:
+                    problems.append(f"line {term.line}: \"{found.group(0)}\" is not how a player "
+                                    f"addressed with {term.word} is spoken to, in {where}: "
+                                    f"\"{text.strip()[:120]}\"")
+    return problems
 
 
 def check_language(root, glossary):
@@ -203,9 +306,9 @@ def check_language(root, glossary):
             if not any(pattern.search(text) for _, text in texts):
                 problems.append(f"{name}:{term.line}: \"{term.word}\" for \"{term.english}\" "
                                 f"appears nowhere")
-    rule = LANGUAGE_RULES.get(lang.split("_")[0])
-    if rule:
+    for rule in LANGUAGE_RULES.get(lang.split("_")[0], []):
         problems += [f"{name}: {p}" for p in rule(texts)]
+    problems += [f"{name}:{p}" for p in address_problems(terms, texts)]
     return problems
 
 
@@ -217,7 +320,7 @@ def check(root):
     have = {os.path.basename(g)[len("glossary_"):-len(".tsv")] for g in glossaries}
     for catalogue in files(translations, ".ts"):
         lang = os.path.basename(catalogue)[len("quorvane_"):-len(".ts")]
-        if lang not in have:
+        if lang not in have and lang != ENGLISH_PLURALS:
             problems.append(f"{os.path.basename(catalogue)}: no glossary_{lang}.tsv beside it")
     for glossary in glossaries:
         problems += check_language(root, glossary)
@@ -231,7 +334,8 @@ FIXTURE = {
         "# a comment\n"
         "drawn round\t!manche nulle\tcoup nul\n"
         "high scores\t!meilleurs scores\trecords|record\n"
-        "hold\tgarder\tbloquer\n"),
+        "hold\tgarder\tbloquer\n"
+        "register\t!vous\n"),
     "translations/quorvane_fr.ts": (
         '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n<TS version="2.1" language="fr_FR">\n'
         "<context><name>Match</name>\n"
@@ -247,11 +351,11 @@ FIXTURE = {
         '<p><img src="wee:1" alt="As" /> <a href="https://quorvane.test/">https://quorvane.test/</a></p>\n'
         "</body></html>\n"),
     "assets/desktop/x.desktop": (
-        "[Desktop Entry]\nName=X\nComment=Records of a record\nComment[fr]=Poker d'as\n"
+        "[Desktop Entry]\nName=X\nComment=Records of a record\nComment[fr]=Poker d’as\n"
         "Keywords[fr]=dés;poker;\n"),
     "assets/desktop/x.metainfo.xml": (
         '<?xml version="1.0" encoding="UTF-8"?>\n<component><summary>Records</summary>\n'
-        '<summary xml:lang="fr">Un poker d\'as</summary></component>\n'),
+        '<summary xml:lang="fr">Un poker d’as, vous gagnez</summary></component>\n'),
 }
 
 # (what is spoilt, file, text replaced, its replacement, a word the report must name)
@@ -265,11 +369,11 @@ SPOILS = [
     ("a variant in a picture's description", "assets/instructions_fr.html",
      'alt="As"', 'alt="Records"', "records"),
     ("a variant in the desktop entry's line", "assets/desktop/x.desktop",
-     "Comment[fr]=Poker d'as", "Comment[fr]=Bloquer les records", "bloquer"),
+     "Comment[fr]=Poker d’as", "Comment[fr]=Bloquer les records", "bloquer"),
     ("a variant among the desktop entry's keywords", "assets/desktop/x.desktop",
      "Keywords[fr]=dés;poker;", "Keywords[fr]=dés;record;", "record"),
     ("a variant in the metainfo's part", "assets/desktop/x.metainfo.xml",
-     "Un poker d'as", "Un record", "record"),
+     "Un poker d’as", "Un record", "record"),
     ("a required word that appears nowhere", "translations/quorvane_fr.ts",
      "MANCHE NULLE</translation>", "NULLE</translation>", "appears nowhere"),
     ("a missing instructions page", "assets/instructions_fr.html", None, None,
@@ -281,11 +385,56 @@ SPOILS = [
      "%1\u202f%", "%1%", "narrow"),
     ("a glossary line without its word", "translations/glossary_fr.tsv",
      "hold\tgarder\tbloquer", "hold", "columns"),
+    ("a straight apostrophe", "assets/desktop/x.desktop", "Poker d’as", "Poker d'as",
+     "apostrophe"),
+    ("the player spoken to with tu", "assets/desktop/x.metainfo.xml", "vous gagnez",
+     "tu gagnes", "\"tu\""),
+    ("a form of address the check does not know", "translations/glossary_fr.tsv",
+     "register\t!vous", "register\tvosotros", "no form of address"),
+]
+
+# (language, its form of address, a text that keeps to it, the same text slipping, a word the
+# report must name): a small language of its own for each, with the text in all four places.
+LANGUAGE_SLIPS = [
+    ("de", "du", "Sie enthält die Bestenliste; entferne sie und speichere erneut.",
+     "Sie enthält die Bestenliste; entfernen Sie sie und speichern Sie erneut.", "\"Sie\""),
+    ("de", "du", "Willst du Quorvane beenden? Dein Name steht in der Liste.",
+     "Wollen Sie Quorvane beenden? Ihr Name steht in der Liste.", "\"Sie\""),
+    ("fr", "vous", "Gardez vos dés, vous avez gagné.", "Garde tes dés, tu as gagné.", "\"tes\""),
+    ("es", "tú", "Elimínalo y vuelve a guardar; pídele ayuda. PROB. 17\u00a0%",
+     "Elimínelo y vuelva a guardar; pídale ayuda. PROB. 17\u00a0%", "\"elimínelo\""),
+    ("es", "tú", "Elimínalo y vuelve a guardar. PROB. 17\u00a0%",
+     "Elimínalo y vuelve a guardar. PROB. 17%", "per cent"),
+    ("it", "tu", "Scrivi il tuo nome e fai clic su OK.", "Scriva il Suo nome e faccia clic su OK.",
+     "\"scriva\""),
+    ("pt_BR", "você", "Digite seu nome e clique em OK.", "Digita o teu nome e clica em OK.",
+     "\"teu\""),
+    ("it", "tu", "Re Re Re Re Asso. Cinque re battono cinque donne: nove, dieci, fante.",
+     "Re Re Re Re Asso. Cinque Re battono cinque donne: nove, dieci, fante.", "capitals"),
+    ("pt_BR", "você", "Rei Rei Dama. Só existem duas: nove, dez, valete, dama, rei.",
+     "Rei Rei Dama. Só existem duas: Nove, Dez, Valete, Dama, Rei.", "capitals"),
 ]
 
 
-def _write_fixture(root, spoil=None):
-    contents = dict(FIXTURE)
+def address_fixture(lang, form, text):
+    """A language whose every kind of text is `text`, addressing the player with `form`."""
+    tag = lang.replace("_", "-")
+    return {
+        f"translations/glossary_{lang}.tsv": f"register\t{form}\n",
+        f"translations/quorvane_{lang}.ts": (
+            '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n<TS version="2.1">\n'
+            f"<context><name>X</name><message><source>S</source><translation>{html.escape(text)}"
+            "</translation></message></context></TS>\n"),
+        f"assets/instructions_{lang}.html": f'<html lang="{tag}"><body><p>{html.escape(text)}</p></body></html>\n',
+        "assets/desktop/x.desktop": f"[Desktop Entry]\nName=X\nComment[{lang}]={text}\n",
+        "assets/desktop/x.metainfo.xml": (
+            '<?xml version="1.0" encoding="UTF-8"?>\n<component>'
+            f'<summary xml:lang="{lang}">{html.escape(text)}</summary></component>\n'),
+    }
+
+
+def _write_fixture(root, spoil=None, fixture=FIXTURE):
+    contents = dict(fixture)
     if spoil:
         _, path, old, new, _ = spoil
         if old is None:
@@ -318,7 +467,17 @@ def self_test():
             if not any(spoil[4].lower() in p.lower() for p in problems):
                 print(f"self-test: not found: {spoil[0]} (told: {problems})")
                 good = False
-    print(f"self-test: the clean fixture passes and {len(SPOILS)} spoilt ones are caught"
+    for lang, form, right, wrong, told in LANGUAGE_SLIPS:
+        for text, want in ((right, None), (wrong, told)):
+            with tempfile.TemporaryDirectory() as root:
+                _write_fixture(root, fixture=address_fixture(lang, form, text))
+                _, problems = check(root)
+                caught = any(want.lower() in p.lower() for p in problems) if want else not problems
+                if not caught:
+                    print(f"self-test: {lang} with {form}: \"{text}\" wants "
+                          f"{want or 'no problem'} (told: {problems})")
+                    good = False
+    print("self-test: the clean fixtures pass and each spoilt one is caught"
           if good else "self-test: FAILED")
     return good
 

@@ -13,6 +13,9 @@ namespace {
 
 const QString kCatalogueFolder = QStringLiteral(":/i18n");
 const QString kCataloguePrefix = QStringLiteral("quorvane_");
+// English is written in the sources; its catalogue holds only the plural forms ("1 hold",
+// "2 holds") that a text counted by a number chooses among.
+const QString kEnglishPlurals = QStringLiteral("en");
 
 // The language the program speaks now; empty for English.
 QString gLanguage;
@@ -45,8 +48,11 @@ QStringList catalogueLanguages() {
     const QStringList files =
         QDir(kCatalogueFolder)
             .entryList({kCataloguePrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        codes.push_back(QFileInfo(file).completeBaseName().mid(kCataloguePrefix.size()));
+    for (const QString& file : files) {
+        const QString code = QFileInfo(file).completeBaseName().mid(kCataloguePrefix.size());
+        if (code != kEnglishPlurals)
+            codes.push_back(code);
+    }
     return codes;
 }
 
@@ -83,8 +89,12 @@ QString localizedResource(const QString& path) {
 
 Translations::Translations(const QStringList& wanted) {
     const QString code = chooseLanguage(wanted, catalogueLanguages());
-    if (code.isEmpty() || !own_.load(kCataloguePrefix + code, kCatalogueFolder))
+    if (code.isEmpty() || !own_.load(kCataloguePrefix + code, kCatalogueFolder)) {
+        // English, or a language whose catalogue would not load: English's plural forms.
+        if (own_.load(kCataloguePrefix + kEnglishPlurals, kCatalogueFolder))
+            installed_ = QCoreApplication::installTranslator(&own_);
         return;
+    }
     language_ = code;
     gLanguage = code;
     // Qt's own words: the shortcuts in the menus ("Strg+N"), the text boxes' menus and the
@@ -93,13 +103,14 @@ Translations::Translations(const QStringList& wanted) {
     if (qt_.load(QStringLiteral("qtbase_") + code,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt_);
-    QCoreApplication::installTranslator(&own_);
+    installed_ = QCoreApplication::installTranslator(&own_);
 }
 
 Translations::~Translations() {
+    if (installed_)
+        QCoreApplication::removeTranslator(&own_);
     if (language_.isEmpty())
         return;
-    QCoreApplication::removeTranslator(&own_);
     QCoreApplication::removeTranslator(&qt_);
     gLanguage.clear();
 }

@@ -22,7 +22,7 @@ QString localizedResource(const QString& path);
 
 // Speaks one language for as long as it lives: its own catalogue, plus Qt's own for the
 // question boxes' buttons and the text boxes' menus where the system has it. English, the
-// language the program is written in, needs no catalogue.
+// language the program is written in, takes only its plural forms from a catalogue.
 class Translations {
 public:
     explicit Translations(const QStringList& wanted);
@@ -37,6 +37,7 @@ private:
     QTranslator own_;
     QTranslator qt_;
     QString language_;
+    bool installed_ = false; // own_ is among the application's translators
 };
 
 } // namespace quorvane

@@ -159,9 +159,10 @@ QString spokenHint(const HintWords& words) {
     QString spoken = spokenHint(words.held, words.roundChance) + QLatin1Char(' ') +
                      HintView::tr("Chance of winning the match: %1 percent.")
                          .arg(percentText(words.matchChance));
-    const QString standing = words.lead > 0   ? HintView::tr("you lead by %1").arg(words.lead)
-                             : words.lead < 0 ? HintView::tr("you trail by %1").arg(-words.lead)
-                                              : HintView::tr("the scores are level");
+    const QString standing =
+        words.lead > 0   ? HintView::tr("you lead by %n points", nullptr, words.lead)
+        : words.lead < 0 ? HintView::tr("you trail by %n points", nullptr, -words.lead)
+                         : HintView::tr("the scores are level");
     switch (words.reason) {
     case HintReason::Safe:
         spoken += QLatin1Char(' ') + HintView::tr("Playing safe: %1.").arg(standing);

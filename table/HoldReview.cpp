@@ -82,12 +82,20 @@ QString reviewSummary(int asGood, int holds, double givenAway) {
         .arg(percentText(givenAway));
 }
 
+// Each count has words of its own that agree with it: "1 of your 5 holds was", "2 of your 2
+// holds were", "together they gave away" but "it gave away" for a single hold.
 QString spokenSummary(int asGood, int holds, double givenAway) {
-    return HoldReview::tr("Review of the match: %1 of your %2 holds were as good as the best; "
-                          "together they gave away %3 percent of the chance of winning.")
-        .arg(asGood)
-        .arg(holds)
-        .arg(percentText(givenAway));
+    const QString yourHolds =
+        HoldReview::tr("your %n holds", "the holds of the match; the review's count", holds);
+    const QString cost = HoldReview::tr("together they gave away %1 percent of the chance of "
+                                        "winning",
+                                        "counted by the holds of the match; %1 a percentage", holds)
+                             .arg(percentText(givenAway));
+    return HoldReview::tr("Review of the match: %n of %1 were as good as the best; %2.",
+                          "%n the holds as good as the best, %1 \"your 5 holds\", %2 what "
+                          "they cost",
+                          asGood)
+        .arg(yourHolds, cost);
 }
 
 HoldReview::HoldReview(QWidget* table, Controls& controls, std::function<void(const QString&)> tell)

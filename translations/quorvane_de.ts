@@ -216,7 +216,7 @@
     <message>
         <source>%1 ROLLED %2</source>
         <comment>%1 a player&apos;s name, %2 a face</comment>
-        <translation>%1 WÜRFELT %2</translation>
+        <translation>%1 HAT %2</translation>
     </message>
     <message>
         <source>%1&apos;S TURN</source>
@@ -236,7 +236,7 @@
     <message>
         <source>%1 WINS THIS ROUND</source>
         <comment>%1 a player&apos;s name</comment>
-        <translation>%1 GEWINNT DIE RUNDE</translation>
+        <translation>RUNDE AN %1</translation>
     </message>
     <message>
         <source>*****    %1  WINS    *****</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>Are you sure you want to leave %1  ?</source>
-        <translation>Willst du %1 wirklich verlassen?</translation>
+        <translation>Willst du %1 wirklich beenden?</translation>
     </message>
 </context>
 <context>
@@ -554,13 +554,19 @@
         <source>Chance of winning the match: %1 percent.</source>
         <translation>Chance, das Spiel zu gewinnen: %1 Prozent.</translation>
     </message>
-    <message>
-        <source>you lead by %1</source>
-        <translation>du führst mit %1</translation>
+    <message numerus="yes">
+        <source>you lead by %n points</source>
+        <translation>
+            <numerusform>du führst mit %n Punkt</numerusform>
+            <numerusform>du führst mit %n Punkten</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>you trail by %1</source>
-        <translation>du liegst %1 zurück</translation>
+    <message numerus="yes">
+        <source>you trail by %n points</source>
+        <translation>
+            <numerusform>du liegst %n Punkt zurück</numerusform>
+            <numerusform>du liegst %n Punkte zurück</numerusform>
+        </translation>
     </message>
     <message>
         <source>the scores are level</source>
@@ -605,9 +611,29 @@
         <source>BEST HOLDS: %1 OF %2 - GAVE AWAY %3%</source>
         <translation>BESTE WAHL: %1 VON %2 - VERSCHENKT %3%</translation>
     </message>
-    <message>
-        <source>Review of the match: %1 of your %2 holds were as good as the best; together they gave away %3 percent of the chance of winning.</source>
-        <translation>Rückblick auf das Spiel: %1 deiner %2 Entscheidungen waren so gut wie die beste; zusammen haben sie %3 Prozent der Siegchance verschenkt.</translation>
+    <message numerus="yes">
+        <source>your %n holds</source>
+        <comment>the holds of the match; the review&apos;s count</comment>
+        <translation>
+            <numerusform>%n Entscheidung</numerusform>
+            <numerusform>%n Entscheidungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>together they gave away %1 percent of the chance of winning</source>
+        <comment>counted by the holds of the match; %1 a percentage</comment>
+        <translation>
+            <numerusform>sie hat %1 Prozent der Siegchance verschenkt</numerusform>
+            <numerusform>zusammen haben sie %1 Prozent der Siegchance verschenkt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Review of the match: %n of %1 were as good as the best; %2.</source>
+        <comment>%n the holds as good as the best, %1 &quot;your 5 holds&quot;, %2 what they cost</comment>
+        <translation>
+            <numerusform>Rückblick auf das Spiel: %n von %1 war so gut wie die beste; %2.</numerusform>
+            <numerusform>Rückblick auf das Spiel: %n von %1 waren so gut wie die beste; %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -671,7 +697,7 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     </message>
     <message>
         <source>Review My Holds</source>
-        <translation>Meine Wahl prüfen</translation>
+        <translation>Gehaltene Würfel prüfen</translation>
     </message>
 </context>
 <context>
@@ -829,9 +855,12 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
         <source>Leaves the high scores</source>
         <translation>Verlässt die Bestenliste</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>%1 Punkte reichen für die Bestenliste! Trag dich ein, dann OK.</translation>
+        <translation>
+            <numerusform>%1 Punkt reicht für die Bestenliste! Trag dich ein, dann OK.</numerusform>
+            <numerusform>%1 Punkte reichen für die Bestenliste! Trag dich ein, dann OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
@@ -853,9 +882,12 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
         <source>The scores could not be saved: %1.</source>
         <translation>Die Bestenliste konnte nicht gespeichert werden: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 has a New High Score of %2. Type a name then click OK.</source>
-        <translation>%2 Punkte für %1: ab in die Bestenliste! Namen eingeben, dann OK.</translation>
+        <translation>
+            <numerusform>%2 Punkt für %1: ab in die Bestenliste! Namen eingeben, dann OK.</numerusform>
+            <numerusform>%2 Punkte für %1: ab in die Bestenliste! Namen eingeben, dann OK.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -955,11 +987,11 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be used: %2; remove it, then save again</source>
-        <translation>die Sperrdatei %1 ist nicht verwendbar: %2; entfernen Sie sie und speichern Sie erneut</translation>
+        <translation>die Sperrdatei %1 ist nicht verwendbar: %2; entferne sie und speichere erneut</translation>
     </message>
     <message>
         <source>the lock file %1 belongs to another user; ask them or the administrator to remove it</source>
-        <translation>die Sperrdatei %1 gehört einem anderen Benutzer; bitten Sie ihn oder die Administration, sie zu entfernen</translation>
+        <translation>die Sperrdatei %1 gehört einem anderen Benutzer; bitte ihn oder die Administration, sie zu entfernen</translation>
     </message>
 </context>
 </TS>

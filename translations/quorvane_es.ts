@@ -231,7 +231,7 @@
     <message>
         <source>%1 THREW %2</source>
         <comment>%1 a player&apos;s name, %2 a hand</comment>
-        <translation>%1 TIENE %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 WINS THIS ROUND</source>
@@ -540,7 +540,7 @@
     </message>
     <message>
         <source>MATCH %1%</source>
-        <translation>PARTIDA %1%</translation>
+        <translation>PARTIDA %1&#xa0;%</translation>
     </message>
     <message>
         <source>SAFE: %1</source>
@@ -554,13 +554,19 @@
         <source>Chance of winning the match: %1 percent.</source>
         <translation>Probabilidad de ganar la partida: %1 por ciento.</translation>
     </message>
-    <message>
-        <source>you lead by %1</source>
-        <translation>vas ganando por %1</translation>
+    <message numerus="yes">
+        <source>you lead by %n points</source>
+        <translation>
+            <numerusform>vas ganando por %n punto</numerusform>
+            <numerusform>vas ganando por %n puntos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>you trail by %1</source>
-        <translation>vas perdiendo por %1</translation>
+    <message numerus="yes">
+        <source>you trail by %n points</source>
+        <translation>
+            <numerusform>vas perdiendo por %n punto</numerusform>
+            <numerusform>vas perdiendo por %n puntos</numerusform>
+        </translation>
     </message>
     <message>
         <source>the scores are level</source>
@@ -595,7 +601,7 @@
     </message>
     <message>
         <source>BEST: HOLD %1, MATCH %2% NOT %3%</source>
-        <translation>MEJOR: GUARDA %1, PARTIDA %2% NO %3%</translation>
+        <translation>MEJOR: GUARDA %1, PARTIDA %2&#xa0;% NO %3&#xa0;%</translation>
     </message>
     <message>
         <source>Review: %1 was best, with a %2 percent chance of winning the match instead of %3.</source>
@@ -603,11 +609,31 @@
     </message>
     <message>
         <source>BEST HOLDS: %1 OF %2 - GAVE AWAY %3%</source>
-        <translation>MEJORES JUGADAS: %1 DE %2 - CEDIDO %3%</translation>
+        <translation>MEJORES JUGADAS: %1 DE %2 - PERDIDO %3&#xa0;%</translation>
     </message>
-    <message>
-        <source>Review of the match: %1 of your %2 holds were as good as the best; together they gave away %3 percent of the chance of winning.</source>
-        <translation>Repaso de la partida: %1 de tus %2 jugadas fueron tan buenas como la mejor; en total cedieron un %3 por ciento de la probabilidad de ganar.</translation>
+    <message numerus="yes">
+        <source>your %n holds</source>
+        <comment>the holds of the match; the review&apos;s count</comment>
+        <translation>
+            <numerusform>%n jugada</numerusform>
+            <numerusform>%n jugadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>together they gave away %1 percent of the chance of winning</source>
+        <comment>counted by the holds of the match; %1 a percentage</comment>
+        <translation>
+            <numerusform>perdió un %1 por ciento de la probabilidad de ganar</numerusform>
+            <numerusform>en total perdieron un %1 por ciento de la probabilidad de ganar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Review of the match: %n of %1 were as good as the best; %2.</source>
+        <comment>%n the holds as good as the best, %1 &quot;your 5 holds&quot;, %2 what they cost</comment>
+        <translation>
+            <numerusform>Repaso de la partida: %n de %1 fue tan buena como la mejor; %2.</numerusform>
+            <numerusform>Repaso de la partida: %n de %1 fueron tan buenas como la mejor; %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -829,9 +855,12 @@ Escríbenos desde tu propio programa de correo.</translation>
         <source>Leaves the high scores</source>
         <translation>Sale de los récords</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>¡%1 puntos: entras en los récords! Escribe tu nombre y pulsa OK.</translation>
+        <translation>
+            <numerusform>¡%1 punto: entras en los récords! Escribe tu nombre y pulsa OK.</numerusform>
+            <numerusform>¡%1 puntos: entras en los récords! Escribe tu nombre y pulsa OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
@@ -853,9 +882,12 @@ Escríbenos desde tu propio programa de correo.</translation>
         <source>The scores could not be saved: %1.</source>
         <translation>No se pudieron guardar los récords: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 has a New High Score of %2. Type a name then click OK.</source>
-        <translation>¡%2 puntos de %1: entra en los récords! Escribe un nombre y pulsa OK.</translation>
+        <translation>
+            <numerusform>¡%2 punto de %1: entra en los récords! Escribe un nombre y pulsa OK.</numerusform>
+            <numerusform>¡%2 puntos de %1: entra en los récords! Escribe un nombre y pulsa OK.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -955,11 +987,11 @@ Escríbenos desde tu propio programa de correo.</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be used: %2; remove it, then save again</source>
-        <translation>no se puede usar el archivo de bloqueo %1: %2; elimínelo y vuelva a guardar</translation>
+        <translation>no se puede usar el archivo de bloqueo %1: %2; elimínalo y vuelve a guardar</translation>
     </message>
     <message>
         <source>the lock file %1 belongs to another user; ask them or the administrator to remove it</source>
-        <translation>el archivo de bloqueo %1 pertenece a otro usuario; pídale a él o al administrador que lo elimine</translation>
+        <translation>el archivo de bloqueo %1 pertenece a otro usuario; pídele a él o al administrador que lo elimine</translation>
     </message>
 </context>
 </TS>

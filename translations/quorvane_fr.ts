@@ -236,7 +236,7 @@
     <message>
         <source>%1 WINS THIS ROUND</source>
         <comment>%1 a player&apos;s name</comment>
-        <translation>%1 GAGNE LA MANCHE</translation>
+        <translation>MANCHE POUR %1</translation>
     </message>
     <message>
         <source>*****    %1  WINS    *****</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>The chance counts on %1 replying as the computer would.</source>
-        <translation>La chance suppose que %1 réponde comme l&apos;ordinateur.</translation>
+        <translation>Ce calcul suppose que %1 joue comme l’ordinateur.</translation>
     </message>
     <message>
         <source>YOU LEAD BY %1</source>
@@ -554,13 +554,19 @@
         <source>Chance of winning the match: %1 percent.</source>
         <translation>Chances de gagner la partie&#x202f;: %1 pour cent.</translation>
     </message>
-    <message>
-        <source>you lead by %1</source>
-        <translation>vous menez de %1</translation>
+    <message numerus="yes">
+        <source>you lead by %n points</source>
+        <translation>
+            <numerusform>vous avez %n point d’avance</numerusform>
+            <numerusform>vous avez %n points d’avance</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>you trail by %1</source>
-        <translation>vous êtes mené de %1</translation>
+    <message numerus="yes">
+        <source>you trail by %n points</source>
+        <translation>
+            <numerusform>vous avez %n point de retard</numerusform>
+            <numerusform>vous avez %n points de retard</numerusform>
+        </translation>
     </message>
     <message>
         <source>the scores are level</source>
@@ -605,9 +611,29 @@
         <source>BEST HOLDS: %1 OF %2 - GAVE AWAY %3%</source>
         <translation>MEILLEURS CHOIX&#x202f;: %1 SUR %2 - PERDU %3&#x202f;%</translation>
     </message>
-    <message>
-        <source>Review of the match: %1 of your %2 holds were as good as the best; together they gave away %3 percent of the chance of winning.</source>
-        <translation>Bilan de la partie&#x202f;: %1 de vos %2 choix valaient le meilleur&#x202f;; ensemble, ils ont coûté %3 pour cent de chances de gagner.</translation>
+    <message numerus="yes">
+        <source>your %n holds</source>
+        <comment>the holds of the match; the review&apos;s count</comment>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>together they gave away %1 percent of the chance of winning</source>
+        <comment>counted by the holds of the match; %1 a percentage</comment>
+        <translation>
+            <numerusform>il a coûté %1 pour cent de chances de gagner</numerusform>
+            <numerusform>ensemble, ils ont coûté %1 pour cent de chances de gagner</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Review of the match: %n of %1 were as good as the best; %2.</source>
+        <comment>%n the holds as good as the best, %1 &quot;your 5 holds&quot;, %2 what they cost</comment>
+        <translation>
+            <numerusform>Bilan de la partie&#x202f;: %n choix sur %1 valait le meilleur&#x202f;; %2.</numerusform>
+            <numerusform>Bilan de la partie&#x202f;: %n choix sur %1 valaient le meilleur&#x202f;; %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -615,12 +641,12 @@
     <message>
         <source>Could not open a new mail message to %1.
 Please write to us from your own mail program.</source>
-        <translation>Impossible d&apos;ouvrir un nouveau message pour %1.
+        <translation>Impossible d’ouvrir un nouveau message pour %1.
 Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>Could not open %1 in your web browser.</source>
-        <translation>Impossible d&apos;ouvrir %1 dans votre navigateur web.</translation>
+        <translation>Impossible d’ouvrir %1 dans votre navigateur web.</translation>
     </message>
 </context>
 <context>
@@ -697,7 +723,7 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     <name>quorvane::PaceOptions</name>
     <message>
         <source>Brisk</source>
-        <translation>Vive</translation>
+        <translation>Soutenue</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -709,7 +735,7 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>Brisk pace, twice as fast</source>
-        <translation>Allure vive, deux fois plus vite</translation>
+        <translation>Allure soutenue, deux fois plus vite</translation>
     </message>
     <message>
         <source>Fast pace, four times as fast</source>
@@ -732,7 +758,7 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     <name>quorvane::PlayersBox</name>
     <message>
         <source>Against the computer</source>
-        <translation>Contre l&apos;ordinateur</translation>
+        <translation>Contre l’ordinateur</translation>
     </message>
     <message>
         <source>Two players</source>
@@ -829,9 +855,12 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
         <source>Leaves the high scores</source>
         <translation>Quitte les meilleurs scores</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>Vos %1 points sont classés&#x202f;! Tapez votre nom puis cliquez sur OK.</translation>
+        <translation>
+            <numerusform>Votre %1 point est classé&#x202f;! Tapez votre nom puis cliquez sur OK.</numerusform>
+            <numerusform>Vos %1 points sont classés&#x202f;! Tapez votre nom puis cliquez sur OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
@@ -851,11 +880,14 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>The scores could not be saved: %1.</source>
-        <translation>Impossible d&apos;enregistrer les scores&#x202f;: %1.</translation>
+        <translation>Impossible d’enregistrer les scores&#x202f;: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 has a New High Score of %2. Type a name then click OK.</source>
-        <translation>Les %2 points de %1 sont classés&#x202f;! Tapez un nom puis cliquez sur OK.</translation>
+        <translation>
+            <numerusform>Le %2 point de %1 est classé&#x202f;! Tapez un nom puis cliquez sur OK.</numerusform>
+            <numerusform>Les %2 points de %1 sont classés&#x202f;! Tapez un nom puis cliquez sur OK.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -935,23 +967,23 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     <name>ScoreFile</name>
     <message>
         <source>the folder %1 belongs to someone else</source>
-        <translation>le dossier %1 appartient à quelqu&apos;un d&apos;autre</translation>
+        <translation>le dossier %1 appartient à quelqu’un d’autre</translation>
     </message>
     <message>
         <source>the folder %1 can be changed by other users</source>
-        <translation>le dossier %1 peut être modifié par d&apos;autres utilisateurs</translation>
+        <translation>le dossier %1 peut être modifié par d’autres utilisateurs</translation>
     </message>
     <message>
         <source>the link %1 belongs to someone else</source>
-        <translation>le lien %1 appartient à quelqu&apos;un d&apos;autre</translation>
+        <translation>le lien %1 appartient à quelqu’un d’autre</translation>
     </message>
     <message>
         <source>it belongs to someone else</source>
-        <translation>il appartient à quelqu&apos;un d&apos;autre</translation>
+        <translation>il appartient à quelqu’un d’autre</translation>
     </message>
     <message>
         <source>someone else changed the folder while the scores were being saved</source>
-        <translation>quelqu&apos;un d&apos;autre a modifié le dossier pendant l&apos;enregistrement des scores</translation>
+        <translation>quelqu’un d’autre a modifié le dossier pendant l’enregistrement des scores</translation>
     </message>
     <message>
         <source>the lock file %1 cannot be used: %2; remove it, then save again</source>
@@ -959,7 +991,7 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>the lock file %1 belongs to another user; ask them or the administrator to remove it</source>
-        <translation>le fichier de verrou %1 appartient à un autre utilisateur&#x202f;; demandez-lui ou à l&apos;administrateur de le supprimer</translation>
+        <translation>le fichier de verrou %1 appartient à un autre utilisateur&#x202f;; demandez-lui ou à l’administrateur de le supprimer</translation>
     </message>
 </context>
 </TS>

@@ -71,7 +71,7 @@
     <message>
         <source>%1 ROLLED %2</source>
         <comment>%1 a player&apos;s name, %2 a face</comment>
-        <translation>%1 HA TIRATO %2</translation>
+        <translation>%1 TIRA %2</translation>
     </message>
     <message>
         <source>%1&apos;S TURN</source>
@@ -91,7 +91,7 @@
     <message>
         <source>%1 WINS THIS ROUND</source>
         <comment>%1 a player&apos;s name</comment>
-        <translation>%1 HA VINTO LA MANO</translation>
+        <translation>MANO A %1</translation>
     </message>
     <message>
         <source>*****    %1  WINS    *****</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Total, %1: %2</source>
-        <translation>Totale, %1: %2</translation>
+        <translation>Punti, %1: %2</translation>
     </message>
     <message>
         <source>blank</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>Totals: you %1, PC %2</source>
-        <translation>Totali: tu %1, PC %2</translation>
+        <translation>Punti: tu %1, PC %2</translation>
     </message>
     <message>
         <source>%1 threw %2: %3</source>
@@ -409,7 +409,7 @@
     <message>
         <source>Totals: %1 %2, %3 %4</source>
         <comment>two players&apos; names and totals</comment>
-        <translation>Totali: %1 %2, %3 %4</translation>
+        <translation>Punti: %1 %2, %3 %4</translation>
     </message>
 </context>
 <context>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>The chance counts on %1 replying as the computer would.</source>
-        <translation>La probabilità presume che %1 risponda come il computer.</translation>
+        <translation>Il calcolo presuppone che %1 risponda come il computer.</translation>
     </message>
     <message>
         <source>YOU LEAD BY %1</source>
@@ -554,13 +554,19 @@
         <source>Chance of winning the match: %1 percent.</source>
         <translation>Probabilità di vincere la partita: %1 per cento.</translation>
     </message>
-    <message>
-        <source>you lead by %1</source>
-        <translation>sei avanti di %1</translation>
+    <message numerus="yes">
+        <source>you lead by %n points</source>
+        <translation>
+            <numerusform>sei avanti di %n punto</numerusform>
+            <numerusform>sei avanti di %n punti</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>you trail by %1</source>
-        <translation>sei indietro di %1</translation>
+    <message numerus="yes">
+        <source>you trail by %n points</source>
+        <translation>
+            <numerusform>sei indietro di %n punto</numerusform>
+            <numerusform>sei indietro di %n punti</numerusform>
+        </translation>
     </message>
     <message>
         <source>the scores are level</source>
@@ -572,7 +578,7 @@
     </message>
     <message>
         <source>Taking a gamble: %1.</source>
-        <translation>Un azzardo: %1.</translation>
+        <translation>Azzardo: %1.</translation>
     </message>
 </context>
 <context>
@@ -662,7 +668,7 @@ Scrivici dal tuo programma di posta.</translation>
     <name>quorvane::PaceOptions</name>
     <message>
         <source>Brisk</source>
-        <translation>Svelto</translation>
+        <translation>Rapido</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -674,11 +680,11 @@ Scrivici dal tuo programma di posta.</translation>
     </message>
     <message>
         <source>Brisk pace, twice as fast</source>
-        <translation>Ritmo svelto, due volte più rapido</translation>
+        <translation>Ritmo rapido, due volte più veloce</translation>
     </message>
     <message>
         <source>Fast pace, four times as fast</source>
-        <translation>Ritmo veloce, quattro volte più rapido</translation>
+        <translation>Ritmo veloce, quattro volte più veloce</translation>
     </message>
     <message>
         <source>Normal pace</source>
@@ -690,7 +696,7 @@ Scrivici dal tuo programma di posta.</translation>
     </message>
     <message>
         <source>How fast the dice roll and the game moves on; kept for the next start</source>
-        <translation>Quanto in fretta rotolano i dadi e procede la partita; resta valido anche al prossimo avvio</translation>
+        <translation>La velocità dei dadi e della partita; resta valido anche al prossimo avvio</translation>
     </message>
 </context>
 <context>
@@ -792,15 +798,18 @@ Scrivici dal tuo programma di posta.</translation>
     </message>
     <message>
         <source>Empties the high-score table, once you have said yes</source>
-        <translation>Svuota la classifica, dopo che hai detto sì</translation>
+        <translation>Svuota la classifica, dopo una conferma</translation>
     </message>
     <message>
         <source>Leaves the high scores</source>
-        <translation>Esce dalla classifica</translation>
+        <translation>Chiude la classifica</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>Con %1 punti entri in classifica. Scrivi il tuo nome e fai clic su OK.</translation>
+        <translation>
+            <numerusform>Con %1 punto entri in classifica. Scrivi il tuo nome e fai clic su OK.</numerusform>
+            <numerusform>Con %1 punti entri in classifica. Scrivi il tuo nome e fai clic su OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
@@ -810,9 +819,12 @@ Scrivici dal tuo programma di posta.</translation>
         <source>The scores could not be saved: %1.</source>
         <translation>Impossibile salvare la classifica: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 has a New High Score of %2. Type a name then click OK.</source>
-        <translation>Con %2 punti %1 entra in classifica. Scrivi un nome e fai clic su OK.</translation>
+        <translation>
+            <numerusform>Con %2 punto %1 entra in classifica. Scrivi un nome e fai clic su OK.</numerusform>
+            <numerusform>Con %2 punti %1 entra in classifica. Scrivi un nome e fai clic su OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Games won by you: %1</source>
@@ -957,9 +969,29 @@ Scrivici dal tuo programma di posta.</translation>
         <source>BEST HOLDS: %1 OF %2 - GAVE AWAY %3%</source>
         <translation>SCELTE MIGLIORI: %1 SU %2 - PERSO %3%</translation>
     </message>
-    <message>
-        <source>Review of the match: %1 of your %2 holds were as good as the best; together they gave away %3 percent of the chance of winning.</source>
-        <translation>Revisione della partita: %1 delle tue %2 scelte valevano la migliore; insieme hanno perso il %3 per cento della probabilità di vincere.</translation>
+    <message numerus="yes">
+        <source>your %n holds</source>
+        <comment>the holds of the match; the review&apos;s count</comment>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>together they gave away %1 percent of the chance of winning</source>
+        <comment>counted by the holds of the match; %1 a percentage</comment>
+        <translation>
+            <numerusform>ha perso il %1 per cento della probabilità di vincere</numerusform>
+            <numerusform>insieme hanno perso il %1 per cento della probabilità di vincere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Review of the match: %n of %1 were as good as the best; %2.</source>
+        <comment>%n the holds as good as the best, %1 &quot;your 5 holds&quot;, %2 what they cost</comment>
+        <translation>
+            <numerusform>Revisione della partita: %n scelta su %1 valeva la migliore; %2.</numerusform>
+            <numerusform>Revisione della partita: %n scelte su %1 valevano la migliore; %2.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

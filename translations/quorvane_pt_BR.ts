@@ -91,7 +91,7 @@
     <message>
         <source>%1 WINS THIS ROUND</source>
         <comment>%1 a player&apos;s name</comment>
-        <translation>%1 GANHOU A RODADA</translation>
+        <translation>RODADA PARA %1</translation>
     </message>
     <message>
         <source>*****    %1  WINS    *****</source>
@@ -236,7 +236,7 @@
     <message>
         <source>Drawn</source>
         <comment>the player&apos;s cell of a drawn round</comment>
-        <translation>Deu</translation>
+        <translation>empate</translation>
     </message>
     <message>
         <source>Round</source>
@@ -524,19 +524,19 @@
     </message>
     <message>
         <source>The chance counts on %1 replying as the computer would.</source>
-        <translation>A chance supõe que %1 responda como o computador.</translation>
+        <translation>O cálculo supõe que %1 responda como o computador.</translation>
     </message>
     <message>
         <source>YOU LEAD BY %1</source>
-        <translation>VOCÊ LIDERA POR %1</translation>
+        <translation>NA FRENTE POR %1</translation>
     </message>
     <message>
         <source>YOU TRAIL BY %1</source>
-        <translation>VOCÊ PERDE POR %1</translation>
+        <translation>ATRÁS POR %1</translation>
     </message>
     <message>
         <source>SCORES LEVEL</source>
-        <translation>PLACAR IGUAL</translation>
+        <translation>PLACAR EMPATADO</translation>
     </message>
     <message>
         <source>MATCH %1%</source>
@@ -554,13 +554,19 @@
         <source>Chance of winning the match: %1 percent.</source>
         <translation>Chance de vencer a partida: %1 por cento.</translation>
     </message>
-    <message>
-        <source>you lead by %1</source>
-        <translation>você lidera por %1</translation>
+    <message numerus="yes">
+        <source>you lead by %n points</source>
+        <translation>
+            <numerusform>você está na frente por %n ponto</numerusform>
+            <numerusform>você está na frente por %n pontos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>you trail by %1</source>
-        <translation>você perde por %1</translation>
+    <message numerus="yes">
+        <source>you trail by %n points</source>
+        <translation>
+            <numerusform>você está atrás por %n ponto</numerusform>
+            <numerusform>você está atrás por %n pontos</numerusform>
+        </translation>
     </message>
     <message>
         <source>the scores are level</source>
@@ -796,11 +802,14 @@ Escreva para nós pelo seu próprio programa de e-mail.</translation>
     </message>
     <message>
         <source>Leaves the high scores</source>
-        <translation>Sai do ranking</translation>
+        <translation>Fecha o ranking</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have a New High Score of %1. Type your name then click OK.</source>
-        <translation>Seus %1 pontos entram no ranking. Digite o nome e clique em OK.</translation>
+        <translation>
+            <numerusform>Seu %1 ponto está no ranking. Digite seu nome e clique em OK.</numerusform>
+            <numerusform>Seus %1 pontos estão no ranking. Digite seu nome e clique em OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Are you sure you want to clear all the scores ?</source>
@@ -810,9 +819,12 @@ Escreva para nós pelo seu próprio programa de e-mail.</translation>
         <source>The scores could not be saved: %1.</source>
         <translation>Não foi possível salvar o ranking: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 has a New High Score of %2. Type a name then click OK.</source>
-        <translation>Os %2 pontos de %1 entram no ranking. Digite um nome e clique em OK.</translation>
+        <translation>
+            <numerusform>O %2 ponto de %1 entra no ranking. Digite um nome e clique em OK.</numerusform>
+            <numerusform>Os %2 pontos de %1 entram no ranking. Digite um nome e clique em OK.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Games won by you: %1</source>
@@ -957,9 +969,29 @@ Escreva para nós pelo seu próprio programa de e-mail.</translation>
         <source>BEST HOLDS: %1 OF %2 - GAVE AWAY %3%</source>
         <translation>MELHORES ESCOLHAS: %1 DE %2 - PERDEU %3%</translation>
     </message>
-    <message>
-        <source>Review of the match: %1 of your %2 holds were as good as the best; together they gave away %3 percent of the chance of winning.</source>
-        <translation>Revisão da partida: %1 das suas %2 escolhas foram tão boas quanto a melhor; juntas, deixaram escapar %3 por cento da chance de vencer.</translation>
+    <message numerus="yes">
+        <source>your %n holds</source>
+        <comment>the holds of the match; the review&apos;s count</comment>
+        <translation>
+            <numerusform>%n escolha</numerusform>
+            <numerusform>%n escolhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>together they gave away %1 percent of the chance of winning</source>
+        <comment>counted by the holds of the match; %1 a percentage</comment>
+        <translation>
+            <numerusform>ela deixou escapar %1 por cento da chance de vencer</numerusform>
+            <numerusform>juntas, deixaram escapar %1 por cento da chance de vencer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Review of the match: %n of %1 were as good as the best; %2.</source>
+        <comment>%n the holds as good as the best, %1 &quot;your 5 holds&quot;, %2 what they cost</comment>
+        <translation>
+            <numerusform>Revisão da partida: %n de %1 foi tão boa quanto a melhor; %2.</numerusform>
+            <numerusform>Revisão da partida: %n de %1 foram tão boas quanto a melhor; %2.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -222,12 +222,12 @@ TEST(TableHint, WordsForTheLineAndTheScreenReader) {
     EXPECT_EQ(hintLines(words), "HINT: HOLD 2 5 - WIN 64%\nMATCH <1%\nGAMBLE: YOU TRAIL BY 30");
     EXPECT_EQ(spokenHint(words), "Hint: hold dice 2 and 5. Chance of winning the round: 64 "
                                  "percent. Chance of winning the match: <1 percent. Taking a "
-                                 "gamble: you trail by 30.");
+                                 "gamble: you trail by 30 points.");
     words = {all, 1.0, 0.9896, HintReason::Safe, 30};
     EXPECT_EQ(hintLines(words), "HINT: HOLD ALL - WIN 100%\nMATCH 99%\nSAFE: YOU LEAD BY 30");
     EXPECT_EQ(spokenHint(words), "Hint: hold all five. Chance of winning the round: 100 percent. "
                                  "Chance of winning the match: 99 percent. Playing safe: you "
-                                 "lead by 30.");
+                                 "lead by 30 points.");
     words = {none, 0.25, 0.5, HintReason::None, 0};
     EXPECT_EQ(hintLines(words), "HINT: HOLD NONE - WIN 25%\nMATCH 50%");
     EXPECT_EQ(standingText(0), "SCORES LEVEL");

@@ -12,6 +12,7 @@
 #include "shell/Translations.h"
 #include "table/DiceTable.h"
 #include "table/HintView.h"
+#include "table/HoldReview.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Questions.h"
@@ -43,6 +44,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quorvane {
@@ -111,6 +113,11 @@ QString sourcePath(const QString& relative) {
     return QStringLiteral(QUORVANE_SOURCE_DIR) + QLatin1Char('/') + relative;
 }
 
+// The catalogues the program holds, and English.
+QStringList everyLanguage() {
+    return QStringList{QStringLiteral("en")} + catalogueLanguages();
+}
+
 // "%1 ... %3": the placeholders a text carries, each once.
 std::set<QString> placeholders(const QString& text) {
     static const QRegularExpression placeholder(QStringLiteral("%[0-9]+"));
@@ -160,17 +167,59 @@ std::vector<std::string> catalogueFaults(const QString& path) {
             const std::string where = str(context) + " \"" + str(source) + "\": ";
             if (!finished)
                 faults.push_back(where + "not finished");
+            // A plural form says its count wherever the source does.
+            const bool counted = source.contains(QLatin1String("%n"));
             for (const QString& form : forms) {
                 if (form.trimmed().isEmpty())
                     faults.push_back(where + "empty");
                 else if (placeholders(form) != placeholders(source))
                     faults.push_back(where + "placeholders differ in \"" + str(form) + "\"");
+                else if (counted && !form.contains(QLatin1String("%n")) &&
+                         !form.contains(QLatin1String("%Ln")))
+                    faults.push_back(where + "the count is lost in \"" + str(form) + "\"");
             }
         }
     }
     if (xml.hasError())
         faults.push_back(str(path) + ": " + str(xml.errorString()));
     return faults;
+}
+
+// The counted messages of a catalogue, as "context: source".
+std::set<std::string> countedMessages(const QString& path) {
+    std::set<std::string> counted;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {"cannot read " + str(path)};
+    QXmlStreamReader xml(&file);
+    QString context;
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        else if (xml.name() == QLatin1String("source") && numerus)
+            counted.insert(str(context) + ": " + str(xml.readElementText()));
+    }
+    return counted;
+}
+
+// English reads a counted message from its own catalogue; one missing there would read "1
+// holds". Every counted message of any language is in it.
+TEST(TranslationCatalogues, EnglishHasThePluralFormsOfEveryCountedMessage) {
+    const QDir folder(sourcePath(QStringLiteral("translations")));
+    const std::set<std::string> english =
+        countedMessages(folder.filePath(QStringLiteral("quorvane_en.ts")));
+    EXPECT_FALSE(english.empty());
+    for (const QString& language : catalogueLanguages()) {
+        for (const std::string& message :
+             countedMessages(folder.filePath(QStringLiteral("quorvane_%1.ts").arg(language))))
+            EXPECT_TRUE(english.count(message)) << str(language) << ": " << message;
+    }
 }
 
 TEST(TranslationCatalogues, EveryMessageIsFinishedAndKeepsItsPlaceholders) {
@@ -180,12 +229,112 @@ TEST(TranslationCatalogues, EveryMessageIsFinishedAndKeepsItsPlaceholders) {
     ASSERT_GE(files.size(), 3);
     QStringList languages;
     for (const QString& file : files) {
-        languages.push_back(file.mid(9, file.size() - 12)); // quorvane_LANG.ts
+        const QString language = file.mid(9, file.size() - 12); // quorvane_LANG.ts
+        // English is written in the sources: its catalogue holds its plural forms only.
+        if (language != u"en")
+            languages.push_back(language);
         const auto faults = catalogueFaults(sourcePath(QStringLiteral("translations/") + file));
         EXPECT_TRUE(faults.empty()) << str(file) << ":\n" << ::testing::PrintToString(faults);
     }
-    // Every catalogue is built into the program.
+    // Every catalogue is built into the program, English's plural forms too.
     EXPECT_EQ(catalogueLanguages(), languages);
+    EXPECT_TRUE(files.contains(QStringLiteral("quorvane_en.ts")));
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral(":/i18n/quorvane_en.qm")));
+}
+
+// ---- Texts counted by a number -------------------------------------------------------------
+
+// Each count's words agree with it, in every language: the review of the match counts the
+// holds as good as the best and all the holds, the hint counts the points of the lead.
+TEST(TranslationPlurals, ACountedSentenceReadsRightForOneTwoAndFive) {
+    const struct {
+        const char* language;
+        // The review of holds (as good, of all): 1 of 1, 1 of 5, 2 of 5, 5 of 5; 3 per cent.
+        std::array<const char*, 4> reviews;
+        // Leading by 1, by 2, trailing by 5.
+        std::array<const char*, 3> standings;
+    } cases[] = {
+        {"en",
+         {"Review of the match: 1 of your 1 hold was as good as the best; it gave away 3 percent "
+          "of the chance of winning.",
+          "Review of the match: 1 of your 5 holds was as good as the best; together they gave "
+          "away 3 percent of the chance of winning.",
+          "Review of the match: 2 of your 5 holds were as good as the best; together they gave "
+          "away 3 percent of the chance of winning.",
+          "Review of the match: 5 of your 5 holds were as good as the best; together they gave "
+          "away 3 percent of the chance of winning."},
+         {"you lead by 1 point.", "you lead by 2 points.", "you trail by 5 points."}},
+        {"de",
+         {"Rückblick auf das Spiel: 1 von 1 Entscheidung war so gut wie die beste; sie hat 3 "
+          "Prozent der Siegchance verschenkt.",
+          "Rückblick auf das Spiel: 1 von 5 Entscheidungen war so gut wie die beste; zusammen "
+          "haben sie 3 Prozent der Siegchance verschenkt.",
+          "Rückblick auf das Spiel: 2 von 5 Entscheidungen waren so gut wie die beste; zusammen "
+          "haben sie 3 Prozent der Siegchance verschenkt.",
+          "Rückblick auf das Spiel: 5 von 5 Entscheidungen waren so gut wie die beste; zusammen "
+          "haben sie 3 Prozent der Siegchance verschenkt."},
+         {"du führst mit 1 Punkt.", "du führst mit 2 Punkten.", "du liegst 5 Punkte zurück."}},
+        {"fr",
+         {"Bilan de la partie\u202f: 1 choix sur 1 valait le meilleur\u202f; il a coûté 3 pour "
+          "cent de chances de gagner.",
+          "Bilan de la partie\u202f: 1 choix sur 5 valait le meilleur\u202f; ensemble, ils ont "
+          "coûté 3 pour cent de chances de gagner.",
+          "Bilan de la partie\u202f: 2 choix sur 5 valaient le meilleur\u202f; ensemble, ils ont "
+          "coûté 3 pour cent de chances de gagner.",
+          "Bilan de la partie\u202f: 5 choix sur 5 valaient le meilleur\u202f; ensemble, ils ont "
+          "coûté 3 pour cent de chances de gagner."},
+         {"vous avez 1 point d\u2019avance.", "vous avez 2 points d\u2019avance.",
+          "vous avez 5 points de retard."}},
+        {"es",
+         {"Repaso de la partida: 1 de 1 jugada fue tan buena como la mejor; perdió un 3 por "
+          "ciento de la probabilidad de ganar.",
+          "Repaso de la partida: 1 de 5 jugadas fue tan buena como la mejor; en total perdieron "
+          "un 3 por ciento de la probabilidad de ganar.",
+          "Repaso de la partida: 2 de 5 jugadas fueron tan buenas como la mejor; en total "
+          "perdieron un 3 por ciento de la probabilidad de ganar.",
+          "Repaso de la partida: 5 de 5 jugadas fueron tan buenas como la mejor; en total "
+          "perdieron un 3 por ciento de la probabilidad de ganar."},
+         {"vas ganando por 1 punto.", "vas ganando por 2 puntos.", "vas perdiendo por 5 puntos."}},
+        {"it",
+         {"Revisione della partita: 1 scelta su 1 valeva la migliore; ha perso il 3 per cento "
+          "della probabilità di vincere.",
+          "Revisione della partita: 1 scelta su 5 valeva la migliore; insieme hanno perso il 3 "
+          "per cento della probabilità di vincere.",
+          "Revisione della partita: 2 scelte su 5 valevano la migliore; insieme hanno perso il 3 "
+          "per cento della probabilità di vincere.",
+          "Revisione della partita: 5 scelte su 5 valevano la migliore; insieme hanno perso il 3 "
+          "per cento della probabilità di vincere."},
+         {"sei avanti di 1 punto.", "sei avanti di 2 punti.", "sei indietro di 5 punti."}},
+        {"pt_BR",
+         {"Revisão da partida: 1 de 1 escolha foi tão boa quanto a melhor; ela deixou escapar 3 "
+          "por cento da chance de vencer.",
+          "Revisão da partida: 1 de 5 escolhas foi tão boa quanto a melhor; juntas, deixaram "
+          "escapar 3 por cento da chance de vencer.",
+          "Revisão da partida: 2 de 5 escolhas foram tão boas quanto a melhor; juntas, deixaram "
+          "escapar 3 por cento da chance de vencer.",
+          "Revisão da partida: 5 de 5 escolhas foram tão boas quanto a melhor; juntas, deixaram "
+          "escapar 3 por cento da chance de vencer."},
+         {"você está na frente por 1 ponto.", "você está na frente por 2 pontos.",
+          "você está atrás por 5 pontos."}},
+    };
+    const std::array<std::pair<int, int>, 4> holds{{{1, 1}, {1, 5}, {2, 5}, {5, 5}}};
+    const std::array<int, 3> leads{1, 2, -5};
+    // Every language the program speaks is read here.
+    ASSERT_EQ(std::size(cases), std::size_t(everyLanguage().size()));
+    for (const auto& c : cases) {
+        const Translations speaking({QString::fromLatin1(c.language)});
+        ASSERT_EQ(str(speaking.language()), c.language == std::string("en") ? "" : c.language);
+        for (std::size_t i = 0; i < holds.size(); ++i) {
+            EXPECT_EQ(str(spokenSummary(holds[i].first, holds[i].second, 0.03)), c.reviews[i])
+                << c.language;
+        }
+        for (std::size_t i = 0; i < leads.size(); ++i) {
+            const HintWords words{{}, 0.5, 0.5, HintReason::Safe, leads[i]};
+            const std::string spoken = str(spokenHint(words));
+            EXPECT_NE(spoken.find(c.standings[i]), std::string::npos)
+                << c.language << ": " << spoken;
+        }
+    }
 }
 
 // ---- The English game is unchanged ---------------------------------------------------------
@@ -392,11 +541,6 @@ Reading readEverything() {
     return reading;
 }
 
-// The catalogues the program holds, and English.
-QStringList everyLanguage() {
-    return QStringList{QStringLiteral("en")} + catalogueLanguages();
-}
-
 TEST(TranslationScreens, EveryTextFitsItsBoxInEveryLanguage) {
     for (const QString& language : everyLanguage()) {
         const Translations speaking({language});
@@ -502,6 +646,49 @@ TEST(TranslationScreens, PlayersNamesFitTheTablesLinesInEveryLanguage) {
     }
 }
 
+// A name the English lines show whole is shown whole in every language: no line's own words
+// crowd out a name that English leaves room for.
+TEST(TranslationScreens, ANameEnglishShowsWholeIsWholeInEveryLanguage) {
+    const QString name = tableName(QStringLiteral("Benedetta"));
+    std::map<std::string, bool> wholeInEnglish; // by line and text
+    for (const QString& language : everyLanguage()) {
+        const Translations speaking({language});
+        ShellTestApp shell;
+        shell.screens().showGame();
+        shell.settle();
+        DiceTable* table = shell.screens().game();
+        ASSERT_NE(table, nullptr);
+        std::vector<std::tuple<std::string, const char*, QString>> lines; // what, line, text
+        lines.emplace_back("turn", "Message(2)", namedTurnBanner());
+        lines.emplace_back("match", "Message(1)", namedWinsMatch());
+        lines.emplace_back("throw-off turn", "Message(3)", namedThrowOffTurn());
+        lines.emplace_back("first", "Message(4)", namedGoesFirst());
+        lines.emplace_back("round", "Result3", namedWinsRound());
+        for (int face = kNine; face <= kAce; ++face)
+            lines.emplace_back("rolled " + std::to_string(face), "Message(2)", namedRolled(face));
+        for (int c = int(Category::AceHigh); c <= int(Category::FiveOfAKind); ++c)
+            lines.emplace_back("threw " + std::to_string(c), "Result1",
+                               namedThrew(static_cast<Category>(c)));
+        for (const auto& [what, control, pattern] : lines) {
+            if (QLatin1String(control).startsWith(u"Message"))
+                table->setNamedMessage(QString::fromLatin1(control).at(8).digitValue(), pattern,
+                                       name);
+            else
+                table->setNamedResultText(QString::fromLatin1(control).back().digitValue(), pattern,
+                                          name);
+            const QString shown = table->findChild<QLabel*>(QLatin1String(control))->text();
+            const bool whole = shown.contains(name);
+            if (language == u"en") {
+                wholeInEnglish[what] = whole;
+            } else if (wholeInEnglish[what]) {
+                EXPECT_TRUE(whole) << str(language) << " " << what << ": \"" << str(shown) << "\"";
+            }
+        }
+    }
+    // The name is one English shows whole where a player's name matters most: the throw-off.
+    EXPECT_TRUE(wholeInEnglish["rolled 2"]);
+}
+
 // The hint's line is made only when a hint is asked for, so it is read on a table of its own,
 // with the widest holds and chances it can show.
 
@@ -594,6 +781,44 @@ TEST(TranslationScreens, TheQuestionBoxAnswersInTheLanguage) {
     EXPECT_EQ(str(buttons.join(QLatin1Char('|'))), "&No|&S\u00ed");
 }
 
+// The high-score prompt names the points in some languages, and counts them there.
+TEST(TranslationPlurals, TheHighScorePromptCountsThePoints) {
+    const struct {
+        const char* language;
+        const char* one;  // with 1 point, %1 the total
+        const char* more; // with 2 or 5
+    } cases[] = {
+        {"en", "You have a New High Score of %1. Type your name then click OK.",
+         "You have a New High Score of %1. Type your name then click OK."},
+        {"de", "%1 Punkt reicht für die Bestenliste! Trag dich ein, dann OK.",
+         "%1 Punkte reichen für die Bestenliste! Trag dich ein, dann OK."},
+        {"fr", "Votre %1 point est classé\u202f! Tapez votre nom puis cliquez sur OK.",
+         "Vos %1 points sont classés\u202f! Tapez votre nom puis cliquez sur OK."},
+        {"es", "¡%1 punto: entras en los récords! Escribe tu nombre y pulsa OK.",
+         "¡%1 puntos: entras en los récords! Escribe tu nombre y pulsa OK."},
+        {"it", "Con %1 punto entri in classifica. Scrivi il tuo nome e fai clic su OK.",
+         "Con %1 punti entri in classifica. Scrivi il tuo nome e fai clic su OK."},
+        {"pt_BR", "Seu %1 ponto está no ranking. Digite seu nome e clique em OK.",
+         "Seus %1 pontos estão no ranking. Digite seu nome e clique em OK."},
+    };
+    ASSERT_EQ(std::size(cases), std::size_t(everyLanguage().size()));
+    for (const auto& c : cases) {
+        const Translations speaking({QString::fromLatin1(c.language)});
+        for (const int total : {1, 2, 5}) {
+            ShellTestApp shell;
+            shell.app().totals() = {total, 0};
+            shell.screens().showScores();
+            shell.settle();
+            const auto* prompt = shell.screen(QStringLiteral("frmScores"))
+                                     ->findChild<QLabel*>(QStringLiteral("NameLabel"));
+            ASSERT_NE(prompt, nullptr);
+            EXPECT_EQ(str(prompt->text()),
+                      str(QString::fromUtf8(total == 1 ? c.one : c.more).arg(total)))
+                << c.language;
+        }
+    }
+}
+
 // ---- Qt's own words ------------------------------------------------------------------------
 
 // The words Qt itself puts on the screen in English: the menus' shortcuts and a text box's menu.
@@ -650,6 +875,50 @@ TEST(TranslationQtWords, GermanMenusShortcutsAndTheNameBoxMenuSpeakGerman) {
         }
     }
     EXPECT_TRUE(english.empty()) << ::testing::PrintToString(english);
+}
+
+// The instructions write each of the menus' shortcuts as the menus show it in the language:
+// "Strg+N" in German, "Control+N" in Spanish, never another spelling of the same keys.
+TEST(TranslationQtWords, TheInstructionsWriteTheMenusShortcutsAsTheMenusShowThem) {
+    Links links;
+    links.supportMail = QStringLiteral("help@quorvane.test");
+    links.webSite = QStringLiteral("https://quorvane.test/");
+    QStringList checked;
+    for (const QString& language : catalogueLanguages()) {
+        // Without Qt's own catalogue of the language the menus stay English.
+        if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                               QStringLiteral("/qtbase_%1.qm").arg(language)))
+            continue;
+        checked.push_back(language);
+        const Translations speaking({language});
+        ShellTestApp shell;
+        const QString page = HelpScreen::instructionsHtml(links);
+        int shortcuts = 0;
+        for (QAction* menu : shell.frame().menuBar()->actions()) {
+            for (const QAction* item : menu->menu()->actions()) {
+                const QString shown = item->shortcut().toString(QKeySequence::NativeText);
+                if (!shown.contains(QLatin1Char('+')))
+                    continue; // a single key, as F1, is written one way only
+                ++shortcuts;
+                // "Ctrl+N", "Control+N", "Strg+N": any spelling of the modifier before the key.
+                const QRegularExpression written(
+                    QStringLiteral("[^\\s>;,(]+\\+") +
+                    QRegularExpression::escape(shown.section(QLatin1Char('+'), -1)) +
+                    QStringLiteral("(?!\\w)"));
+                int found = 0;
+                for (const auto& match : written.globalMatch(page)) {
+                    ++found;
+                    EXPECT_EQ(str(match.captured()), str(shown)) << str(language);
+                }
+                EXPECT_GE(found, 1)
+                    << str(language) << ": the instructions never name " << str(shown);
+            }
+        }
+        EXPECT_GE(shortcuts, 3) << str(language) << ": the menus' shortcuts were not all read";
+    }
+    if (checked.isEmpty())
+        GTEST_SKIP() << "none of Qt's own catalogues of the languages is installed (Debian "
+                        "package qt6-translations-l10n)";
 }
 
 // ---- The instructions ----------------------------------------------------------------------
