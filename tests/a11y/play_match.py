@@ -15,6 +15,7 @@ import collections
 import json
 import os
 import re
+import shutil
 import sys
 import time
 
@@ -134,12 +135,11 @@ def play(game, rounds, speed, seed, with_orca, workdir=None, hurry_after=None, p
     from player import Player, PlayError
 
     result = {"rounds": 0, "throws": 0, "holds": [], "acts": [], "errors": []}
-    with session.Desktop(workdir) as desk:
+    with session.Desktop(workdir, accessibility=True) as desk:
         log = None
         if with_orca:
-            log = desk.start_orca()
-            if not session.wait_until(lambda: session.orca_ready(log), 40, 0.2):
-                raise session.SetupError("Orca did not start")
+            log = session.start_orca(desk)
+            session.wait_for("Orca to start", lambda: session.orca_ready(log), 40, 0.2)
         score_file = os.path.join(desk.dir, "Quorvane.sco")
         if players:
             remember_players(desk.env["HOME"], players)
@@ -204,7 +204,7 @@ def play(game, rounds, speed, seed, with_orca, workdir=None, hurry_after=None, p
                 player.pump(0.5)
                 latest = player.news()[-1] if player.news() else None
                 if latest:
-                    session.wait_until(lambda: any(
+                    session.poll(lambda: any(
                         latest in said for said in speech.lines()[-20:]) or
                         player.pump() or False, longest, 0.1)
             while result["rounds"] < rounds:
@@ -260,7 +260,7 @@ def play(game, rounds, speed, seed, with_orca, workdir=None, hurry_after=None, p
                     listen(15.0, always=True)
                     # The name box takes the focus: Orca names it and says the prompt.
                     if with_orca:
-                        session.wait_until(lambda: name_prompt_heard(speech.lines()) or
+                        session.poll(lambda: name_prompt_heard(speech.lines()) or
                                            player.pump() or False, 15, 0.1)
                     box = player.find(lambda o: o.get_name() == "Your name")
                     text = box.get_editable_text_iface()
@@ -324,8 +324,8 @@ def main():
     parser.add_argument("--orca", action="store_true")
     parser.add_argument("--report")
     args = parser.parse_args()
-    missing = session.missing_programs() + (["orca"] if args.orca and not
-                                              session.shutil.which("orca") else [])
+    missing = session.missing_programs(accessibility=True) + (["orca"] if args.orca and not
+                                              shutil.which("orca") else [])
     if missing:
         print("skipped: missing " + ", ".join(missing))
         return 77

@@ -49,7 +49,7 @@ def run(game, failures):
         if not ok:
             failures.append(what)
 
-    with session.Desktop() as desk:
+    with session.Desktop(accessibility=True) as desk:
         score_file = os.path.join(desk.dir, "Quorvane.sco")
         proc = desk.start("quorvane", [game, "--seed", "3", "--score-file", score_file])
         for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):

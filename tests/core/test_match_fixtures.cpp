@@ -35,9 +35,11 @@ struct MatchScript {
     const char* pace;                    // stored before the start: "Normal", "Brisk", "Fast"
     const char* paceChangedTo = nullptr; // chosen in Options during the first match's round 5
     Hands hands = Hands::Mouse;
-    int hintEvery = 0; // asks for the hint in every round that is a multiple of it
-    int abandonAt = 0; // the first match is abandoned (New Game) at this round's holds
-    int matches = 1;   // matches played to the high scores
+    int hintEvery = 0;       // asks for the hint in every round that is a multiple of it
+    int abandonAt = 0;       // the first match is abandoned (New Game) at this round's holds
+    int matches = 1;         // matches played to the high scores
+    bool twoPlayers = false; // Anna and Bob at one screen, chosen in the players box
+    bool review = false;     // Help, Review My Holds switched on before the start
 };
 
 // Which dice the player clicks before the second throw of a round: a die clicked twice is
@@ -51,6 +53,14 @@ const std::vector<MatchScript> kScripts{
     {"keys-brisk-hint", 23, "Brisk", nullptr, Hands::Keys, 3},
     {"mouse-fast-abandoned", 5, "Fast", nullptr, Hands::Mouse, 4, 7},
     {"keys-pace-changed-two-matches", 42, "Normal", "Fast", Hands::Keys, 0, 0, 2},
+    {.name = "mouse-two-players", .seed = 9, .pace = "Fast", .hintEvery = 5, .twoPlayers = true},
+    {.name = "keys-review-two-matches",
+     .seed = 31,
+     .pace = "Brisk",
+     .hands = Hands::Keys,
+     .hintEvery = 6,
+     .matches = 2,
+     .review = true},
 };
 
 class Player {
@@ -71,7 +81,9 @@ public:
             if (shown("frmScores", "NameBox")) {
                 auto* box = p_.control<QLineEdit>("frmScores", "NameBox");
                 box->setFocus();
-                QTest::keyClicks(box, QStringLiteral("Tess"));
+                // Two players find their own names there already.
+                if (!s_.twoPlayers)
+                    QTest::keyClicks(box, QStringLiteral("Tess"));
                 p_.settle();
                 if (!press("frmScores", "OKButton", Qt::Key_Return))
                     return ::testing::AssertionFailure() << "the name's OK";
@@ -225,7 +237,19 @@ TEST_P(MatchFixture, RecordsByteForByteAsKept) {
     testing::ShellOptions options;
     options.seed = script.seed;
     options.stored = {{QStringLiteral("Settings/Pace"), QLatin1String(script.pace)}};
+    if (script.review)
+        options.stored.emplace_back(QStringLiteral("Settings/ReviewHolds"), QStringLiteral("1"));
+    // Two players who played before: each new game asks the players box, which they confirm.
+    const Seats annaAndBob{Opponent::Human, {QStringLiteral("Anna"), QStringLiteral("Bob")}};
+    if (script.twoPlayers) {
+        options.stored.emplace_back(QStringLiteral("Settings/Opponent"),
+                                    QStringLiteral("TwoPlayers"));
+        options.stored.emplace_back(QStringLiteral("Settings/FirstPlayer"), annaAndBob.names[0]);
+        options.stored.emplace_back(QStringLiteral("Settings/SecondPlayer"), annaAndBob.names[1]);
+    }
     ShellTestApp program(std::move(options));
+    if (script.twoPlayers)
+        program.playersBox.answers.assign(std::size_t(script.matches), annaAndBob);
     QApplication::setActiveWindow(&program.frame());
     Player player(program, script);
     ASSERT_TRUE(player.play());

@@ -25,8 +25,9 @@ import sys
 import tempfile
 import time
 
-from x_desktop import (WINDOW_MANAGERS, Desktop, Failure, Frame, check, print_logs,
-                       read_recording, wait_for)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop import WINDOW_MANAGERS, Desktop, DesktopError, check, wait_for  # noqa: E402
+from x_desktop import Frame, print_logs, read_recording  # noqa: E402
 
 SKIP = 77
 CLIENT = (632, 406)  # one full-size screen
@@ -88,16 +89,16 @@ def run(program, wm, desktop_file):
     with tempfile.TemporaryDirectory(prefix="quorvane-desktop-") as home:
         desktop = None
         try:
-            desktop = Desktop(wm, home)
+            desktop = Desktop(home, wm)
             first_run(desktop, program, desktop_file)
             second_run(desktop, program)
-        except Failure as failure:
+        except DesktopError as failure:
             print_logs(home)
             print("FAIL (%s): %s" % (wm, failure))
             return 1
         finally:
             if desktop:
-                desktop.stop()
+                desktop.close()
     print("PASS (%s)" % wm)
     return 0
 

@@ -27,7 +27,9 @@ import sys
 import tempfile
 import time
 
-from x_desktop import Desktop, Failure, Frame, Recording, check, print_logs, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop import Desktop, DesktopError, check, wait_for  # noqa: E402
+from x_desktop import Frame, Recording, print_logs  # noqa: E402
 
 SKIP = 77
 PLAYERS = ("Anna", "Bob")
@@ -74,7 +76,7 @@ class Table:
             if line.get("ev") == "screen" and line.get("name") == name and \
                     line.get("state") == "shown":
                 return line["x"], line["y"]
-        raise Failure("%s was never shown" % name)
+        raise DesktopError("%s was never shown" % name)
 
     def click_at(self, screen, point):
         cx, cy, _, _ = self.frame.client()
@@ -126,7 +128,7 @@ def choose_players(desktop, table):
         try:
             table.clicked("mnuPlayers", mark, timeout=5)
             break
-        except Failure:
+        except DesktopError:
             # The keys came before the menu was open (a busy machine): close whatever opened.
             if attempt == 2:
                 raise
@@ -238,7 +240,7 @@ class Match:
                 return
             else:
                 time.sleep(0.05)
-        raise Failure("the match did not end in time (round %d)" % self.round)
+        raise DesktopError("the match did not end in time (round %d)" % self.round)
 
     def finished(self):
         return any(line.get("ev") == "scorefile" for line in self.t.rec.update().lines) and \
@@ -326,7 +328,7 @@ def run(program):
     with tempfile.TemporaryDirectory(prefix="quorvane-two-players-") as home:
         desktop = None
         try:
-            desktop = Desktop("openbox", home)
+            desktop = Desktop(home, "openbox")
             # The Fast pace, as Options > Pace keeps it.
             config = os.path.join(home, ".config", "Quorvane")
             os.makedirs(config)
@@ -345,13 +347,13 @@ def run(program):
             match.play()
             check_recording(table.rec, match.used, score_file)
             frame.close()
-        except Failure as failure:
+        except DesktopError as failure:
             print_logs(home)
             print("FAIL: %s" % failure)
             return 1
         finally:
             if desktop:
-                desktop.stop()
+                desktop.close()
     print("PASS: a whole two-player match in %.0f s" % (time.monotonic() - started))
     return 0
 

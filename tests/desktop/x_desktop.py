@@ -1,141 +1,15 @@
-# SPDX-License-Identifier: GPL-3.0-or-later
-"""The pieces every test of the real program on a virtual desktop shares: Xvfb on a free
-display, a session bus and a window manager of the test's own (Desktop), the program's frame
-seen from outside (Frame), the program's recording read as it grows (Recording), and bounded
-waits. Only the processes started here are ended, each with its own process group.
+"""What the desktop tier reads of the program on its desktop (tests/support/desktop.py): the
+program's frame seen from outside (Frame) and its recording read as it grows (Recording).
 """
 
 import json
 import os
-import signal
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-import private_session  # noqa: E402
-
-WINDOW_MANAGERS = {
-    "openbox": ["openbox", "--sm-disable"],
-    "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
-}
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-
-
-def wait_for(what, probe, timeout=10.0, interval=0.05):
-    """Polls probe() until it returns something true; fails after timeout seconds."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure("timed out waiting for " + what)
-        time.sleep(interval)
-
-
-class Desktop:
-    """Xvfb, a session bus, a window manager and the programs started on them; ends only what
-    it started."""
-
-    def __init__(self, wm, home):
-        self.home = home
-        self.children = []
-        runtime = os.path.join(home, "run")
-        os.makedirs(runtime, mode=0o700)
-        self.env = private_session.private_environment(home, runtime)
-        self.env["QT_QPA_PLATFORM"] = "xcb"
-        try:
-            self.env["DISPLAY"] = private_session.start_xvfb(self.start)
-            # xfwm4 reads its settings through xfconf, which needs a session bus; without
-            # one it falls back to D-Bus autolaunch, and never manages the screen where
-            # that is not installed.
-            self.env["DBUS_SESSION_BUS_ADDRESS"] = private_session.start_session_bus(self.start)
-            self.start("wm", WINDOW_MANAGERS[wm])
-            wait_for(
-                wm + " to manage the screen",
-                lambda: "window id" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
-            )
-            wait_for("the work area", lambda: self.work_area() is not None)
-        except private_session.StartError as e:
-            self.stop()
-            raise Failure(str(e))
-        except BaseException:
-            self.stop()
-            raise
-
-    def start(self, name, argv, pass_fds=()):
-        with open(os.path.join(self.home, name + ".log"), "ab") as log:
-            child = subprocess.Popen(
-                argv, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-                env=self.env, pass_fds=pass_fds, start_new_session=True,
-            )
-        self.children.append(child)
-        return child
-
-    def stop(self):
-        """Ends each child with whatever it started itself (the bus's activated services):
-        every child leads a process group of its own."""
-        for child in reversed(self.children):
-            for sig in (signal.SIGTERM, signal.SIGKILL):
-                if child.poll() is not None:
-                    break
-                try:
-                    os.killpg(child.pid, sig)
-                except ProcessLookupError:
-                    break
-                try:
-                    child.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    pass
-            if child.poll() is None:
-                child.wait(timeout=5)
-
-    def x(self, *argv, timeout=10):
-        """Runs an X tool on this display; its output, or "" when it failed."""
-        done = subprocess.run(
-            argv, env=self.env, stdin=subprocess.DEVNULL, capture_output=True, text=True,
-            timeout=timeout,
-        )
-        return done.stdout if done.returncode == 0 else ""
-
-    def ok(self, *argv, timeout=10):
-        """Runs an X tool on this display; whether it succeeded in time."""
-        try:
-            return subprocess.run(argv, env=self.env, stdin=subprocess.DEVNULL,
-                                  capture_output=True, timeout=timeout).returncode == 0
-        except subprocess.TimeoutExpired:
-            return False
-
-    def point_and_click(self, x, y):
-        """Moves the pointer to (x, y) on the screen and clicks there with the left button.
-        (xdotool's --sync would wait for ever where the pointer stands already.)"""
-        check(self.ok("xdotool", "mousemove", str(x), str(y)) and
-              self.ok("xdotool", "click", "1"), "xdotool could not click at %d, %d" % (x, y))
-
-    def work_area(self):
-        numbers = self.x("xprop", "-root", "_NET_WORKAREA").split("=")[-1].split(",")
-        try:
-            x, y, w, h = (int(n) for n in numbers[:4])
-        except ValueError:
-            return None
-        return (x, y, w, h)
-
-    def pixel(self, x, y):
-        """The colour at (x, y) of the whole screen, as (r, g, b)."""
-        text = self.x("import", "-window", "root", "-crop", "1x1+%d+%d" % (x, y),
-                      "-depth", "8", "txt:-")
-        # "0,0: (0,192,0)  #00C000  srgb(0,192,0)"
-        inner = text.splitlines()[-1].split("(")[1].split(")")[0]
-        return tuple(int(float(v)) for v in inner.split(",")[:3])
+from desktop import DesktopError, check, wait_for  # noqa: E402
 
 
 class Frame:
@@ -204,7 +78,7 @@ class Frame:
         try:
             status = self.process.wait(timeout=20)
         except subprocess.TimeoutExpired:
-            raise Failure("the program did not end when its frame was closed")
+            raise DesktopError("the program did not end when its frame was closed")
         check(status == 0, "the program ended with status %d" % status)
 
 
