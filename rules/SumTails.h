@@ -5,8 +5,8 @@
 // Each throw gives a small whole number (a hand's points, or 1 when it makes some category and
 // 0 when not) with chances that depend on its kind (the hold it was thrown from). The sum's
 // distribution is the convolution of every throw's own; it is worked out in full while that
-// takes at most kExactSteps steps (about 400 throws of all five dice for the points, several
-// thousand throws for a single category). Beyond that the number of throws is large enough
+// takes at most kExactSteps steps (a few milliseconds: about 140 throws of all five dice for
+// the points, 2,000 throws for a single category). Beyond that the number of throws is enough
 // for the normal curve with Edgeworth's correction for skew, taken at the half-way points of
 // the sum's lattice: its error in a tail chance falls as 1 / throws, below a few thousandths
 // at the switch and far below by a season of matches, while the convolution would grow as
@@ -37,7 +37,7 @@ struct Tails {
     double twoSided() const;
 };
 
-inline constexpr double kExactSteps = 2e7;
+inline constexpr double kExactSteps = 4e6;
 
 enum class TailMethod { Automatic, Exact, Approximate };
 
