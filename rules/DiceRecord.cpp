@@ -68,14 +68,14 @@ std::optional<int> holdNamed(std::string_view word) {
 const std::array<Counts, kThrowHolds>& heldFaces() {
     static const std::array<Counts, kThrowHolds> faces = [] {
         std::array<Counts, kThrowHolds> all{};
-        const std::vector<std::int16_t>& holdOf = tables().holdOf;
-        for (std::size_t code = 0; code < holdOf.size(); ++code) {
-            if (holdOf[code] < 0 || holdOf[code] >= kThrowHolds)
-                continue;
+        constexpr int kCountings = 6 * 6 * 6 * 6 * 6 * 6; // 0..5 dice of each face
+        for (int code = 0; code < kCountings; ++code) {
             Counts counts{};
-            for (int f = 0, rest = static_cast<int>(code); f < kFaceCount; ++f, rest /= 6)
-                counts[f] = rest % 6;
-            all[holdOf[code]] = counts;
+            int dice = 0;
+            for (int f = 0, rest = code; f < kFaceCount; ++f, rest /= 6)
+                dice += counts[f] = rest % 6;
+            if (dice < 5)
+                all[tables().holdIndex(counts)] = counts;
         }
         return all;
     }();

@@ -119,10 +119,6 @@ Tails approximateTails(const std::vector<Kind>& kinds, std::int64_t above) {
 
 } // namespace
 
-double Tails::twoSided() const {
-    return std::min(1.0, 2 * std::min(atMost, atLeast));
-}
-
 Tails tailsOfSum(std::span<const ThrowKind> kinds, std::int64_t observed, TailMethod method) {
     const std::vector<Kind> cutKinds = cut(kinds);
     std::int64_t lowest = 0, highest = 0;

@@ -33,8 +33,6 @@ struct Tails {
     // Where the observed sum lies, 0..100: below it, plus half the chance of meeting it
     // exactly, so that a sum that cannot come out otherwise lies at 50.
     double percentile() const { return 50.0 * (atMost + 1.0 - atLeast); }
-    // The chance of a result at least as far out on either side, at most 1.
-    double twoSided() const;
 };
 
 inline constexpr double kExactSteps = 4e6;

@@ -32,6 +32,10 @@ struct Spread {
             n += sum <= x ? w : 0;
         return double(n) / double(all);
     }
+    double exactly(std::int64_t x) const {
+        const auto at = ways.find(x);
+        return at == ways.end() ? 0.0 : double(at->second) / double(all);
+    }
     double atLeast(std::int64_t x) const {
         std::int64_t n = 0;
         for (const auto& [sum, w] : ways)
@@ -83,6 +87,9 @@ TEST(Luck, TailsOfFewThrowsMatchEveryJointOutcome) {
         EXPECT_TRUE(verdict.tails.exact);
         EXPECT_NEAR(verdict.tails.atMost, points.atMost(verdict.points), 1e-12);
         EXPECT_NEAR(verdict.tails.atLeast, points.atLeast(verdict.points), 1e-12);
+        const double below = points.atMost(verdict.points) - points.exactly(verdict.points);
+        EXPECT_NEAR(verdict.tails.percentile(), 100 * (below + points.exactly(verdict.points) / 2),
+                    1e-9);
         for (const CategoryVerdict& v : categoryVerdicts(record, Side::PC)) {
             SCOPED_TRACE(static_cast<int>(v.category));
             const Spread count =
