@@ -157,6 +157,7 @@ TEST(Luck, FairDiceAreOrdinaryAndLoadedDiceAreFound) {
         Luck luck;
     };
     const Season seasons[] = {
+        {"no match played yet", 0, [&] { return fair.below(6) + 1; }, Luck::Ordinary},
         {"fair dice, a few matches", 3, [&] { return fair.below(6) + 1; }, Luck::Ordinary},
         {"fair dice, a long season", 2000, [&] { return fair.below(6) + 1; }, Luck::Ordinary},
         {"dice that always show an Ace", 3, [] { return kAce; }, Luck::UnusuallyHigh},
