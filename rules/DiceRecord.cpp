@@ -110,7 +110,7 @@ bool DiceRecord::addThrow(Side side, const std::array<bool, 5>& held, const Dice
 
 DiceRecord& DiceRecord::operator+=(const DiceRecord& other) {
     for (std::size_t s = 0; s < sides_.size(); ++s) {
-        for (int c = 0; c < kHandCategories; ++c)
+        for (int c = 0; c < kCategories; ++c)
             sides_[s].made[c] += other.sides_[s].made[c];
         for (int h = 0; h < kThrowHolds; ++h)
             sides_[s].fromHold[h] += other.sides_[s].fromHold[h];
@@ -146,7 +146,7 @@ double DiceRecord::expected(Side side, Category category) const {
 
 std::int64_t DiceRecord::points(Side side) const {
     std::int64_t sum = 0;
-    for (int c = 0; c < kHandCategories; ++c)
+    for (int c = 0; c < kCategories; ++c)
         sum += of(side).made[c] * pointsOf(categoryAt(c));
     return sum;
 }
@@ -191,9 +191,9 @@ std::optional<DiceRecord> DiceRecord::fromText(std::string_view text) {
             return std::nullopt;
         const auto s = static_cast<std::size_t>(side - kSideNames.begin());
         SideRecord& into = record.sides_[s];
-        if (words[1] == "made" && words.size() == 2 + kHandCategories && !madeSeen[s]) {
+        if (words[1] == "made" && words.size() == 2 + kCategories && !madeSeen[s]) {
             madeSeen[s] = true;
-            for (int c = 0; c < kHandCategories; ++c) {
+            for (int c = 0; c < kCategories; ++c) {
                 const std::optional<std::int64_t> n = countOf(words[2 + c]);
                 if (!n)
                     return std::nullopt;
@@ -219,7 +219,7 @@ std::optional<DiceRecord> DiceRecord::fromText(std::string_view text) {
         if (fromHolds != record.throws(side) || fromHolds > kMaxCount)
             return std::nullopt;
         // No more hands of a kind than there were throws that could make it.
-        for (int c = 0; c < kHandCategories; ++c) {
+        for (int c = 0; c < kCategories; ++c) {
             std::int64_t couldMake = 0;
             for (int h = 0; h < kThrowHolds; ++h)
                 if (categoryWays(h)[c] > 0)

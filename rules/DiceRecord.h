@@ -24,8 +24,7 @@
 
 namespace quorvane {
 
-// The real categories, Ace high (index 0) to five of a kind, as Category::AceHigh + index.
-inline constexpr int kHandCategories = kCategories;
+// The real categories are numbered as in the tables, Ace high (0) to five of a kind (7).
 inline constexpr int categoryIndex(Category category) {
     return static_cast<int>(category) - static_cast<int>(Category::AceHigh);
 }
@@ -38,7 +37,7 @@ inline constexpr Category categoryAt(int index) {
 inline constexpr int kThrowHolds = Tables::kHolds - Tables::kHands;
 
 // In how many of the 7776 equally likely ways a throw from this hold makes each category.
-using CategoryWays = std::array<std::int64_t, kHandCategories>;
+using CategoryWays = std::array<std::int64_t, kCategories>;
 const CategoryWays& categoryWays(int hold);
 
 class DiceRecord {
@@ -80,7 +79,7 @@ public:
 
 private:
     struct SideRecord {
-        std::array<std::int64_t, kHandCategories> made{};
+        std::array<std::int64_t, kCategories> made{};
         std::array<std::int64_t, kThrowHolds> fromHold{};
         friend bool operator==(const SideRecord&, const SideRecord&) = default;
     };

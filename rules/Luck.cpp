@@ -14,7 +14,7 @@ std::vector<ThrowKind> kindsOf(const DiceRecord& record, Side side, Value value)
         if (throws == 0)
             continue;
         ThrowKind kind{std::vector<double>(pointsOf(Category::FiveOfAKind) + 1, 0.0), throws};
-        for (int c = 0; c < kHandCategories; ++c)
+        for (int c = 0; c < kCategories; ++c)
             kind.chance[static_cast<std::size_t>(value(c))] +=
                 double(categoryWays(hold)[c]) / double(kThrows);
         kinds.push_back(std::move(kind));
@@ -48,7 +48,7 @@ LuckVerdict luckVerdict(const DiceRecord& record, Side side) {
     LuckVerdict verdict;
     verdict.throws = record.throws(side);
     verdict.points = record.points(side);
-    for (int c = 0; c < kHandCategories; ++c)
+    for (int c = 0; c < kCategories; ++c)
         verdict.expectedPointsIn7776 +=
             record.expectedIn7776ths(side, categoryAt(c)) * pointsOf(categoryAt(c));
     verdict.tails = tailsOfSum(pointKinds(record, side), verdict.points);
@@ -56,9 +56,9 @@ LuckVerdict luckVerdict(const DiceRecord& record, Side side) {
     return verdict;
 }
 
-std::array<CategoryVerdict, kHandCategories> categoryVerdicts(const DiceRecord& record, Side side) {
-    std::array<CategoryVerdict, kHandCategories> verdicts{};
-    for (int c = 0; c < kHandCategories; ++c) {
+std::array<CategoryVerdict, kCategories> categoryVerdicts(const DiceRecord& record, Side side) {
+    std::array<CategoryVerdict, kCategories> verdicts{};
+    for (int c = 0; c < kCategories; ++c) {
         CategoryVerdict& verdict = verdicts[static_cast<std::size_t>(c)];
         verdict.category = categoryAt(c);
         verdict.made = record.made(side, verdict.category);

@@ -54,6 +54,6 @@ struct CategoryVerdict {
 };
 
 // Every real category, Ace high first.
-std::array<CategoryVerdict, kHandCategories> categoryVerdicts(const DiceRecord& record, Side side);
+std::array<CategoryVerdict, kCategories> categoryVerdicts(const DiceRecord& record, Side side);
 
 } // namespace quorvane

@@ -65,7 +65,7 @@ TEST(DiceRecord, ThrowIsCountedWithTheExpectationOfItsHold) {
             DiceRecord record;
             ASSERT_TRUE(record.addThrow(side, held, c.after));
             const CategoryWays expected = bruteForceWays(c.after, held);
-            for (int k = 0; k < kHandCategories; ++k) {
+            for (int k = 0; k < kCategories; ++k) {
                 const Category category = categoryAt(k);
                 EXPECT_EQ(record.made(side, category), category == c.made ? 1 : 0);
                 EXPECT_EQ(record.expectedIn7776ths(side, category), expected[k]);
@@ -89,8 +89,8 @@ TEST(DiceRecord, HoldsOfTheSameFacesAreOneHold) {
     DiceRecord first, second;
     first.addThrow(Side::PC, maskDice(0b00011), {5, 3, 1, 2, 6});
     second.addThrow(Side::PC, maskDice(0b11000), {4, 4, 6, 3, 5});
-    EXPECT_NE(first, second);                 // different hands made ...
-    for (int k = 0; k < kHandCategories; ++k) // ... from the same hold
+    EXPECT_NE(first, second);             // different hands made ...
+    for (int k = 0; k < kCategories; ++k) // ... from the same hold
         EXPECT_EQ(first.expectedIn7776ths(Side::PC, categoryAt(k)),
                   second.expectedIn7776ths(Side::PC, categoryAt(k)));
 }
