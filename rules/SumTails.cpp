@@ -51,7 +51,7 @@ double convolutionSteps(const std::vector<Kind>& kinds) {
     return steps;
 }
 
-// P(sum - lowest <= v) for every v, from the sum's whole distribution.
+// The tails at `above`, the observed sum less its lowest value, from the whole distribution.
 Tails exactTails(const std::vector<Kind>& kinds, std::int64_t above) {
     std::vector<double> sum{1.0};
     std::vector<double> next;
