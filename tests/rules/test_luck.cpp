@@ -181,6 +181,39 @@ TEST(Luck, FairDiceAreOrdinaryAndLoadedDiceAreFound) {
     }
 }
 
+// Loaded dice show in the categories they favour and in those they starve.
+TEST(Luck, LoadedDiceShowInTheirCategories) {
+    int cycle = 0;
+    struct Loaded {
+        const char* name;
+        Die die;
+        Category favoured;
+        Category starved;
+    };
+    const Loaded loaded[] = {
+        {"dice that always show an Ace", [] { return kAce; }, Category::FiveOfAKind,
+         Category::OnePair},
+        {"dice that always make Ace high",
+         [&] {
+             return std::array{kAce, kQueen, kJack, kTen, kNine}[cycle++ % 5];
+         },
+         Category::AceHigh, Category::OnePair},
+    };
+    for (const Loaded& l : loaded) {
+        SCOPED_TRACE(l.name);
+        const DiceRecord record = playMatches(2, l.die);
+        for (const Side side : {Side::Me, Side::PC}) {
+            const auto verdicts = categoryVerdicts(record, side);
+            const CategoryVerdict& favoured = verdicts[categoryIndex(l.favoured)];
+            const CategoryVerdict& starved = verdicts[categoryIndex(l.starved)];
+            EXPECT_EQ(favoured.luck, Luck::UnusuallyHigh) << favoured.tails.percentile();
+            EXPECT_EQ(starved.luck, Luck::UnusuallyLow) << starved.tails.percentile();
+            EXPECT_GT(double(favoured.made), record.expected(side, l.favoured));
+            EXPECT_LT(double(starved.made), record.expected(side, l.starved));
+        }
+    }
+}
+
 // Under fair dice the verdict is as often low as the thresholds say: of many seasons about
 // one in ten lies below the tenth percentile and one in ten above the ninetieth.
 TEST(Luck, FairSeasonsAreLowOrHighAsOftenAsTheThresholdsSay) {
