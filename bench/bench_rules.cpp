@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Random.h"
+#include "rules/DiceRecord.h"
 #include "rules/Hand.h"
 #include "rules/Hint.h"
+#include "rules/Luck.h"
 #include "rules/MatchOdds.h"
 #include "rules/Strategy.h"
 
@@ -138,6 +141,105 @@ void matchTableWholeMatch(benchmark::State& state) {
     }
 }
 BENCHMARK(matchTableWholeMatch)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// One throw as the table hands it to the dice's record.
+struct TableThrow {
+    Side side;
+    std::array<bool, 5> held;
+    Dice after;
+};
+
+// A match of fair dice in which both sides hold by the computer's rules: up to 80 throws.
+std::vector<TableThrow> fairMatch(Random& random) {
+    std::vector<TableThrow> throws;
+    for (int round = 0; round < 20; ++round) {
+        for (const Side side : {Side::Me, Side::PC}) {
+            Dice dice{};
+            for (int& face : dice)
+                face = random.below(6) + 1;
+            throws.push_back({side, {}, dice});
+            const HoldDecision decision =
+                computerHolds(false, {}, valueOf(evaluateHand(dice)), dice);
+            if (decision.stands)
+                continue;
+            for (std::size_t i = 0; i < dice.size(); ++i)
+                if (!decision.held[i])
+                    dice[i] = random.below(6) + 1;
+            throws.push_back({side, decision.held, dice});
+        }
+    }
+    return throws;
+}
+
+// What a finished match costs the record: its throws counted, and the match added to the
+// season's record.
+void diceRecordOneMatch(benchmark::State& state) {
+    SeededRandom random(1);
+    const std::vector<TableThrow> match = fairMatch(random);
+    DiceRecord season;
+    for (auto _ : state) {
+        DiceRecord record;
+        for (const TableThrow& t : match)
+            record.addThrow(t.side, t.held, t.after);
+        season += record;
+        benchmark::DoNotOptimize(season);
+    }
+    DiceRecord record;
+    for (const TableThrow& t : match)
+        record.addThrow(t.side, t.held, t.after);
+    state.counters["throws"] = static_cast<double>(match.size());
+    state.counters["bytes"] = static_cast<double>(record.toText().size());
+}
+BENCHMARK(diceRecordOneMatch)->Unit(benchmark::kMicrosecond);
+
+std::vector<DiceRecord> fairSeason(int matches) {
+    SeededRandom random(2);
+    std::vector<DiceRecord> season;
+    for (int m = 0; m < matches; ++m) {
+        DiceRecord record;
+        for (const TableThrow& t : fairMatch(random))
+            record.addThrow(t.side, t.held, t.after);
+        season.push_back(record);
+    }
+    return season;
+}
+
+// The verdict on a season of matches kept one record a match: the records added up, then
+// the luck and every category judged for both sides.
+void luckOfStoredMatches(benchmark::State& state) {
+    const std::vector<DiceRecord> season = fairSeason(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        DiceRecord all;
+        for (const DiceRecord& match : season)
+            all += match;
+        for (const Side side : {Side::Me, Side::PC}) {
+            benchmark::DoNotOptimize(luckVerdict(all, side));
+            benchmark::DoNotOptimize(categoryVerdicts(all, side));
+        }
+    }
+}
+BENCHMARK(luckOfStoredMatches)
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond);
+
+// The season's record written as text and read back; its size is reported.
+void diceRecordText(benchmark::State& state) {
+    DiceRecord all;
+    for (const DiceRecord& match : fairSeason(10'000))
+        all += match;
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const std::string text = all.toText();
+        size = text.size();
+        benchmark::DoNotOptimize(DiceRecord::fromText(text));
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(diceRecordText)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace quorvane
