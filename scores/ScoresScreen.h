@@ -75,8 +75,9 @@ private:
 
     void clearScores();
     void okClicked();
-    // Applies `change` to the file as it stands now and saves, then shows the result.
-    void save(const std::function<void(ScoreTable&)>& change);
+    // Applies `change` to the file as it stands now and saves, then shows the result; when the
+    // file cannot be read, the result shown is `change` applied to `fallback`.
+    void save(const ScoreTable& fallback, const std::function<void(ScoreTable&)>& change);
     void showFileProblem(const QString& message);
 
     void showCounters();

@@ -470,7 +470,7 @@ TEST_F(ScoresScreenTest, BothPlayersOfAMatchOfTwoEnterUnderTheirOwnNames) {
     EXPECT_EQ(saved, screen_->table());
     EXPECT_EQ(saved.meGamesWon, "4");
     EXPECT_EQ(saved.pcGamesWon, "6");
-    EXPECT_EQ(recorded(QStringLiteral("scorefile")).size(), 1u);
+    EXPECT_EQ(recorded(QStringLiteral("scorefile")).size(), 2u);
 }
 
 // A long name is shortened in the prompt, never the prompt's own words.
