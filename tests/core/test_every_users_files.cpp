@@ -553,5 +553,60 @@ TEST_F(EveryUsersFiles, ALockPlantedByAnotherUserNeverShutsThePlayerOut) {
     }
 }
 
+// Scores beside a copy of the program in a folder that others can change are passed over, and
+// the player is told which file, why, the fix, and where the scores go instead.
+TEST_F(EveryUsersFiles, ScoresPassedOverBesideTheProgramAreNamedWithTheReason) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a folder to a shared group needs root";
+    const QString program = at(QStringLiteral("game"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    const QString beside = program + QStringLiteral("/Quorvane.sco");
+    // nogroup: the primary group of nobody, so not the player's alone.
+    setOwner(program, ::geteuid(), kNoGroup);
+    setMode(program, 0775);
+    const QString group = QString::fromLocal8Bit(::getgrgid(kNoGroup)->gr_name);
+    EXPECT_EQ(chooseScoreFile(program).note, QString()) << "nothing there to pass over";
+    putBytes(beside, "\"1\",\"2\"\r\n");
+    const ScoreFileChoice choice = chooseScoreFile(program);
+    EXPECT_NE(choice.path, beside);
+    for (const QString& part : {beside, QStringLiteral("the group ") + group,
+                                QStringLiteral("chmod g-w ") + program, choice.path}) {
+        EXPECT_TRUE(choice.note.contains(part))
+            << choice.note.toStdString() << "\nlacks " << part.toStdString();
+    }
+    // Made the player's alone, the scores beside the program are used again.
+    setMode(program, 0755);
+    EXPECT_EQ(chooseScoreFile(program).path, beside);
+    EXPECT_EQ(chooseScoreFile(program).note, QString());
+}
+
+// A folder named in the environment by bytes that are no text in the system's encoding would
+// be decoded as another folder: the game says which variable, and ends before touching a file.
+TEST_F(EveryUsersFiles, EnvironmentPathsAreCheckedForTheirEncoding) {
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "HOME"}) {
+        SCOPED_TRACE(name);
+        // The shell puts the byte 0xff (octal 377) into the variable; Qt's own environment
+        // holds text only.
+        QProcess game;
+        game.setProcessEnvironment(gameEnvironment(dir_.path()));
+        game.start(QStringLiteral("/bin/sh"),
+                   {"-c",
+                    QStringLiteral(
+                        "%1=\"$2$(printf '\\377')\"; export %1; exec \"$1\" --score-file \"$3\"")
+                        .arg(QLatin1String(name)),
+                    "sh", QStringLiteral(QUORVANE_BINARY), at(QStringLiteral("data")),
+                    at(QStringLiteral("Quorvane.sco"))});
+        ASSERT_TRUE(game.waitForFinished(30000));
+        EXPECT_EQ(game.exitCode(), 2);
+        const QString said = QString::fromUtf8(game.readAllStandardError());
+        EXPECT_TRUE(said.contains(QLatin1String(name)) &&
+                    said.contains(QLatin1String("is not text in this system's encoding")))
+            << said.toStdString();
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{})
+            << "nothing made";
+    }
+}
+
 } // namespace
 } // namespace quorvane

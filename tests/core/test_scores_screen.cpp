@@ -473,6 +473,38 @@ TEST_F(ScoresScreenTest, BothPlayersOfAMatchOfTwoEnterUnderTheirOwnNames) {
     EXPECT_EQ(recorded(QStringLiteral("scorefile")).size(), 2u);
 }
 
+// Each player's entry is saved as their OK is pressed: the window closed (the update
+// destroyed) at the second player's prompt keeps the first entry, and showing the scores
+// again neither loses it nor enters it twice.
+TEST_F(ScoresScreenTest, AConfirmedEntryIsKeptWhenTheNextPromptIsLeft) {
+    putFile(tableOf({200, 150, 100, 50}, "4", "6"));
+    totals_ = {80, 120};
+    totals_.seats.opponent = Opponent::Human;
+    totals_.seats.names = {QStringLiteral("Anna"), QStringLiteral("Bob")};
+    open();
+    ASSERT_TRUE(nameEntryShown());
+    typeName(QStringLiteral("Bobby"));
+    ASSERT_TRUE(nameEntryShown()) << "Anna's prompt";
+    const std::vector<std::string> saved{"A 200", "B 150", "Bobby 120", "C 100", "D 50"};
+    EXPECT_EQ(entries(), saved);
+    const ScoreTable before = readScoreFile(path_);
+    EXPECT_EQ(before, screen_->table()) << "in the file before the next prompt";
+
+    update_.reset();
+    clock_.runUntilIdle(10'000);
+    EXPECT_EQ(readScoreFile(path_), before);
+
+    // The scores shown again (the match totals still wait): only Anna is asked.
+    open();
+    ASSERT_TRUE(nameEntryShown());
+    EXPECT_EQ(nameBox()->text(), QStringLiteral("Anna"));
+    click(QStringLiteral("OKButton"));
+    ASSERT_TRUE(update_.done());
+    EXPECT_EQ(entries(), (std::vector<std::string>{"A 200", "B 150", "Bobby 120", "C 100",
+                                                   "Anna 80", "D 50"}));
+    EXPECT_EQ(readScoreFile(path_), screen_->table());
+}
+
 // A long name is shortened in the prompt, never the prompt's own words.
 TEST_F(ScoresScreenTest, ALongPlayersNameIsShortenedInTheNamePrompt) {
     totals_ = {30, 20};
