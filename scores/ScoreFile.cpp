@@ -53,17 +53,13 @@ QByteArray bytesOf(const ScoreTable& table) {
     return QByteArray::fromStdString(writeScoreText(table));
 }
 
-// Why the program's own folder is no place for the scores, or empty: it must be the player's,
-// and no one else may change it.
+// Why the program's own folder is no place for the scores, or empty: it must be one that no
+// one else can change. A folder the player may write in that is not theirs is one that others
+// can write in too, which folderProblem() says.
 QString programFolderProblem(const QString& folder) {
     struct stat info {};
     if (::stat(QFile::encodeName(folder).constData(), &info) != 0)
         return QString::fromLocal8Bit(std::strerror(errno));
-    if (info.st_uid != ::geteuid())
-        return QCoreApplication::translate("ScoreFile",
-                                           "the folder %1 belongs to someone else (%2); the game "
-                                           "keeps its files only in folders of your own")
-            .arg(folder, userName(info.st_uid));
     // A sticky folder (/tmp) keeps no one from planting a name the scores would take.
     info.st_mode &= ~S_ISVTX;
     return folderProblem(info, folder);
