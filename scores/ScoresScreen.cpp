@@ -90,7 +90,7 @@ private:
 ScoresScreen::ScoresScreen(QWidget* parent, Controls& controls, const PictureStore& pictures,
                            Clock& clock, MatchTotals& totals, QString& playerName,
                            Questions& questions, QString scoreFilePath,
-                           std::function<QString()> today)
+                           std::function<QString()> today, const QString& fileNote)
     : QWidget(parent), controls_(controls), clock_(clock), totals_(totals), playerName_(playerName),
       questions_(questions), scoreFilePath_(std::move(scoreFilePath)), today_(std::move(today)) {
     if (!today_)
@@ -109,6 +109,8 @@ ScoresScreen::ScoresScreen(QWidget* parent, Controls& controls, const PictureSto
     if (!read.ok()) {
         showFileProblem(
             tr("The scores could not be read: %1. New scores will not be saved.").arg(read.error));
+    } else if (!fileNote.isEmpty()) {
+        showFileProblem(tr("Note: %1.").arg(fileNote));
     }
 
     const QPixmap& wood = pictures.picture(kWoodPicture);

@@ -77,7 +77,7 @@ App::App(AppSetup setup)
         *window_,
         ScreenHost::Parts{*controls_, *sound_, *pictures_, *clock_, *random_, totals_, playerName_,
                           *questions_, setup.scoreFilePath, setup.links, setup.opener, setup.today,
-                          pace_.get(), [this] { return seatsForNewMatch(); }});
+                          pace_.get(), [this] { return seatsForNewMatch(); }, setup.scoreFileNote});
 
     MainWindow& frame = *window_;
     ScreenHost& screens = *screens_;
@@ -271,6 +271,7 @@ int runQuorvane(int argc, char** argv) {
         setup.pictureScale = std::max(setup.pictureScale, screen->devicePixelRatio());
     setup.soundBackend = QSoundEffectBackend::makeSystemSoundBackend(&QApplication::beep);
     setup.scoreFilePath = scorePath;
+    setup.scoreFileNote = scoreChoice.note;
     setup.settings = programSettings();
     setup.links = Links::fromSettings(*setup.settings);
     setup.quit = [] { QCoreApplication::quit(); };

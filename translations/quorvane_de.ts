@@ -857,6 +857,10 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
         <source>%1 has a New High Score of %2. Type a name then click OK.</source>
         <translation>%2 Punkte für %1: ab in die Bestenliste! Namen eingeben, dann OK.</translation>
     </message>
+    <message>
+        <source>Note: %1.</source>
+        <translation>Achtung: %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ScreenHost</name>

@@ -857,6 +857,10 @@ Escríbenos desde tu propio programa de correo.</translation>
         <source>%1 has a New High Score of %2. Type a name then click OK.</source>
         <translation>¡%2 puntos de %1: entra en los récords! Escribe un nombre y pulsa OK.</translation>
     </message>
+    <message>
+        <source>Note: %1.</source>
+        <translation>Nota: %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ScreenHost</name>

@@ -857,6 +857,10 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
         <source>%1 has a New High Score of %2. Type a name then click OK.</source>
         <translation>Les %2 points de %1 sont classés&#x202f;! Tapez un nom puis cliquez sur OK.</translation>
     </message>
+    <message>
+        <source>Note: %1.</source>
+        <translation>Remarque&#x202f;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ScreenHost</name>

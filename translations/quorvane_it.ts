@@ -822,6 +822,10 @@ Scrivici dal tuo programma di posta.</translation>
         <source>Games won by the PC: %1</source>
         <translation>Partite vinte dal PC: %1</translation>
     </message>
+    <message>
+        <source>Note: %1.</source>
+        <translation>Nota: %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ScreenHost</name>

@@ -822,6 +822,10 @@ Escreva para nós pelo seu próprio programa de e-mail.</translation>
         <source>Games won by the PC: %1</source>
         <translation>Partidas ganhas pelo PC: %1</translation>
     </message>
+    <message>
+        <source>Note: %1.</source>
+        <translation>Observação: %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ScreenHost</name>

@@ -91,12 +91,12 @@ protected:
     }
 
     // Loads the screen as the host does: construct, show, then apply the waiting result.
-    void open() {
+    void open(const QString& fileNote = {}) {
         update_.reset();
         screen_.reset();
-        screen_ =
-            std::make_unique<ScoresScreen>(nullptr, *controls_, *pictures_, clock_, totals_,
-                                           playerName_, *questions_, path_, [] { return kToday; });
+        screen_ = std::make_unique<ScoresScreen>(
+            nullptr, *controls_, *pictures_, clock_, totals_, playerName_, *questions_, path_,
+            [] { return kToday; }, fileNote);
         screen_->show();
         update_ = screen_->applyWaitingResult();
         update_.start();
@@ -779,6 +779,37 @@ TEST_F(ScoresScreenTest, AFailedWriteLeavesTheTableOnScreen) {
 
 // What the screen says of a file it cannot use goes through the recording like every other
 // change, and goes once the file can be saved again.
+// Scores passed over beside the program: the screen says which, why and where they are kept,
+// unless the scores cannot be read at all, which it says instead.
+TEST_F(ScoresScreenTest, ScoresPassedOverAreSaidOnTheScreen) {
+    const QString note = QStringLiteral("the scores beside the program, /opt/q/Quorvane.sco, are "
+                                        "not used: the folder /opt/q can be changed by other "
+                                        "users; the scores are kept in ") +
+                         path_;
+    struct Case {
+        const char* what;
+        bool readable;
+        QString said;
+    };
+    const Case cases[] = {
+        {"the scores read", true, QStringLiteral("Note: ") + note + QLatin1Char('.')},
+        {"the scores cannot be read", false,
+         QStringLiteral("The scores could not be read: it is a pipe, not a file. New scores will "
+                        "not be saved.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path_);
+        if (!c.readable) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
+        }
+        open(note);
+        const auto* message = control(QStringLiteral("ScoreFileMessage"));
+        EXPECT_TRUE(Controls::isShown(message));
+        EXPECT_EQ(message->text(), c.said);
+    }
+}
+
 TEST_F(ScoresScreenTest, AFileProblemIsSaidOnTheScreenAndRecorded) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
     totals_ = {12, 30};
