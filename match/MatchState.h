@@ -48,10 +48,14 @@ struct MatchTotals {
     std::optional<int> my;
     std::optional<int> pc;
     Seats seats{}; // who played the match: two players enter their totals under their own names
+    // The seats whose totals are in the table already, each saved as its player confirmed the
+    // name: a name entry left before the last name keeps them, and never enters them twice.
+    std::array<bool, 2> entered{};
     bool waiting() const { return my && pc; }
     void clear() {
         my.reset();
         pc.reset();
+        entered = {};
     }
 };
 

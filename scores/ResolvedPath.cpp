@@ -6,13 +6,19 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <linux/magic.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <deque>
+#include <string>
+#include <vector>
 
 namespace quorvane {
 
@@ -67,20 +73,8 @@ bool trustedOwner(uid_t owner) {
     return owner == ::geteuid() || owner == 0;
 }
 
-// Why a folder on the way cannot be trusted with the names in it, or empty. Like sudo and
-// OpenSSH: its owner must be the player or root, and no one else may write in it, unless the
-// sticky bit keeps each entry to its own owner (/tmp); a group-writable folder is refused even
-// when the group is the player's alone, since nothing here can tell who else is in it.
-QString folderProblem(const struct stat& info, const QString& shown) {
-    if (!trustedOwner(info.st_uid))
-        return QCoreApplication::translate("ScoreFile", "the folder %1 belongs to someone else")
-            .arg(shown);
-    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (info.st_mode & S_ISVTX) == 0)
-        return QCoreApplication::translate("ScoreFile",
-                                           "the folder %1 can be changed by other users")
-            .arg(shown);
-    return {};
-}
+// Room for one entry of the user or group database; a group of many members needs more.
+constexpr std::size_t kEntryBytes = 1 << 16;
 
 QString joined(const QString& folder, const QByteArray& name) {
     const QString entry = QFile::decodeName(name);
@@ -109,6 +103,12 @@ std::optional<QByteArray> readLink(int folder, const QByteArray& name) {
     return QByteArray(target, static_cast<int>(length));
 }
 
+// True for a folder of /proc, whose links to a process's open files (fd/1) may name no path.
+bool onProcessFiles(int folder) {
+    struct statfs info {};
+    return ::fstatfs(folder, &info) == 0 && info.f_type == PROC_SUPER_MAGIC;
+}
+
 Descriptor openRoot(QString& problem) {
     Descriptor root(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat info {};
@@ -120,6 +120,100 @@ Descriptor openRoot(QString& problem) {
 }
 
 } // namespace
+
+QString userName(uid_t user) {
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(kEntryBytes);
+    if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return QFile::decodeName(found->pw_name);
+    return QString::number(user);
+}
+
+QString groupName(gid_t group) {
+    struct group entry {};
+    struct group* found = nullptr;
+    std::vector<char> buffer(kEntryBytes);
+    if (::getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return QFile::decodeName(found->gr_name);
+    return QString::number(group);
+}
+
+bool groupIsPlayersAlone(gid_t group) {
+    const uid_t player = ::geteuid();
+    std::vector<char> buffer(kEntryBytes);
+    passwd me{};
+    passwd* meFound = nullptr;
+    if (::getpwuid_r(player, &me, buffer.data(), buffer.size(), &meFound) != 0 || !meFound)
+        return false;
+    const std::string myName = meFound->pw_name;
+
+    struct group entry {};
+    struct group* found = nullptr;
+    if (::getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return false;
+    for (char** member = found->gr_mem; member && *member; ++member) {
+        if (myName != *member)
+            return false;
+    }
+    // Nor is any other account in it by its primary group. The database is read to its end
+    // (a failure to read it counts as someone else).
+    bool alone = true;
+    ::setpwent();
+    for (;;) {
+        passwd account{};
+        passwd* next = nullptr;
+        const int error = ::getpwent_r(&account, buffer.data(), buffer.size(), &next);
+        if (error == ENOENT || (error == 0 && !next))
+            break;
+        if (error != 0) {
+            alone = false;
+            break;
+        }
+        if (account.pw_gid == group && account.pw_uid != player) {
+            alone = false;
+            break;
+        }
+    }
+    ::endpwent();
+    return alone;
+}
+
+QString folderProblem(const struct stat& info, const QString& shown) {
+    if (!trustedOwner(info.st_uid))
+        return QCoreApplication::translate("ScoreFile",
+                                           "the folder %1 belongs to someone else (%2); the game "
+                                           "keeps its files only in folders of your own")
+            .arg(shown, userName(info.st_uid));
+    if ((info.st_mode & S_ISVTX) != 0)
+        return {};
+    const bool ours = info.st_uid == ::geteuid();
+    if ((info.st_mode & S_IWOTH) != 0) {
+        if (!ours)
+            return QCoreApplication::translate("ScoreFile",
+                                               "the folder %1 can be changed by other users "
+                                               "(everyone); the game keeps its files only in "
+                                               "folders of your own")
+                .arg(shown);
+        return QCoreApplication::translate("ScoreFile",
+                                           "the folder %1 can be changed by other users "
+                                           "(everyone); make it yours alone with: chmod o-w %1")
+            .arg(shown);
+    }
+    if ((info.st_mode & S_IWGRP) == 0 || (ours && groupIsPlayersAlone(info.st_gid)))
+        return {};
+    if (!ours)
+        return QCoreApplication::translate("ScoreFile",
+                                           "the folder %1 can be changed by other users (the "
+                                           "group %2); the game keeps its files only in folders "
+                                           "of your own")
+            .arg(shown, groupName(info.st_gid));
+    return QCoreApplication::translate("ScoreFile",
+                                       "the folder %1 can be changed by other users (the group "
+                                       "%2), and a file of the game's belongs to one user; make "
+                                       "the folder yours alone with: chmod g-w %1")
+        .arg(shown, groupName(info.st_gid));
+}
 
 Resolution resolvePath(const QString& path, MissingFolders missing) {
     Resolution result;
@@ -162,15 +256,20 @@ Resolution resolvePath(const QString& path, MissingFolders missing) {
         }
         if (S_ISLNK(info.st_mode)) {
             if (!trustedOwner(info.st_uid)) {
-                result.problem = last ? QStringLiteral("it is a link that belongs to someone else")
-                                      : QCoreApplication::translate(
-                                            "ScoreFile", "the link %1 belongs to someone else")
-                                            .arg(joined(shown, name));
+                result.problem = QCoreApplication::translate(
+                                     "ScoreFile", "the link %1 belongs to someone else (%2); the "
+                                                  "game follows only links of your own")
+                                     .arg(joined(shown, name), userName(info.st_uid));
                 return result;
             }
             const std::optional<QByteArray> target = readLink(folder.get(), name);
             if (++links > kMaxLinks || !target) {
                 result.problem = systemError(ELOOP);
+                return result;
+            }
+            if (last && !target->startsWith('/') && onProcessFiles(folder.get())) {
+                result.file =
+                    ResolvedPath{std::move(folder), name, joined(shown, name), throughLink, true};
                 return result;
             }
             const std::deque<QByteArray> more = namesOf(*target);

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <optional>
@@ -23,6 +24,8 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
 
     int get() const { return fd_; }
+    // Hands the descriptor over to a new owner.
+    int release() { return std::exchange(fd_, -1); }
     bool isOpen() const { return fd_ >= 0; }
     // Closes now, for the error a close can report (NFS reports a full disk there).
     int close();
@@ -39,6 +42,9 @@ struct ResolvedPath {
     QByteArray name;          // one name, no slash
     QString shown;            // the folder's path and the name, for messages
     bool throughLink = false; // a link of the player's own led here
+    // The name is the process's own link to a file it has open that has no path (a pipe, a
+    // socket: /dev/stdout): the kernel leads it to that file, and only opening it can.
+    bool openFileLink = false;
 };
 
 // What resolving a path found: the resolved file, or why the path must not be used, or
@@ -50,16 +56,30 @@ struct Resolution {
 
 enum class MissingFolders { Absent, Create };
 
+// Who a user or a group is, for messages: the name, or the number when there is none.
+QString userName(uid_t user);
+QString groupName(gid_t group);
+
+// True when no one but the player can be in `group`: its member list is empty or names only the
+// player, and no other account has it as its primary group (a user-private group).
+bool groupIsPlayersAlone(gid_t group);
+
+// Why no file of the game's may be kept in this folder, or empty. Like sudo and OpenSSH: its
+// owner must be the player or root, and no one else may write in it, unless the sticky bit keeps
+// each entry to its own owner (/tmp). A folder of the player's whose group has no member but the
+// player is the player's alone, as Debian's OpenSSH judges it. Each refusal names the folder,
+// whose it is, and what to do. `shown` is the folder's path.
+QString folderProblem(const struct stat& info, const QString& shown);
+
 // Walks `path` from the root one name at a time, each folder opened without following a link
 // and checked as it is open; a link is followed (at most 40) only when it is the player's or
-// root's. A folder on the way must be the player's or root's, and no one else may change it:
-// not writable by group or others, unless it has the sticky bit, as /tmp has. In a sticky
+// root's. Each folder on the way is judged by folderProblem(). In a sticky
 // folder no one but its owner and an entry's owner can remove or rename that entry, and every
 // entry taken from it is checked for its own owner in turn (a folder, a link); a name in it
 // that does not exist yet can be made by anyone, but the final rename never follows a link and
 // cannot replace another user's entry there, so nothing of someone else's is written.
-// With MissingFolders::Create a missing folder is made (the player's alone, 0755), else the
-// resolution ends with neither file nor problem.
+// With MissingFolders::Create a missing folder is made (the player's alone: 0755, less what
+// the umask takes), else the resolution ends with neither file nor problem.
 Resolution resolvePath(const QString& path, MissingFolders missing);
 
 // Why a file of this type is not one the game may read or write.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/ScoreTable.h"
+#include "scores/KeptFile.h"
 
 #include <QString>
 
@@ -10,11 +11,22 @@
 namespace quorvane {
 
 // Where the score file lives: `overridePath` when one was given (--score-file); otherwise
-// "Quorvane.sco" beside the program when the program's folder is writable by the player and by
-// no one else (a portable copy, the build tree), else in the user's application-data folder.
+// "Quorvane.sco" beside the program when the program's folder is the player's, writable by the
+// player and by no one else (a portable copy, the build tree), else in the user's
+// application-data folder.
 // A "Quorvane.sco" beside the program that is a link someone else planted is never used.
 QString scoreFilePath(const QString& overridePath = {});
-// The same choice for a program that lies in `programDir`.
+
+// Where the scores are kept and, when a score file beside the program is passed over, the line
+// that says which, why, and where they go instead.
+struct ScoreFileChoice {
+    QString path;
+    QString note;
+};
+ScoreFileChoice scoreFileChoice(const QString& overridePath);
+// The choice for a program that lies in `programDir`.
+ScoreFileChoice chooseScoreFile(const QString& programDir);
+// The path alone.
 QString defaultScoreFilePath(const QString& programDir);
 
 // Why the game must not read or write `path`, or empty when it may: the path is a FIFO, a
@@ -48,26 +60,17 @@ struct ScoreFileWrite {
     ScoreTable table;
 };
 
-// Replaces the whole file with the table, in UTF-8. The name is resolved once (links of the
-// player's own followed, every folder on the way checked) and everything after is done in the
-// folder that was resolved, held open: the text goes to a temporary file there, every write
-// and the flush to disk are checked, and only a complete file is renamed over the old one: a
+// Replaces the whole file with the table, in UTF-8, as updateKeptFile() replaces a file: a
 // crash, a full disk or a read-only folder leaves the previous file byte for byte. A failure
 // is warned about in one line on stderr.
 ScoreFileWrite writeScoreFile(const QString& path, const ScoreTable& table);
 
 // A change made against the file as it stands: under the resolved file's lock (so that a
 // second copy of the game saving at the same moment, by whatever name, waits its turn; see
-// ScoreLock), the file is read afresh, `change` is applied to it and the result written.
+// updateKeptFile), the file is read afresh, `change` is applied to it and the result written.
 // When the file cannot be read (or locked), `change` is applied to `fallback` so the player can
 // still see the result, and nothing is written.
 ScoreFileWrite updateScoreFile(const QString& path, const ScoreTable& fallback,
                                const std::function<void(ScoreTable&)>& change);
-
-// Removes what a save killed between writing and renaming left behind: the game's own
-// temporaries in the resolved folder of `path` (".Quorvane.sco.quorvane-tmp-" and twelve
-// letters or digits), plain files of the player's older than `minimumAgeSeconds`, never
-// through a link. Nothing else is touched. Returns how many went.
-int removeStaleTemporaries(const QString& path, int minimumAgeSeconds = 300);
 
 } // namespace quorvane

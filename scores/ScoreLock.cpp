@@ -43,12 +43,30 @@ ScoreLock::ScoreLock(const ResolvedPath& file, int waitMs)
     }
 }
 
-ScoreLock::~ScoreLock() {
-    if (!fd_.isOpen())
-        return;
-    // Removed while held: a copy that opened it meanwhile finds, once it has the lock, that
-    // the name no longer leads to what it locked, and starts again with a new file.
-    ::unlinkat(folder_, name_.constData(), 0);
+// The lock file stays: were it removed after each save, anyone who may add names to the folder
+// (a sticky one, as /tmp) could put a lock of theirs in its place and shut the player out.
+ScoreLock::~ScoreLock() = default;
+
+QString ScoreLock::problemWith(const struct stat& there, const QString& shown) {
+    if (!S_ISREG(there.st_mode))
+        return QCoreApplication::translate(
+                   "ScoreFile", "the lock file %1 cannot be used: %2; remove it, then save again")
+            .arg(shown, notRegularReason(there.st_mode));
+    if (there.st_uid != ::geteuid())
+        return QCoreApplication::translate("ScoreFile",
+                                           "the lock file %1 belongs to another user (%2); ask "
+                                           "them or the administrator to remove it, or keep your "
+                                           "files in a folder of your own")
+            .arg(shown, userName(there.st_uid));
+    return {};
+}
+
+QString ScoreLock::problemWith(const ResolvedPath& file) {
+    struct stat there {};
+    const QByteArray name = file.name + ".lock";
+    if (::fstatat(file.folder.get(), name.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0)
+        return {};
+    return problemWith(there, file.shown + QStringLiteral(".lock"));
 }
 
 Descriptor ScoreLock::openLockFile() {
@@ -66,20 +84,8 @@ Descriptor ScoreLock::openLockFile() {
     struct stat there {};
     if (::fstatat(folder_, name_.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0)
         return Descriptor(); // gone since: try again
-    if (!S_ISREG(there.st_mode)) {
-        problem_ =
-            QCoreApplication::translate(
-                "ScoreFile", "the lock file %1 cannot be used: %2; remove it, then save again")
-                .arg(shown_, notRegularReason(there.st_mode));
+    if (problem_ = problemWith(there, shown_); !problem_.isEmpty())
         return Descriptor();
-    }
-    if (there.st_uid != ::geteuid()) {
-        problem_ = QCoreApplication::translate("ScoreFile",
-                                               "the lock file %1 belongs to another user; ask "
-                                               "them or the administrator to remove it")
-                       .arg(shown_);
-        return Descriptor();
-    }
     Descriptor opened(
         ::openat(folder_, name_.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!opened.isOpen() && errno != ENOENT)
@@ -105,7 +111,7 @@ bool ScoreLock::tryOnce() {
     struct stat there {};
     if (::fstatat(folder_, name_.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
         !sameFile(there, locked))
-        return false; // the copy before removed it as it let go
+        return false; // removed meanwhile (as older copies of the game did): start again
     fd_ = std::move(fd);
     return true;
 }

@@ -90,7 +90,7 @@ private:
 ScoresScreen::ScoresScreen(QWidget* parent, Controls& controls, const PictureStore& pictures,
                            Clock& clock, MatchTotals& totals, QString& playerName,
                            Questions& questions, QString scoreFilePath,
-                           std::function<QString()> today)
+                           std::function<QString()> today, const QString& fileNote)
     : QWidget(parent), controls_(controls), clock_(clock), totals_(totals), playerName_(playerName),
       questions_(questions), scoreFilePath_(std::move(scoreFilePath)), today_(std::move(today)) {
     if (!today_)
@@ -109,6 +109,8 @@ ScoresScreen::ScoresScreen(QWidget* parent, Controls& controls, const PictureSto
     if (!read.ok()) {
         showFileProblem(
             tr("The scores could not be read: %1. New scores will not be saved.").arg(read.error));
+    } else if (!fileNote.isEmpty()) {
+        showFileProblem(tr("Note: %1.").arg(fileNote));
     }
 
     const QPixmap& wood = pictures.picture(kWoodPicture);
@@ -310,7 +312,7 @@ Task<> ScoresScreen::updateScores() {
     // Clear Scores during the name entry took the counted win and the computer's first entry
     // away with everything else; only the rest of the result goes into the cleared table.
     const bool whole = !clearedDuringUpdate_;
-    save([&](ScoreTable& table) {
+    save(fileTable_, [&](ScoreTable& table) {
         if (whole) {
             highlight_ = applyResult(table, my, pc, name, date);
         } else {
@@ -322,7 +324,8 @@ Task<> ScoresScreen::updateScores() {
 
 // Two players at one table: neither is the computer, so no counter moves. Each total that makes
 // the table is entered under the name its player types (offered the name they played under),
-// the winner's first; the other's is then compared with the table as that entry left it.
+// the winner's first; the other's is then compared with the table as that entry left it. Each
+// entry is saved as its OK is pressed, so a window closed at the next prompt keeps it.
 Task<> ScoresScreen::updateTwoPlayerScores() {
     PendingUpdate pending(this);
     const std::array<int, 2> numbers{*totals_.my, *totals_.pc};
@@ -332,21 +335,26 @@ Task<> ScoresScreen::updateTwoPlayerScores() {
     const std::string date = today_().toStdString();
     clearedDuringUpdate_ = false;
 
-    std::vector<NamedTotal> entries;
+    RowHighlight lit;
     for (const int seat : twoPlayerEntryOrder(totals[0], totals[1])) {
         const std::string& total = totals[seat];
-        if (!qualifies(table_, total))
+        if (totals_.entered[seat] || !qualifies(table_, total))
             continue;
         const QString typed = co_await askForName(numbers[seat], players[seat]);
         playerName_ = typed;
-        entries.push_back({typed.toStdString(), total});
-        insertRow(table_, highlight_, entries.back().name, total, date);
-        showAllRows();
+        const std::string name = typed.toStdString();
+        // Shown as saved, or as it would have been: table_ holds the entries before it.
+        save(table_, [&](ScoreTable& table) {
+            highlight_ = lit;
+            if (qualifies(table, total))
+                insertRow(table, highlight_, name, total, date);
+        });
+        lit = highlight_;
+        totals_.entered[seat] = true;
     }
 
     totals_.clear();
     pending.finish();
-    save([&](ScoreTable& table) { highlight_ = enterTotals(table, entries, date); });
 }
 
 Task<QString> ScoresScreen::askForName(int total, const QString& player) {
@@ -400,15 +408,16 @@ void ScoresScreen::clearScores() {
     if (!questions_.ask(tr("Are you sure you want to clear all the scores ?")))
         return;
     clearedDuringUpdate_ = true;
-    save([this](ScoreTable& table) {
+    save(fileTable_, [this](ScoreTable& table) {
         table = clearedTable();
         // The cleared entries take their highlight with them.
         highlight_ = RowHighlight{};
     });
 }
 
-void ScoresScreen::save(const std::function<void(ScoreTable&)>& change) {
-    const ScoreFileWrite written = updateScoreFile(scoreFilePath_, fileTable_, change);
+void ScoresScreen::save(const ScoreTable& fallback,
+                        const std::function<void(ScoreTable&)>& change) {
+    const ScoreFileWrite written = updateScoreFile(scoreFilePath_, fallback, change);
     // The table on screen is the result, saved or not; the file's is what was saved.
     table_ = written.table;
     if (written.ok)

@@ -37,10 +37,12 @@ class ScoresScreen : public QWidget {
 public:
     // Loads the screen: empty rows, the name entry hidden, the score file read, the wood faces
     // on the buttons. `today` gives the date written beside a new entry (the user's short date
-    // format by default).
+    // format by default). `fileNote`, when given, says why the scores are not where the player
+    // may look for them (a score file beside the program passed over).
     ScoresScreen(QWidget* parent, Controls& controls, const PictureStore& pictures, Clock& clock,
                  MatchTotals& totals, QString& playerName, Questions& questions,
-                 QString scoreFilePath, std::function<QString()> today = {});
+                 QString scoreFilePath, std::function<QString()> today = {},
+                 const QString& fileNote = {});
     ~ScoresScreen() override;
 
     // Applies the match result waiting in the totals, if any (with the name entry when the
@@ -75,8 +77,9 @@ private:
 
     void clearScores();
     void okClicked();
-    // Applies `change` to the file as it stands now and saves, then shows the result.
-    void save(const std::function<void(ScoreTable&)>& change);
+    // Applies `change` to the file as it stands now and saves, then shows the result; when the
+    // file cannot be read, the result shown is `change` applied to `fallback`.
+    void save(const ScoreTable& fallback, const std::function<void(ScoreTable&)>& change);
     void showFileProblem(const QString& message);
 
     void showCounters();

@@ -10,12 +10,14 @@
 #include "platform/SoundEffects.h"
 #include "platform/StopSignals.h"
 #include "platform/Version.h"
+#include "scores/KeptFile.h"
 #include "scores/ScoreFile.h"
 #include "shell/CommandLine.h"
 #include "shell/DisplayCheck.h"
 #include "shell/MainWindow.h"
 #include "shell/PaceSetting.h"
 #include "shell/PlayersSetting.h"
+#include "shell/RecordingFile.h"
 #include "shell/ScreenHost.h"
 #include "shell/SettingsFile.h"
 #include "shell/Translations.h"
@@ -75,7 +77,7 @@ App::App(AppSetup setup)
         *window_,
         ScreenHost::Parts{*controls_, *sound_, *pictures_, *clock_, *random_, totals_, playerName_,
                           *questions_, setup.scoreFilePath, setup.links, setup.opener, setup.today,
-                          pace_.get(), [this] { return seatsForNewMatch(); }});
+                          pace_.get(), [this] { return seatsForNewMatch(); }, setup.scoreFileNote});
 
     MainWindow& frame = *window_;
     ScreenHost& screens = *screens_;
@@ -208,7 +210,12 @@ int runQuorvane(int argc, char** argv) {
     // No organisation name: the program's data then lives in ~/.local/share/Quorvane, and
     // its settings are opened by name (programSettings()).
     QCoreApplication::setApplicationName(QString::fromLatin1(kAppName));
-    const QString scorePath = scoreFilePath(options.scoreFile);
+    if (const QString problem = environmentProblem(); !problem.isEmpty()) {
+        printLine(stderr, problem);
+        return CommandLine::kUsageError;
+    }
+    const ScoreFileChoice scoreChoice = scoreFileChoice(options.scoreFile);
+    const QString& scorePath = scoreChoice.path;
     if (!options.recordFile.isEmpty() && sameFile(options.recordFile, scorePath)) {
         printLine(stderr, recordOverScoresError(options.recordFile));
         return CommandLine::kUsageError;
@@ -235,12 +242,15 @@ int runQuorvane(int argc, char** argv) {
     // opens one.
     std::unique_ptr<QFile> recording;
     if (!options.recordFile.isEmpty()) {
-        recording = std::make_unique<QFile>(options.recordFile);
-        if (!recording->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            printLine(stderr, recordFileError(options.recordFile, recording->errorString()));
+        RecordingFile opened = openRecording(options.recordFile, scorePath);
+        if (!opened.file) {
+            printLine(stderr, opened.error);
             return CommandLine::kUsageError;
         }
+        recording = std::move(opened.file);
     }
+    if (!scoreChoice.note.isEmpty())
+        printLine(stderr, QString::fromLatin1(kAppName) + QStringLiteral(": ") + scoreChoice.note);
     // What a save killed between its last two steps left behind.
     removeStaleTemporaries(scorePath);
 
@@ -261,6 +271,7 @@ int runQuorvane(int argc, char** argv) {
         setup.pictureScale = std::max(setup.pictureScale, screen->devicePixelRatio());
     setup.soundBackend = QSoundEffectBackend::makeSystemSoundBackend(&QApplication::beep);
     setup.scoreFilePath = scorePath;
+    setup.scoreFileNote = scoreChoice.note;
     setup.settings = programSettings();
     setup.links = Links::fromSettings(*setup.settings);
     setup.quit = [] { QCoreApplication::quit(); };

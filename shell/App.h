@@ -48,6 +48,7 @@ struct AppSetup {
     Questions::Answerer answerer; // empty: the real question box over the frame
     PlayersBox::Asker askPlayers; // empty: the real players box over the frame
     QString scoreFilePath;
+    QString scoreFileNote; // why a score file beside the program was passed over, or empty
     Links links;
     LinkOpener opener = &openWithDesktop;
     std::function<QString()> today; // empty: the user's short date format

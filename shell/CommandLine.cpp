@@ -217,6 +217,19 @@ CommandLine readCommandLine(int argc, const char* const* argv) {
     return parseCommandLine(withoutQtOptions(arguments));
 }
 
+QString environmentProblem() {
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+        const QByteArray bytes = qgetenv(name);
+        const QString decoded = QFile::decodeName(bytes);
+        if (QFile::encodeName(decoded) != bytes)
+            return kProgram + QStringLiteral(": the environment variable %1 (%2) is not text in "
+                                             "this system's encoding, so no folder can be found "
+                                             "by it; rename the folder, or set %1 to another")
+                                  .arg(QString::fromLatin1(name), quoted(decoded));
+    }
+    return {};
+}
+
 bool sameFile(const QString& recordFile, const QString& scoreFile) {
     struct stat record {};
     struct stat score {};

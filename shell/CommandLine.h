@@ -48,8 +48,14 @@ QStringList withoutQtOptions(const QStringList& arguments);
 CommandLine readCommandLine(int argc, const char* const* argv);
 
 // True when writing the recording to `recordFile` would write over `scoreFile`: the same path,
-// or a link to it, or a second name (hard link) of the same file.
+// or a link to it, or a second name (hard link) of the same file. Judged by the names, before
+// anything is opened; once the recording is open, the open file is compared as well.
 bool sameFile(const QString& recordFile, const QString& scoreFile);
+
+// The one line on stderr when an environment variable that names a folder the game keeps its
+// files in (HOME, XDG_DATA_HOME, XDG_CONFIG_HOME) is not text in the system's encoding, as a
+// command-line argument must be: decoded, it would name a different folder. Empty when all are.
+QString environmentProblem();
 
 // The one line on stderr when the recording would land on the score file.
 QString recordOverScoresError(const QString& path);

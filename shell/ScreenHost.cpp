@@ -148,9 +148,10 @@ DiceTable* ScreenHost::game() const {
 }
 
 ScoresScreen* ScreenHost::loadScores() {
-    auto* scores = new ScoresScreen(frame_.clientArea(), parts_.controls, parts_.pictures,
-                                    parts_.clock, parts_.totals, parts_.playerName,
-                                    parts_.questions, parts_.scoreFilePath, parts_.today);
+    auto* scores =
+        new ScoresScreen(frame_.clientArea(), parts_.controls, parts_.pictures, parts_.clock,
+                         parts_.totals, parts_.playerName, parts_.questions, parts_.scoreFilePath,
+                         parts_.today, parts_.scoreFileNote);
     connect(scores, &ScoresScreen::returnClicked, this, [this, scores] { unloadScores(scores); });
     scores_ = scores;
     present(scores, placeFor(Spot::Full));

@@ -61,6 +61,8 @@ public:
         // Who plays a match that "Click for New Game" starts; none: the match is not started.
         // Empty: the seats of the last match.
         std::function<std::optional<Seats>()> seatsForNewMatch = {};
+        // Why a score file beside the program was passed over, said on the high scores.
+        QString scoreFileNote = {};
     };
 
     ScreenHost(MainWindow& frame, Parts parts);

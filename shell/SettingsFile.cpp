@@ -2,44 +2,63 @@
 #include "shell/SettingsFile.h"
 
 #include "platform/Version.h"
-#include "scores/ResolvedPath.h"
+#include "scores/KeptFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
-
 #include <cstdio>
+#include <utility>
 
 namespace quorvane {
 
 namespace {
 
-// A folder of the game's own for a store that keeps nothing; it must be there before the
-// store, so it is a base that comes first.
-struct UnkeptFolder {
+// Settings files are a few hundred bytes; anything past this is not one of ours.
+constexpr qint64 kMaxSettingsBytes = 1 << 20;
+
+// A folder of the game's own for the store it works on; it must be there before the store, so
+// it is a base that comes first.
+struct PrivateFolder {
     QTemporaryDir folder;
+    // The store's file in the folder, holding `bytes`.
+    QString holding(const QByteArray& bytes) {
+        const QString path = folder.filePath(QStringLiteral("settings.conf"));
+        QFile file(path);
+        if (!bytes.isEmpty() && file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+        return path;
+    }
 };
 
 // Settings that start empty and go with the program: reading or writing them never reaches
 // the player's files.
-class UnkeptSettings final : private UnkeptFolder, public QSettings {
+class UnkeptSettings final : private PrivateFolder, public QSettings {
 public:
-    UnkeptSettings()
-        : QSettings(folder.filePath(QStringLiteral("unkept.conf")), QSettings::IniFormat) {}
+    UnkeptSettings() : QSettings(holding({}), QSettings::IniFormat) {}
 };
 
-// The file a link of the player's leads to, which a save rewrites; the path itself otherwise.
-QString writtenFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isSymLink())
-        return path;
-    const QString target = info.canonicalFilePath();
-    return target.isEmpty() ? info.symLinkTarget() : target;
+// The player's settings, worked on in a copy of the game's own: Qt reads and writes its files
+// by name, following links and trusting every folder on the way, so the player's file itself
+// is only ever read and replaced as the scores are (KeptFile.h).
+class KeptSettings final : private PrivateFolder, public QSettings {
+public:
+    KeptSettings(QString path, const QByteArray& bytes)
+        : QSettings(holding(bytes), QSettings::IniFormat), path_(std::move(path)), read_(bytes) {}
+    const QString& keptPath() const { return path_; }
+    const QByteArray& read() const { return read_; }
+
+private:
+    QString path_;
+    QByteArray read_;
+};
+
+QString usesDefaults(const QString& problem) {
+    return QStringLiteral("%1: %2; the game uses the default settings and keeps none")
+        .arg(QString::fromLatin1(kAppName), problem);
 }
 
 } // namespace
@@ -51,45 +70,56 @@ QString settingsFilePath() {
 }
 
 QString settingsPathProblem(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info {};
-    // A link of the player's to the settings is followed, by stat, which opens nothing.
-    if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode))
-        return QStringLiteral("the settings file %1 cannot be used: %2")
-            .arg(path, notRegularReason(info.st_mode));
-    // Qt reads a lock it finds to judge whether it is stale: only a plain file may stand there.
-    const QString lock = path + QStringLiteral(".lock");
-    if (::lstat(QFile::encodeName(lock).constData(), &info) == 0 && !S_ISREG(info.st_mode))
-        return QStringLiteral("the settings lock %1 cannot be used: %2")
-            .arg(lock, notRegularReason(info.st_mode));
-    return {};
+    if (const QString problem = keptPathProblem(path); !problem.isEmpty())
+        return QStringLiteral("the settings file %1 cannot be used: %2").arg(path, problem);
+    return keptLockProblem(path);
 }
 
 std::unique_ptr<QSettings> openSettingsFile(const QString& path) {
-    if (const QString problem = settingsPathProblem(path); !problem.isEmpty()) {
-        std::fprintf(stderr, "%s: %s; the game uses the default settings and keeps none\n",
-                     kAppName, qUtf8Printable(problem));
+    QString problem = settingsPathProblem(path);
+    KeptRead read;
+    if (problem.isEmpty()) {
+        read = readKeptFile(path, kMaxSettingsBytes);
+        if (!read.ok())
+            problem =
+                QStringLiteral("the settings file %1 cannot be read: %2").arg(path, read.error);
+    }
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(usesDefaults(problem)));
         return std::make_unique<UnkeptSettings>();
     }
-    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+    return std::make_unique<KeptSettings>(path, read.bytes);
 }
 
 QString saveSettings(QSettings& settings) {
     settings.sync();
     bool saved = settings.status() == QSettings::NoError;
     if (settings.status() == QSettings::FormatError) {
-        // What the file holds now, read afresh: everything this store holds, and nothing it
-        // cannot read, once the save went through.
+        // What the store holds now, read afresh: everything it holds, and nothing it cannot
+        // read, once the save went through.
         const QSettings written(settings.fileName(), settings.format());
         saved = written.status() == QSettings::NoError;
         for (const QString& key : settings.allKeys())
             saved = saved && written.value(key) == settings.value(key);
     }
-    if (saved)
+    const auto* kept = dynamic_cast<const KeptSettings*>(&settings);
+    QString reason;
+    if (saved && kept) {
+        QFile copy(settings.fileName());
+        const QByteArray bytes = copy.open(QIODevice::ReadOnly) ? copy.readAll() : QByteArray();
+        // Nothing changed: the player's file is left as it is.
+        if (bytes != kept->read())
+            reason = updateKeptFile(kept->keptPath(), kMaxSettingsBytes,
+                                    [&bytes](const QByteArray&) { return bytes; });
+    }
+    if (saved && reason.isEmpty())
         return {};
-    const QString file = writtenFile(settings.fileName());
-    return QStringLiteral("%1: cannot save the settings to %2")
-        .arg(QString::fromLatin1(kAppName), file);
+    const QString file = kept ? kept->keptPath() : settings.fileName();
+    if (reason.isEmpty())
+        return QStringLiteral("%1: cannot save the settings to %2")
+            .arg(QString::fromLatin1(kAppName), file);
+    return QStringLiteral("%1: cannot save the settings to %2: %3")
+        .arg(QString::fromLatin1(kAppName), file, reason);
 }
 
 } // namespace quorvane

@@ -889,6 +889,10 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
             <numerusform>%2 Punkte für %1: ab in die Bestenliste! Namen eingeben, dann OK.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Note: %1.</source>
+        <translation>Achtung: %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ScreenHost</name>
@@ -992,6 +996,50 @@ Bitte schreib uns aus deinem eigenen Mailprogramm.</translation>
     <message>
         <source>the lock file %1 belongs to another user; ask them or the administrator to remove it</source>
         <translation>die Sperrdatei %1 gehört einem anderen Benutzer; bitte ihn oder die Administration, sie zu entfernen</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to someone else (%2); the game keeps its files only in folders of your own</source>
+        <translation>der Ordner %1 gehört jemand anderem (%2); das Programm legt seine Dateien nur in deinen eigenen Ordnern ab</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users (everyone); the game keeps its files only in folders of your own</source>
+        <translation>der Ordner %1 kann von anderen Benutzern geändert werden (von allen); das Programm legt seine Dateien nur in deinen eigenen Ordnern ab</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users (everyone); make it yours alone with: chmod o-w %1</source>
+        <translation>der Ordner %1 kann von anderen Benutzern geändert werden (von allen); mach ihn allein zu deinem mit: chmod o-w %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users (the group %2); the game keeps its files only in folders of your own</source>
+        <translation>der Ordner %1 kann von anderen Benutzern geändert werden (der Gruppe %2); das Programm legt seine Dateien nur in deinen eigenen Ordnern ab</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users (the group %2), and a file of the game&apos;s belongs to one user; make the folder yours alone with: chmod g-w %1</source>
+        <translation>der Ordner %1 kann von anderen Benutzern geändert werden (der Gruppe %2), und eine Datei des Programms gehört einem einzigen Benutzer; mach den Ordner allein zu deinem mit: chmod g-w %1</translation>
+    </message>
+    <message>
+        <source>the link %1 belongs to someone else (%2); the game follows only links of your own</source>
+        <translation>die Verknüpfung %1 gehört jemand anderem (%2); das Programm folgt nur deinen eigenen Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>your link leads to %1, which belongs to someone else (%2); each user keeps files of their own</source>
+        <translation>deine Verknüpfung führt zu %1, das jemand anderem gehört (%2); jeder Benutzer hat seine eigenen Dateien</translation>
+    </message>
+    <message>
+        <source>the file %1 belongs to someone else (%2); each user keeps files of their own</source>
+        <translation>die Datei %1 gehört jemand anderem (%2); jeder Benutzer hat seine eigenen Dateien</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be read (%2)</source>
+        <translation>die Datei %1 kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 belongs to another user (%2); ask them or the administrator to remove it, or keep your files in a folder of your own</source>
+        <translation>die Sperrdatei %1 gehört einem anderen Benutzer (%2); bitte ihn oder die Administration, sie zu entfernen, oder leg deine Dateien in einen eigenen Ordner</translation>
+    </message>
+    <message>
+        <source>the scores beside the program, %1, are not used: %2; the scores are kept in %3</source>
+        <translation>die Bestenliste neben dem Programm, %1, wird nicht verwendet: %2; die Bestenliste wird in %3 gespeichert</translation>
     </message>
 </context>
 </TS>

@@ -889,6 +889,10 @@ Escríbenos desde tu propio programa de correo.</translation>
             <numerusform>¡%2 puntos de %1: entra en los récords! Escribe un nombre y pulsa OK.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Note: %1.</source>
+        <translation>Nota: %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ScreenHost</name>
@@ -992,6 +996,50 @@ Escríbenos desde tu propio programa de correo.</translation>
     <message>
         <source>the lock file %1 belongs to another user; ask them or the administrator to remove it</source>
         <translation>el archivo de bloqueo %1 pertenece a otro usuario; pídele a él o al administrador que lo elimine</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to someone else (%2); the game keeps its files only in folders of your own</source>
+        <translation>la carpeta %1 pertenece a otra persona (%2); el programa solo guarda sus archivos en carpetas tuyas</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users (everyone); the game keeps its files only in folders of your own</source>
+        <translation>otros usuarios pueden modificar la carpeta %1 (todos); el programa solo guarda sus archivos en carpetas tuyas</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users (everyone); make it yours alone with: chmod o-w %1</source>
+        <translation>otros usuarios pueden modificar la carpeta %1 (todos); hazla solo tuya con: chmod o-w %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users (the group %2); the game keeps its files only in folders of your own</source>
+        <translation>otros usuarios pueden modificar la carpeta %1 (el grupo %2); el programa solo guarda sus archivos en carpetas tuyas</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users (the group %2), and a file of the game&apos;s belongs to one user; make the folder yours alone with: chmod g-w %1</source>
+        <translation>otros usuarios pueden modificar la carpeta %1 (el grupo %2), y un archivo del programa pertenece a un solo usuario; haz la carpeta solo tuya con: chmod g-w %1</translation>
+    </message>
+    <message>
+        <source>the link %1 belongs to someone else (%2); the game follows only links of your own</source>
+        <translation>el enlace %1 pertenece a otra persona (%2); el programa solo sigue enlaces tuyos</translation>
+    </message>
+    <message>
+        <source>your link leads to %1, which belongs to someone else (%2); each user keeps files of their own</source>
+        <translation>tu enlace lleva a %1, que pertenece a otra persona (%2); cada usuario tiene sus propios archivos</translation>
+    </message>
+    <message>
+        <source>the file %1 belongs to someone else (%2); each user keeps files of their own</source>
+        <translation>el archivo %1 pertenece a otra persona (%2); cada usuario tiene sus propios archivos</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be read (%2)</source>
+        <translation>el archivo %1 no se puede leer (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 belongs to another user (%2); ask them or the administrator to remove it, or keep your files in a folder of your own</source>
+        <translation>el archivo de bloqueo %1 pertenece a otro usuario (%2); pídele a esa persona o al administrador que lo elimine, o guarda tus archivos en una carpeta tuya</translation>
+    </message>
+    <message>
+        <source>the scores beside the program, %1, are not used: %2; the scores are kept in %3</source>
+        <translation>los récords junto al programa, %1, no se usan: %2; los récords se guardan en %3</translation>
     </message>
 </context>
 </TS>

@@ -834,6 +834,10 @@ Scrivici dal tuo programma di posta.</translation>
         <source>Games won by the PC: %1</source>
         <translation>Partite vinte dal PC: %1</translation>
     </message>
+    <message>
+        <source>Note: %1.</source>
+        <translation>Nota: %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ScreenHost</name>
@@ -937,6 +941,50 @@ Scrivici dal tuo programma di posta.</translation>
     <message>
         <source>the lock file %1 belongs to another user; ask them or the administrator to remove it</source>
         <translation>il file di blocco %1 appartiene a un altro utente; chiedi a lui o all&apos;amministratore di eliminarlo</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to someone else (%2); the game keeps its files only in folders of your own</source>
+        <translation>la cartella %1 appartiene a qualcun altro (%2); il programma tiene i suoi file solo in cartelle tue</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users (everyone); the game keeps its files only in folders of your own</source>
+        <translation>la cartella %1 può essere modificata da altri utenti (tutti); il programma tiene i suoi file solo in cartelle tue</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users (everyone); make it yours alone with: chmod o-w %1</source>
+        <translation>la cartella %1 può essere modificata da altri utenti (tutti); rendila solo tua con: chmod o-w %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users (the group %2); the game keeps its files only in folders of your own</source>
+        <translation>la cartella %1 può essere modificata da altri utenti (il gruppo %2); il programma tiene i suoi file solo in cartelle tue</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users (the group %2), and a file of the game&apos;s belongs to one user; make the folder yours alone with: chmod g-w %1</source>
+        <translation>la cartella %1 può essere modificata da altri utenti (il gruppo %2), e un file del programma appartiene a un solo utente; rendi la cartella solo tua con: chmod g-w %1</translation>
+    </message>
+    <message>
+        <source>the link %1 belongs to someone else (%2); the game follows only links of your own</source>
+        <translation>il collegamento %1 appartiene a qualcun altro (%2); il programma segue solo collegamenti tuoi</translation>
+    </message>
+    <message>
+        <source>your link leads to %1, which belongs to someone else (%2); each user keeps files of their own</source>
+        <translation>il tuo collegamento porta a %1, che appartiene a qualcun altro (%2); ogni utente ha i propri file</translation>
+    </message>
+    <message>
+        <source>the file %1 belongs to someone else (%2); each user keeps files of their own</source>
+        <translation>il file %1 appartiene a qualcun altro (%2); ogni utente ha i propri file</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be read (%2)</source>
+        <translation>il file %1 non si può leggere (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 belongs to another user (%2); ask them or the administrator to remove it, or keep your files in a folder of your own</source>
+        <translation>il file di blocco %1 appartiene a un altro utente (%2); chiedi a quell&apos;utente o all&apos;amministratore di eliminarlo, oppure tieni i tuoi file in una cartella tua</translation>
+    </message>
+    <message>
+        <source>the scores beside the program, %1, are not used: %2; the scores are kept in %3</source>
+        <translation>la classifica accanto al programma, %1, non viene usata: %2; la classifica viene salvata in %3</translation>
     </message>
 </context>
 <context>

@@ -834,6 +834,10 @@ Escreva para nós pelo seu próprio programa de e-mail.</translation>
         <source>Games won by the PC: %1</source>
         <translation>Partidas ganhas pelo PC: %1</translation>
     </message>
+    <message>
+        <source>Note: %1.</source>
+        <translation>Observação: %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvane::ScreenHost</name>
@@ -937,6 +941,50 @@ Escreva para nós pelo seu próprio programa de e-mail.</translation>
     <message>
         <source>the lock file %1 belongs to another user; ask them or the administrator to remove it</source>
         <translation>o arquivo de trava %1 pertence a outro usuário; peça a ele ou ao administrador que o apague</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to someone else (%2); the game keeps its files only in folders of your own</source>
+        <translation>a pasta %1 pertence a outra pessoa (%2); o programa só guarda os arquivos dele em pastas suas</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users (everyone); the game keeps its files only in folders of your own</source>
+        <translation>a pasta %1 pode ser alterada por outros usuários (todos); o programa só guarda os arquivos dele em pastas suas</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users (everyone); make it yours alone with: chmod o-w %1</source>
+        <translation>a pasta %1 pode ser alterada por outros usuários (todos); deixe-a só sua com: chmod o-w %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users (the group %2); the game keeps its files only in folders of your own</source>
+        <translation>a pasta %1 pode ser alterada por outros usuários (o grupo %2); o programa só guarda os arquivos dele em pastas suas</translation>
+    </message>
+    <message>
+        <source>the folder %1 can be changed by other users (the group %2), and a file of the game&apos;s belongs to one user; make the folder yours alone with: chmod g-w %1</source>
+        <translation>a pasta %1 pode ser alterada por outros usuários (o grupo %2), e um arquivo do programa pertence a um só usuário; deixe a pasta só sua com: chmod g-w %1</translation>
+    </message>
+    <message>
+        <source>the link %1 belongs to someone else (%2); the game follows only links of your own</source>
+        <translation>o link %1 pertence a outra pessoa (%2); o programa só segue links seus</translation>
+    </message>
+    <message>
+        <source>your link leads to %1, which belongs to someone else (%2); each user keeps files of their own</source>
+        <translation>seu link leva a %1, que pertence a outra pessoa (%2); cada usuário tem os próprios arquivos</translation>
+    </message>
+    <message>
+        <source>the file %1 belongs to someone else (%2); each user keeps files of their own</source>
+        <translation>o arquivo %1 pertence a outra pessoa (%2); cada usuário tem os próprios arquivos</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be read (%2)</source>
+        <translation>o arquivo %1 não pode ser lido (%2)</translation>
+    </message>
+    <message>
+        <source>the lock file %1 belongs to another user (%2); ask them or the administrator to remove it, or keep your files in a folder of your own</source>
+        <translation>o arquivo de trava %1 pertence a outro usuário (%2); peça a essa pessoa ou ao administrador que o apague, ou guarde seus arquivos numa pasta sua</translation>
+    </message>
+    <message>
+        <source>the scores beside the program, %1, are not used: %2; the scores are kept in %3</source>
+        <translation>o ranking ao lado do programa, %1, não é usado: %2; o ranking fica salvo em %3</translation>
     </message>
 </context>
 <context>

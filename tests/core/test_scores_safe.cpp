@@ -234,9 +234,12 @@ ChildRun runChild(const char* role, const QString& path,
     return run;
 }
 
+// What a save left beside the score file, other than the file and its lock (which stays, so
+// that no one else can put one in its place).
 QStringList leftovers(const QString& folder) {
     QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     names.removeAll(QStringLiteral("Quorvane.sco"));
+    names.removeAll(QStringLiteral("Quorvane.sco.lock"));
     return names;
 }
 
@@ -444,7 +447,7 @@ TEST_F(TwoCopies, ALockLeftByAKilledCopyIsTakenOver) {
     enterName("Cy");
     EXPECT_EQ(message(), QString());
     EXPECT_EQ(readScoreFile(path_).rows[0].name, "Cy");
-    EXPECT_FALSE(QFileInfo::exists(path_ + ".lock"));
+    EXPECT_TRUE(QFileInfo(path_ + ".lock").isFile()) << "the lock stays, the player's";
 }
 
 // ---- odd files -----------------------------------------------------------------------------
@@ -541,8 +544,10 @@ TEST_F(ScoresSafe, LinksAreFollowedOnlyWhenTheyAndTheirFileAreThePlayers) {
     }
     const QByteArray foreignBefore = fileBytes(foreign);
     ASSERT_TRUE(QFile::link(foreign, path_));
-    EXPECT_EQ(scorePathProblem(path_),
-              QStringLiteral("it is a link to a file that belongs to someone else"));
+    EXPECT_TRUE(scorePathProblem(path_).startsWith(
+        QStringLiteral("your link leads to %1, which belongs to someone else (%2)")
+            .arg(foreign, ::geteuid() == 0 ? QStringLiteral("nobody") : QStringLiteral("root"))))
+        << scorePathProblem(path_).toStdString();
     EXPECT_FALSE(updateScoreFile(path_, clearedTable(), [](ScoreTable&) {}).ok);
     EXPECT_EQ(fileBytes(foreign), foreignBefore);
     EXPECT_TRUE(QFileInfo(path_).isSymLink());
@@ -551,8 +556,9 @@ TEST_F(ScoresSafe, LinksAreFollowedOnlyWhenTheyAndTheirFileAreThePlayers) {
         ASSERT_TRUE(QFile::remove(path_));
         ASSERT_TRUE(QFile::link(real, path_));
         ASSERT_EQ(::lchown(QFile::encodeName(path_).constData(), 65534, 65534), 0);
-        EXPECT_EQ(scorePathProblem(path_),
-                  QStringLiteral("it is a link that belongs to someone else"));
+        EXPECT_TRUE(scorePathProblem(path_).startsWith(
+            QStringLiteral("the link %1 belongs to someone else (nobody)").arg(path_)))
+            << scorePathProblem(path_).toStdString();
         EXPECT_FALSE(updateScoreFile(path_, clearedTable(), [](ScoreTable&) {}).ok);
         EXPECT_EQ(readScoreFile(real).meGamesWon, "5");
     }
@@ -727,7 +733,7 @@ TEST_F(SharedFolders, ASaveGoesOnlyWhereNoOneElseCanChangeTheWay) {
         {"the player's own file in a world-writable folder", false, linkedInto(0777, false),
          "home/Quorvane.sco", nullptr, "can be changed by other users"},
         {"another user's link in a sticky folder", true, linkedInto(01777, true),
-         "home/Quorvane.sco", nullptr, "it is a link that belongs to someone else"},
+         "home/Quorvane.sco", nullptr, "/shared/Quorvane.sco belongs to someone else (nobody)"},
         {"the player's own file in a sticky folder", false, linkedInto(01777, false),
          "home/Quorvane.sco", "shared/Quorvane.sco", nullptr},
         {"another user's folder on the way", true,
@@ -749,7 +755,7 @@ TEST_F(SharedFolders, ASaveGoesOnlyWhereNoOneElseCanChangeTheWay) {
              giveToOtherUser(QDir(home).filePath("b"));
              makeLink("b", QDir(home).filePath("a"));
          },
-         "home/a", nullptr, "a link that belongs to someone else"},
+         "home/a", nullptr, "/home/b belongs to someone else (nobody)"},
         {"another user's link to a folder on the way", true,
          [&] {
              makeLink(shared, QDir(home).filePath("scores"));
@@ -948,7 +954,7 @@ TEST_F(ScoresSafe, TheLockNeverBlocksAndSaysWhatStandsInItsWay) {
              putBytes(lock, "4000000\nQuorvane\nother-host\n");
              giveToOtherUser(lock);
          },
-         "belongs to another user; ask them or the administrator to remove it"},
+         "belongs to another user (nobody); ask them or the administrator to remove it"},
         {"the player's own lock, its copy dead", false,
          [&] { putBytes(lock, "4000000\nQuorvane\nthis-host\n"); }, nullptr},
     };
@@ -971,7 +977,7 @@ TEST_F(ScoresSafe, TheLockNeverBlocksAndSaysWhatStandsInItsWay) {
         if (!c.said) {
             EXPECT_EQ(run.exitCode, 0) << run.errLines.join('|').toStdString();
             EXPECT_EQ(readScoreFile(path_).rows[0].name, "Cy");
-            EXPECT_FALSE(QFileInfo::exists(lock));
+            EXPECT_TRUE(QFileInfo(lock).isFile()) << "the player's lock stays";
             continue;
         }
         EXPECT_EQ(run.exitCode, 3);
@@ -1240,10 +1246,10 @@ TEST(WholeProgramSafety, SettingsNeverBlockTheGameAndOnlyAFailedSaveIsReported) 
         {"the settings file is a FIFO", [&](const QString& settings) { fifo(settings); },
          "is a pipe, not a file; the game uses the default settings"},
         {"the settings lock is a FIFO", [&](const QString& settings) { fifo(settings + ".lock"); },
-         "is a pipe, not a file; the game uses the default settings"},
+         "is a pipe, not a file; remove it, then save again; the game uses the default settings"},
         {"the settings lock is a link to /dev/zero",
          [](const QString& settings) { makeLink("/dev/zero", settings + ".lock"); },
-         "is a link, not a file; the game uses the default settings"},
+         "is a link, not a file; remove it, then save again; the game uses the default settings"},
         {"the settings file is a folder",
          [](const QString& settings) { ASSERT_TRUE(QDir().mkpath(settings)); },
          "is a folder, not a file; the game uses the default settings"},

@@ -91,12 +91,12 @@ protected:
     }
 
     // Loads the screen as the host does: construct, show, then apply the waiting result.
-    void open() {
+    void open(const QString& fileNote = {}) {
         update_.reset();
         screen_.reset();
-        screen_ =
-            std::make_unique<ScoresScreen>(nullptr, *controls_, *pictures_, clock_, totals_,
-                                           playerName_, *questions_, path_, [] { return kToday; });
+        screen_ = std::make_unique<ScoresScreen>(
+            nullptr, *controls_, *pictures_, clock_, totals_, playerName_, *questions_, path_,
+            [] { return kToday; }, fileNote);
         screen_->show();
         update_ = screen_->applyWaitingResult();
         update_.start();
@@ -470,7 +470,39 @@ TEST_F(ScoresScreenTest, BothPlayersOfAMatchOfTwoEnterUnderTheirOwnNames) {
     EXPECT_EQ(saved, screen_->table());
     EXPECT_EQ(saved.meGamesWon, "4");
     EXPECT_EQ(saved.pcGamesWon, "6");
-    EXPECT_EQ(recorded(QStringLiteral("scorefile")).size(), 1u);
+    EXPECT_EQ(recorded(QStringLiteral("scorefile")).size(), 2u);
+}
+
+// Each player's entry is saved as their OK is pressed: the window closed (the update
+// destroyed) at the second player's prompt keeps the first entry, and showing the scores
+// again neither loses it nor enters it twice.
+TEST_F(ScoresScreenTest, AConfirmedEntryIsKeptWhenTheNextPromptIsLeft) {
+    putFile(tableOf({200, 150, 100, 50}, "4", "6"));
+    totals_ = {80, 120};
+    totals_.seats.opponent = Opponent::Human;
+    totals_.seats.names = {QStringLiteral("Anna"), QStringLiteral("Bob")};
+    open();
+    ASSERT_TRUE(nameEntryShown());
+    typeName(QStringLiteral("Bobby"));
+    ASSERT_TRUE(nameEntryShown()) << "Anna's prompt";
+    const std::vector<std::string> saved{"A 200", "B 150", "Bobby 120", "C 100", "D 50"};
+    EXPECT_EQ(entries(), saved);
+    const ScoreTable before = readScoreFile(path_);
+    EXPECT_EQ(before, screen_->table()) << "in the file before the next prompt";
+
+    update_.reset();
+    clock_.runUntilIdle(10'000);
+    EXPECT_EQ(readScoreFile(path_), before);
+
+    // The scores shown again (the match totals still wait): only Anna is asked.
+    open();
+    ASSERT_TRUE(nameEntryShown());
+    EXPECT_EQ(nameBox()->text(), QStringLiteral("Anna"));
+    click(QStringLiteral("OKButton"));
+    ASSERT_TRUE(update_.done());
+    EXPECT_EQ(entries(), (std::vector<std::string>{"A 200", "B 150", "Bobby 120", "C 100",
+                                                   "Anna 80", "D 50"}));
+    EXPECT_EQ(readScoreFile(path_), screen_->table());
 }
 
 // A long name is shortened in the prompt, never the prompt's own words.
@@ -747,6 +779,37 @@ TEST_F(ScoresScreenTest, AFailedWriteLeavesTheTableOnScreen) {
 
 // What the screen says of a file it cannot use goes through the recording like every other
 // change, and goes once the file can be saved again.
+// Scores passed over beside the program: the screen says which, why and where they are kept,
+// unless the scores cannot be read at all, which it says instead.
+TEST_F(ScoresScreenTest, ScoresPassedOverAreSaidOnTheScreen) {
+    const QString note = QStringLiteral("the scores beside the program, /opt/q/Quorvane.sco, are "
+                                        "not used: the folder /opt/q can be changed by other "
+                                        "users; the scores are kept in ") +
+                         path_;
+    struct Case {
+        const char* what;
+        bool readable;
+        QString said;
+    };
+    const Case cases[] = {
+        {"the scores read", true, QStringLiteral("Note: ") + note + QLatin1Char('.')},
+        {"the scores cannot be read", false,
+         QStringLiteral("The scores could not be read: it is a pipe, not a file. New scores will "
+                        "not be saved.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path_);
+        if (!c.readable) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
+        }
+        open(note);
+        const auto* message = control(QStringLiteral("ScoreFileMessage"));
+        EXPECT_TRUE(Controls::isShown(message));
+        EXPECT_EQ(message->text(), c.said);
+    }
+}
+
 TEST_F(ScoresScreenTest, AFileProblemIsSaidOnTheScreenAndRecorded) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
     totals_ = {12, 30};
