@@ -999,35 +999,35 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>the folder %1 belongs to someone else (%2); the game keeps its files only in folders of your own</source>
-        <translation>le dossier %1 appartient à quelqu&apos;un d&apos;autre (%2)&#x202f;; le programme ne garde ses fichiers que dans vos propres dossiers</translation>
+        <translation>le dossier %1 appartient à quelqu’un d’autre (%2)&#x202f;; le programme ne garde ses fichiers que dans vos propres dossiers</translation>
     </message>
     <message>
         <source>the folder %1 can be changed by other users (everyone); the game keeps its files only in folders of your own</source>
-        <translation>le dossier %1 peut être modifié par d&apos;autres utilisateurs (tout le monde)&#x202f;; le programme ne garde ses fichiers que dans vos propres dossiers</translation>
+        <translation>le dossier %1 peut être modifié par d’autres utilisateurs (tout le monde)&#x202f;; le programme ne garde ses fichiers que dans vos propres dossiers</translation>
     </message>
     <message>
         <source>the folder %1 can be changed by other users (everyone); make it yours alone with: chmod o-w %1</source>
-        <translation>le dossier %1 peut être modifié par d&apos;autres utilisateurs (tout le monde)&#x202f;; réservez-le à vous seul avec&#x202f;: chmod o-w %1</translation>
+        <translation>le dossier %1 peut être modifié par d’autres utilisateurs (tout le monde)&#x202f;; réservez-le à vous seul avec&#x202f;: chmod o-w %1</translation>
     </message>
     <message>
         <source>the folder %1 can be changed by other users (the group %2); the game keeps its files only in folders of your own</source>
-        <translation>le dossier %1 peut être modifié par d&apos;autres utilisateurs (le groupe %2)&#x202f;; le programme ne garde ses fichiers que dans vos propres dossiers</translation>
+        <translation>le dossier %1 peut être modifié par d’autres utilisateurs (le groupe %2)&#x202f;; le programme ne garde ses fichiers que dans vos propres dossiers</translation>
     </message>
     <message>
         <source>the folder %1 can be changed by other users (the group %2), and a file of the game&apos;s belongs to one user; make the folder yours alone with: chmod g-w %1</source>
-        <translation>le dossier %1 peut être modifié par d&apos;autres utilisateurs (le groupe %2), et un fichier du programme appartient à un seul utilisateur&#x202f;; réservez le dossier à vous seul avec&#x202f;: chmod g-w %1</translation>
+        <translation>le dossier %1 peut être modifié par d’autres utilisateurs (le groupe %2), et un fichier du programme appartient à un seul utilisateur&#x202f;; réservez le dossier à vous seul avec&#x202f;: chmod g-w %1</translation>
     </message>
     <message>
         <source>the link %1 belongs to someone else (%2); the game follows only links of your own</source>
-        <translation>le lien %1 appartient à quelqu&apos;un d&apos;autre (%2)&#x202f;; le programme ne suit que vos propres liens</translation>
+        <translation>le lien %1 appartient à quelqu’un d’autre (%2)&#x202f;; le programme ne suit que vos propres liens</translation>
     </message>
     <message>
         <source>your link leads to %1, which belongs to someone else (%2); each user keeps files of their own</source>
-        <translation>votre lien mène à %1, qui appartient à quelqu&apos;un d&apos;autre (%2)&#x202f;; chaque utilisateur garde ses propres fichiers</translation>
+        <translation>votre lien mène à %1, qui appartient à quelqu’un d’autre (%2)&#x202f;; chaque utilisateur garde ses propres fichiers</translation>
     </message>
     <message>
         <source>the file %1 belongs to someone else (%2); each user keeps files of their own</source>
-        <translation>le fichier %1 appartient à quelqu&apos;un d&apos;autre (%2)&#x202f;; chaque utilisateur garde ses propres fichiers</translation>
+        <translation>le fichier %1 appartient à quelqu’un d’autre (%2)&#x202f;; chaque utilisateur garde ses propres fichiers</translation>
     </message>
     <message>
         <source>the file %1 cannot be read (%2)</source>
@@ -1035,7 +1035,7 @@ Veuillez nous écrire depuis votre propre messagerie.</translation>
     </message>
     <message>
         <source>the lock file %1 belongs to another user (%2); ask them or the administrator to remove it, or keep your files in a folder of your own</source>
-        <translation>le fichier de verrou %1 appartient à un autre utilisateur (%2)&#x202f;; demandez-lui ou à l&apos;administrateur de le supprimer, ou gardez vos fichiers dans un dossier à vous</translation>
+        <translation>le fichier de verrou %1 appartient à un autre utilisateur (%2)&#x202f;; demandez-lui ou à l’administrateur de le supprimer, ou gardez vos fichiers dans un dossier à vous</translation>
     </message>
     <message>
         <source>the scores beside the program, %1, are not used: %2; the scores are kept in %3</source>
