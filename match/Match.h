@@ -25,8 +25,12 @@ void showResults(MatchContext& m);
 // The name of the player on `side` as the table's lines write it, when two play.
 QString playerName(const MatchState& s, Side side);
 
-// What the table's clicks do. They only change controls and set flags; the match, waiting
-// for the flag, does the rest (the throw that a cup click asks for runs in the match).
+// The match waits for `awaiting` from the person at the table, or (Nothing) for no one.
+void await(MatchContext& m, Awaiting awaiting);
+
+// What the table's clicks do. Each is taken only when MatchState::awaiting asks for it, and
+// otherwise does nothing. They only change controls and set flags; the match, waiting for the
+// flag, does the rest (the throw that a cup click asks for runs in the match).
 void onCupClicked(MatchContext& m);
 void onDieClicked(MatchContext& m, int die);
 void onNextRoundClicked(MatchContext& m);

@@ -56,6 +56,7 @@ Task<> endOfRound(MatchContext& m) {
         co_return;
     m.nextRoundClicked.clear();
     t.setNextRoundVisible(true);
+    await(m, Awaiting::NextRound);
     co_await m.nextRoundClicked;
 }
 
@@ -127,6 +128,7 @@ Task<> playGame(MatchContext& m) {
         co_await m.showScores();
     s.running = false;
     t.setNewGameVisible(true);
+    await(m, Awaiting::NewGame);
 }
 
 } // namespace quorvane

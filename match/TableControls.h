@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "match/MatchState.h"
 #include "match/Seats.h"
 #include "rules/Round.h"
 
@@ -72,6 +73,10 @@ public:
     // Whose turn it is, for what the table says of each click; empty between matches and
     // against the computer, where it is plain.
     virtual void setTurnOf(const QString& player) = 0;
+
+    // The match now waits for this (MatchState::awaiting says so already): the table lets the
+    // player know, and its clicks and keys go by it.
+    virtual void awaitingChanged(Awaiting awaiting) = 0;
 
     virtual void setNewGameVisible(bool visible) = 0;
     virtual void setNextRoundVisible(bool visible) = 0;

@@ -29,11 +29,14 @@ void valueTheDice(MatchState& s) {
         s.pc = valueOf(s.lastHand);
 }
 
-// Waits for the cup to be clicked, then throws: all dice not held in a turn, or in the
-// throw-off the one die of the player whose throw it is.
-Task<> throwOnCupClick(MatchContext& m, std::optional<int> singleDie = std::nullopt) {
+// Waits for the cup to be clicked (and, with `awaiting` CupOrHolds, for the dice to be held
+// before), then throws: all dice not held in a turn, or in the throw-off the one die of the
+// player whose throw it is.
+Task<> throwOnCupClick(MatchContext& m, Awaiting awaiting,
+                       std::optional<int> singleDie = std::nullopt) {
     m.cupClicked.clear();
     m.table.setCupEnabled(true);
+    await(m, awaiting);
     co_await m.cupClicked;
     if (singleDie)
         co_await rollOneDie(m, *singleDie);
@@ -53,7 +56,7 @@ Task<> twoPlayerThrowOff(MatchContext& m) {
         t.setMessage(1, MatchText::tr("LET'S SEE WHO GOES FIRST"));
         clearMessages(t, 2);
         t.showInstructions(Instructions::ThrowOff);
-        co_await throwOnCupClick(m, 1);
+        co_await throwOnCupClick(m, Awaiting::Cup, 1);
 
         const int firsts = s.diceValue(1);
         t.setNamedMessage(2, namedRolled(firsts), first);
@@ -62,7 +65,7 @@ Task<> twoPlayerThrowOff(MatchContext& m) {
         co_await m.clock.sleep(durations::kThrowOffComputerDelay);
         t.setTurnOf(s.seats.names[1]);
         t.showInstructions(Instructions::ThrowOff);
-        co_await throwOnCupClick(m, 3);
+        co_await throwOnCupClick(m, Awaiting::Cup, 3);
 
         const int seconds = s.diceValue(3);
         t.setNamedMessage(3, namedRolled(seconds), second);
@@ -115,7 +118,7 @@ Task<> whoGoesFirst(MatchContext& m) {
         t.setMessage(1, MatchText::tr("LET'S SEE WHO GOES FIRST"));
         clearMessages(t, 2);
         t.showInstructions(Instructions::ThrowOff);
-        co_await throwOnCupClick(m, 1);
+        co_await throwOnCupClick(m, Awaiting::Cup, 1);
 
         const int mine = s.diceValue(1);
         t.setMessage(2, MatchText::tr("YOU ROLLED %1").arg(faceWithArticle(mine)));
@@ -160,11 +163,12 @@ Task<> playersTurn(MatchContext& m, Side side) {
     t.setMessage(3, QString());
     t.setMessage(4, QString());
     releaseAll(m);
-    for (s.rollNo = 1; s.rollNo <= 2; ++s.rollNo) {
-        t.showInstructions(s.rollNo == 1 ? Instructions::Throw : Instructions::HoldAndThrow);
-        co_await throwOnCupClick(m);
-    }
+    s.rollNo = 1;
+    t.showInstructions(Instructions::Throw);
+    co_await throwOnCupClick(m, Awaiting::Cup);
     s.rollNo = 2;
+    t.showInstructions(Instructions::HoldAndThrow);
+    co_await throwOnCupClick(m, Awaiting::CupOrHolds);
     releaseAll(m);
     valueTheDice(s);
     showResults(m);

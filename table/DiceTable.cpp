@@ -134,7 +134,7 @@ DiceTable::DiceTable(QWidget* parent, Controls& controls, Sound& sound,
     buildCup();
     connectClicks();
     accessibility_ = new TableAccessibility(this, controls_, parts_, state_);
-    keys_ = new TableKeys(this, controls_, parts_);
+    keys_ = new TableKeys(this, controls_, parts_, state_);
     hint_ = new HintView(this, controls_, parts_.dice,
                          [this](const QString& news) { accessibility_->addNews(news); });
     keys_->setHintKey([this] { askForHint(); });
@@ -305,27 +305,24 @@ void DiceTable::load() {
 }
 
 void DiceTable::connectClicks() {
+    // Each click goes by what the match awaits (MatchState::awaiting), which the controls'
+    // enabled and visible states only show.
     for (int i = 0; i < 5; ++i) {
-        connect(parts_.dice[i], &PictureBox::clicked, this, [this, i] {
-            if (takesClick(parts_.dice[i]))
-                onDieClicked(context_, i + 1);
-        });
+        connect(parts_.dice[i], &PictureBox::clicked, this,
+                [this, i] { onDieClicked(context_, i + 1); });
     }
     connect(parts_.standingCup(), &PictureBox::clicked, this, [this] {
-        if (!takesClick(parts_.standingCup()))
-            return;
         // The dice on the table are still the first throw's, and the hold is made.
-        if (hintOffered())
+        if (awaitsHolds(state_.awaiting))
             review_->holdMade(state_, state_.held);
         onCupClicked(context_);
     });
     connect(parts_.nextRound, &PictureButton::clicked, this, [this] {
         review_->clear();
-        if (takesClick(parts_.nextRound))
-            onNextRoundClicked(context_);
+        onNextRoundClicked(context_);
     });
     connect(parts_.newGame, &PictureButton::clicked, this, [this] {
-        if (!takesClick(parts_.newGame))
+        if (state_.awaiting != Awaiting::NewGame)
             return;
         const std::optional<Seats> seats = chooseSeats_ ? chooseSeats_() : state_.seats;
         if (!seats)
@@ -344,10 +341,8 @@ QString DiceTable::roundNumberName(int round) {
 }
 
 bool DiceTable::hintOffered() const {
-    // When two play, for whichever of them is holding.
-    const bool aPlayersTurn = state_.currentPlayer == Side::Me || state_.seats.twoPlayers();
-    return isMatchRunning() && aPlayersTurn && state_.rollNo == 2 &&
-           takesClick(parts_.standingCup()) && takesClick(parts_.dice[0]);
+    // Holds are awaited only from a person, when two play from whichever of them is holding.
+    return isMatchRunning() && awaitsHolds(state_.awaiting);
 }
 
 bool DiceTable::showHint() {
@@ -389,6 +384,7 @@ void DiceTable::startNewMatch(const Seats& seats) {
 void DiceTable::abandonMatch() {
     // Destroying the root cancels every wait below it: nothing of that match runs again.
     match_.reset();
+    state_.running = false;
     setTurnOf(QString());
     cupClicked_.clear();
     nextRoundClicked_.clear();
@@ -411,6 +407,8 @@ void DiceTable::putAtRest() {
     setNextRoundVisible(false);
     setInstructionVisible(1, false);
     setInstructionVisible(2, false);
+    state_.awaiting = Awaiting::Nothing;
+    awaitingChanged(Awaiting::Nothing);
 }
 
 // ---- TableControls ----
@@ -489,21 +487,21 @@ void DiceTable::diceCameToRest() {
 
 void DiceTable::setCupVisible(Cup cup, bool visible) {
     controls_.setVisible(parts_.cups[static_cast<std::size_t>(cup)], visible);
-    if (cup == Cup::Standing)
-        cupChanged();
 }
 
 void DiceTable::setCupEnabled(bool enabled) {
     controls_.setEnabled(parts_.standingCup(), enabled);
-    cupChanged();
 }
 
-void DiceTable::cupChanged() {
-    const bool clickable = takesClick(parts_.standingCup());
-    accessibility_->cupClickable(clickable);
+void DiceTable::awaitingChanged(Awaiting awaiting) {
+    const bool throwAwaited = awaitsThrow(awaiting);
+    accessibility_->cupClickable(throwAwaited);
     // The player throws with a key as soon as the cup waits.
-    if (clickable)
+    if (throwAwaited)
         keys_->takeFocus();
+    // "Click for New Game" is back: the match is over.
+    if (awaiting == Awaiting::NewGame)
+        review_->endMatch();
 }
 
 void DiceTable::setResultText(int line, const QString& text) {
@@ -580,9 +578,6 @@ void DiceTable::setTurnOf(const QString& player) {
 void DiceTable::setNewGameVisible(bool visible) {
     controls_.setVisible(parts_.newGame, visible);
     accessibility_->lineChanged(parts_.newGame);
-    // "Click for New Game" is back: the match is over.
-    if (visible)
-        review_->endMatch();
 }
 
 void DiceTable::setNextRoundVisible(bool visible) {

@@ -49,11 +49,13 @@ public:
     // Abandons the match under way, if any (nothing of it runs afterwards), and puts the table
     // back at rest.
     void abandonMatch();
-    // A match is under way from the moment it starts until "Click for New Game" is back.
+    // A match is under way from the moment it starts until "Click for New Game" is back or it
+    // is abandoned.
     bool isMatchRunning() const { return state_.running; }
 
-    // A click counts only on a control the player can see and that is enabled; a key that
-    // stands for a click goes by the same rule.
+    // Whether a control looks ready for a click: on show and enabled. The recording says so of
+    // each click; whether the click does anything goes by MatchState::awaiting, which those
+    // states show.
     static bool takesClick(const QWidget* control);
 
     // The name of the label that shows round 1..20's number on the scoreboard.
@@ -95,6 +97,7 @@ public:
     void showTotals(int my, int pc) override;
     void seatPlayers(const Seats& seats) override;
     void setTurnOf(const QString& player) override;
+    void awaitingChanged(Awaiting awaiting) override;
     void setNewGameVisible(bool visible) override;
     void setNextRoundVisible(bool visible) override;
     void playSound(const QString& name) override;
@@ -108,7 +111,6 @@ private:
     void load();
     void putAtRest();
     void connectClicks();
-    void cupChanged();
     void setInstructionTop(int which, int top);
     void setScore(Side side, int row, const QString& text);
 

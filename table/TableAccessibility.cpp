@@ -158,7 +158,9 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
                              return state_.held[die - 1] ? QStringLiteral("Release")
                                                          : QStringLiteral("Hold");
                          },
-                         [this, die] { clickLikeAKey(controls_, dice_[die - 1]); }}},
+                         [this, die] {
+                             clickLikeAKey(controls_, dice_[die - 1], awaitsHolds(state_.awaiting));
+                         }}},
                        [this, die] { return state_.held[die - 1]; });
         controls_.setAccessibleDescription(
             dice_[die - 1],
@@ -167,9 +169,9 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
     }
 
     cup_ = parts.standingCup();
-    makeAccessible(
-        cup_, AccessibleKind::Button,
-        {{[] { return QStringLiteral("Throw"); }, [this] { clickLikeAKey(controls_, cup_); }}});
+    makeAccessible(cup_, AccessibleKind::Button,
+                   {{[] { return QStringLiteral("Throw"); },
+                     [this] { clickLikeAKey(controls_, cup_, awaitsThrow(state_.awaiting)); }}});
     // The cup's swings and its tipping are only the standing cup moving.
     for (QWidget* frame : std::span(parts.cups).subspan(1))
         makeAccessible(frame, AccessibleKind::Decor);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "match/MatchState.h"
+
 #include <array>
 
 class QLabel;
+class QWidget;
 
 namespace quorvane {
 
@@ -36,6 +39,10 @@ struct TableParts {
     PictureButton* nextRound = nullptr;
 
     PictureBox* standingCup() const { return cups[0]; }
+
+    // Whether a click on `control` is what the table awaits: the standing cup while a throw is
+    // awaited, the dice while holds are, each button while it is. Nothing else takes a click.
+    bool awaits(const QWidget* control, Awaiting awaiting) const;
 };
 
 } // namespace quorvane

@@ -677,6 +677,10 @@ TEST(AbandonedMatch, ClosingTheProgramStopsTheMatchWhereItIs) {
     EXPECT_EQ(d.clock.pending(), 0u);
     EXPECT_TRUE(d.shown(kCup));
     EXPECT_FALSE(d.cupClickable());
+    // No match is under way any more, and the table awaits nothing of the player.
+    EXPECT_FALSE(d.screen->isMatchRunning());
+    EXPECT_EQ(d.state().awaiting, Awaiting::Nothing);
+    EXPECT_FALSE(d.screen->hintOffered());
     const std::size_t quiet = d.mark();
     d.run(600'000);
     EXPECT_TRUE(d.since(quiet).empty());
