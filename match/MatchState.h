@@ -36,19 +36,17 @@ constexpr bool awaitsHolds(Awaiting awaiting) {
 // changed; the table shows it and never keeps a second record. Owned by the dice table,
 // carried from one match to the next, never saved.
 struct MatchState {
-    Seats seats{};                   // the computer or a second player, and the names
-    DiceStates dice{};               // frame and face of each die on the table
-    std::array<bool, 5> held{};      // which dice are held (index 0 is die 1)
-    std::optional<Side> firstPlayer; // who won the throw-off and opens every round; none before
-    int rollNo = 1;                  // which throw of the current turn, 1 or 2
-    Side currentPlayer = Side::Me;   // whose turn is being played (the player's in the throw-off)
-    Hand lastHand{};                 // the hand valued last: points, groups, show order
-    HandValue me{};                  // the player's hand this round (0 until thrown)
-    HandValue pc{};                  // the computer's hand this round
+    Seats seats{};                    // who plays each side, and the names
+    DiceStates dice{};                // frame and face of each die on the table
+    std::array<bool, 5> held{};       // which dice are held (index 0 is die 1)
+    std::optional<Side> opener;       // who won the throw-off and opens every round; none before
+    int rollNo = 1;                   // which throw of the current turn, 1 or 2
+    Side currentPlayer = Side::First; // whose turn is being played
+    Hand lastHand{};                  // the hand valued last: points, groups, show order
+    std::array<HandValue, 2> hands{}; // each side's hand this round (0 until thrown), by at()
     int roundNo = 0;
     std::array<std::optional<RoundOutcome>, 21> rounds{}; // by round, 1..20; empty until played
-    int myTotal = 0;
-    int pcTotal = 0;
+    std::array<int, 2> totals{};                          // each side's total, by at()
     // From the start of a match until "Click for New Game" is back or the match is abandoned.
     bool running = false;
     Awaiting awaiting = Awaiting::NewGame;

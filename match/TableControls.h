@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace quorvane {
@@ -64,8 +65,8 @@ public:
 
     // Round 1..20 of the scoreboard shows its outcome; none: both cells blank.
     virtual void showRound(int round, const std::optional<RoundOutcome>& outcome) = 0;
-    // The TOTAL row; a side that has won nothing shows a blank.
-    virtual void showTotals(int my, int pc) = 0;
+    // The TOTAL row, each side's total by at(side); a side that has won nothing shows a blank.
+    virtual void showTotals(const std::array<int, 2>& totals) = 0;
 
     // The heads of the scoreboard's two columns: "YOU" and "PC" against the computer, the two
     // players' names when two play.

@@ -260,12 +260,12 @@ void DiceTable::buildScoreboard() {
             row == 0 ? QRect(544, kTotalTop, 25, 17) : QRect(528, roundTop(row), 41, 17);
         const QRect pc =
             row == 0 ? QRect(592, kTotalTop, 25, 17) : QRect(576, roundTop(row), 41, 17);
-        parts_.userScores[row] =
+        parts_.scores[at(Side::First)][row] =
             makeLabel(this, indexed("UserScore", row), user, scoreFont, {.alignment = kRight});
-        parts_.pcScores[row] =
+        parts_.scores[at(Side::Second)][row] =
             makeLabel(this, indexed("PCScore", row), pc, scoreFont, {.alignment = kRight});
-        controls_.setVisible(parts_.userScores[row], true);
-        controls_.setVisible(parts_.pcScores[row], true);
+        for (const Side side : kSides)
+            controls_.setVisible(parts_.scores[at(side)][row], true);
     }
 }
 
@@ -530,7 +530,7 @@ void DiceTable::setResultDieVisible(int row, int i, bool visible) {
 }
 
 void DiceTable::setScore(Side side, int row, const QString& text) {
-    controls_.setText(side == Side::Me ? parts_.userScores[row] : parts_.pcScores[row], text);
+    controls_.setText(parts_.scores[at(side)][row], text);
 }
 
 void DiceTable::showRound(int round, const std::optional<RoundOutcome>& outcome) {
@@ -539,7 +539,7 @@ void DiceTable::showRound(int round, const std::optional<RoundOutcome>& outcome)
             return {};
         // A drawn round reads "Drawn Round" across the two cells.
         if (!outcome->winner) {
-            return side == Side::Me
+            return side == Side::First
                        ? QCoreApplication::translate("Match", "Drawn",
                                                      "the player's cell of a drawn round")
                        : QCoreApplication::translate("Match", "Round",
@@ -547,26 +547,26 @@ void DiceTable::showRound(int round, const std::optional<RoundOutcome>& outcome)
         }
         return outcome->winner == side ? QString::number(outcome->points) : QString();
     };
-    setScore(Side::Me, round, cell(Side::Me));
-    setScore(Side::PC, round, cell(Side::PC));
+    for (const Side side : kSides)
+        setScore(side, round, cell(side));
     accessibility_->roundShows(round, outcome);
 }
 
-void DiceTable::showTotals(int my, int pc) {
+void DiceTable::showTotals(const std::array<int, 2>& totals) {
     const auto caption = [](int total) { return total ? QString::number(total) : QString(); };
-    setScore(Side::Me, 0, caption(my));
-    setScore(Side::PC, 0, caption(pc));
-    accessibility_->totalsShow(my, pc);
+    for (const Side side : kSides)
+        setScore(side, 0, caption(totals[at(side)]));
+    accessibility_->totalsShow(totals);
 }
 
 void DiceTable::seatPlayers(const Seats& seats) {
     const std::array<QString, 2> computerMatch{tr("YOU"), tr("PC")};
-    for (std::size_t i = 0; i < parts_.sideHeads.size(); ++i) {
-        QLabel* head = parts_.sideHeads[i];
-        controls_.setText(head, seats.twoPlayers()
-                                    ? fitName(QStringLiteral("%1"), tableName(seats.names[i]),
-                                              head->font(), head->contentsRect().width())
-                                    : computerMatch[i]);
+    for (const Side side : kSides) {
+        QLabel* head = parts_.sideHeads[at(side)];
+        const std::optional<QString> name = seats.nameOf(side);
+        controls_.setText(head, name ? fitName(QStringLiteral("%1"), tableName(*name), head->font(),
+                                               head->contentsRect().width())
+                                     : computerMatch[at(side)]);
     }
 }
 

@@ -94,7 +94,7 @@ public:
     void setResultDie(int row, int i, int face) override;
     void setResultDieVisible(int row, int i, bool visible) override;
     void showRound(int round, const std::optional<RoundOutcome>& outcome) override;
-    void showTotals(int my, int pc) override;
+    void showTotals(const std::array<int, 2>& totals) override;
     void seatPlayers(const Seats& seats) override;
     void setTurnOf(const QString& player) override;
     void awaitingChanged(Awaiting awaiting) override;
@@ -109,6 +109,8 @@ private:
     void buildScoreboard();
     void buildButtons();
     void load();
+    // The table at rest, and nothing awaited: the standing cup, the dice shown and disabled,
+    // no hold, no button for the next round, no instructions. A new match starts from here.
     void putAtRest();
     void connectClicks();
     void setInstructionTop(int which, int top);

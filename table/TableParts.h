@@ -27,13 +27,12 @@ struct TableParts {
 
     // The scoreboard: "Round" over the round numbers, the heads of the two sides' columns
     // ("YOU" and "PC", or the two players' names), round 1..20's number at index round - 1,
-    // "TOTAL", and each side's cells, index 0 the total.
+    // "TOTAL", and each side's cells by at(side), index 0 the total.
     QLabel* roundHead = nullptr;
     std::array<QLabel*, 2> sideHeads{};
     std::array<QLabel*, 20> roundNumbers{};
     QLabel* totalHead = nullptr;
-    std::array<QLabel*, 21> userScores{};
-    std::array<QLabel*, 21> pcScores{};
+    std::array<std::array<QLabel*, 21>, 2> scores{};
 
     PictureButton* newGame = nullptr;
     PictureButton* nextRound = nullptr;

@@ -245,7 +245,7 @@ TEST(DiceTable, TheLongestCaptionsFitTheirLabels) {
 void toMyFirstThrow(MatchDriver& d) {
     ASSERT_TRUE(d.startMatch(kAce, kNine));
     ASSERT_TRUE(d.runUntilCupClickable());
-    ASSERT_EQ(d.state().firstPlayer, Side::Me);
+    ASSERT_EQ(d.state().opener, Side::First);
     ASSERT_EQ(d.message(2), kMyTurnBanner);
 }
 
@@ -693,7 +693,7 @@ TEST(DiceTable, ClicksAndKeysGoByWhatTheMatchAwaitsNotByHowAControlLooks) {
             EXPECT_EQ(d.state().held, before.held);
             EXPECT_EQ(d.state().awaiting, before.awaiting);
             EXPECT_EQ(d.state().roundNo, before.roundNo);
-            EXPECT_EQ(d.state().firstPlayer, before.firstPlayer);
+            EXPECT_EQ(d.state().opener, before.opener);
             EXPECT_EQ(d.clock.pending(), pending) << "nothing was started";
             control->setEnabled(enabled);
             control->setVisible(shown);
