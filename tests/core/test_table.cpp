@@ -530,6 +530,45 @@ TEST(DiceTable, ADoubleClickOnADieOrTheCupIsOneClick) {
     EXPECT_FALSE(d.held(3));
 }
 
+// A press dragged off a control before its release clicks nothing, and the recording, which
+// says what the player did, does not call it a click either; released where it was pressed it is
+// one.
+TEST(DiceTable, APressDraggedOffAControlIsNoClick) {
+    MatchDriver d;
+    toMyFirstThrow(d);
+    d.scriptFaces({kNine, kTen, kJack, kQueen, kKing});
+    ASSERT_TRUE(d.click(kCup));
+    ASSERT_TRUE(d.runUntilCupClickable());
+    struct Case {
+        QString control;
+        QPoint releasedAt; // from the control's top left
+        bool clicks;
+    };
+    const QWidget* die = d.control(dieName(2));
+    const QWidget* button = d.control(kCup);
+    const Case cases[] = {
+        {dieName(2), QPoint(die->width() + 5, die->height() / 2), false},
+        {dieName(2), QPoint(-3, -3), false},
+        {dieName(2), QPoint(die->width() / 2, die->height() - 1), true},
+        {kCup, QPoint(button->width() / 2, -10), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control.toStdString());
+        QWidget* control = d.control(c.control);
+        const bool held = d.state().held[1];
+        const Awaiting awaiting = d.state().awaiting;
+        const std::size_t from = d.mark();
+        QTest::mousePress(control, Qt::LeftButton, {}, control->rect().center());
+        QTest::mouseRelease(control, Qt::LeftButton, {}, c.releasedAt);
+        d.clock.settle();
+        EXPECT_EQ(clicksOn(d, from, c.control), c.clicks ? 1 : 0);
+        if (c.control == dieName(2))
+            EXPECT_EQ(d.state().held[1], c.clicks ? !held : held);
+        else
+            EXPECT_EQ(d.state().awaiting, c.clicks ? Awaiting::Nothing : awaiting);
+    }
+}
+
 TEST(DiceTable, SecondThrowWithAllFiveHeldThrowsNothing) {
     MatchDriver d;
     toMyFirstThrow(d);
