@@ -403,12 +403,12 @@ void DiceTable::putAtRest() {
         state_.held[die - 1] = false;
         hideHeldMarker(die);
     }
+    state_.awaiting = Awaiting::Nothing;
+    awaitingChanged(Awaiting::Nothing);
     setDiceEnabled(false);
     setNextRoundVisible(false);
     setInstructionVisible(1, false);
     setInstructionVisible(2, false);
-    state_.awaiting = Awaiting::Nothing;
-    awaitingChanged(Awaiting::Nothing);
 }
 
 // ---- TableControls ----
@@ -464,9 +464,6 @@ void DiceTable::setDieFrame(int die, int frame) {
 }
 
 void DiceTable::setDiceEnabled(bool enabled) {
-    // The hold is decided: the second throw, the end of the turn or of the match.
-    if (!enabled)
-        hint_->clear();
     for (PictureBox* die : parts_.dice)
         controls_.setEnabled(die, enabled);
 }
@@ -499,6 +496,9 @@ void DiceTable::awaitingChanged(Awaiting awaiting) {
     // The player throws with a key as soon as the cup waits.
     if (throwAwaited)
         keys_->takeFocus();
+    // The hint is for the hold: once holds are no longer awaited, it is decided.
+    if (!awaitsHolds(awaiting))
+        hint_->clear();
     // "Click for New Game" is back: the match is over.
     if (awaiting == Awaiting::NewGame)
         review_->endMatch();
