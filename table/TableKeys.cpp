@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/TableKeys.h"
 
-#include "table/DiceTable.h"
+#include "match/MatchState.h"
 #include "table/TableParts.h"
 #include "widgets/Controls.h"
 #include "widgets/FocusFrame.h"

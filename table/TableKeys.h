@@ -33,7 +33,7 @@ bool isScreenCovered(const QWidget* screen);
 //
 //   Space         the dice cup (throw)
 //   1 to 5        die 1 to 5 (hold or release)
-//   N             "Click for Next Round", or "Click for New Game" when that is on show
+//   N             "Click for Next Round", or "Click for New Game" when that is awaited
 //   H             the hint, as Help > Hint (it stands for no control of the table)
 //   Enter/Return  whichever of the cup and the two buttons is awaited; the cup when none is
 //
