@@ -37,14 +37,14 @@ void evaluateHandAllThrows(benchmark::State& state) {
 BENCHMARK(evaluateHandAllThrows);
 
 struct Situation {
-    bool userFirst;
+    Side opener;
     HandValue user;
     HandValue pc;
     Dice dice;
 };
 
-Situation situation(bool userFirst, const Dice& user, const Dice& pc) {
-    return {userFirst, userFirst ? valueOf(evaluateHand(user)) : HandValue{},
+Situation situation(Side opener, const Dice& user, const Dice& pc) {
+    return {opener, opener == Side::First ? valueOf(evaluateHand(user)) : HandValue{},
             valueOf(evaluateHand(pc)), pc};
 }
 
@@ -56,13 +56,13 @@ void computerHoldsRepresentative(benchmark::State& state) {
                                       {2, 2, 6, 5, 4}, {6, 4, 3, 2, 1}};
     std::vector<Situation> situations;
     for (const Dice& pc : allThrows()) {
-        situations.push_back(situation(false, {}, pc));
+        situations.push_back(situation(Side::Second, {}, pc));
         for (const Dice& user : userHands)
-            situations.push_back(situation(true, user, pc));
+            situations.push_back(situation(Side::First, user, pc));
     }
     for (auto _ : state) {
         for (const Situation& s : situations)
-            benchmark::DoNotOptimize(computerHolds(s.userFirst, s.user, s.pc, s.dice));
+            benchmark::DoNotOptimize(computerHolds(s.opener, s.user, s.pc, s.dice));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(situations.size()));
 }
@@ -109,7 +109,7 @@ BENCHMARK(hintReplyTable)->Unit(benchmark::kMillisecond);
 void matchHintAgainstKnownHand(benchmark::State& state) {
     const HandValue computer = valueOf(evaluateHand({4, 4, 4, 2, 2}));
     const MatchPosition position{11, -14, computer};
-    const MatchValues& table = builtMatchValues(Opener::Other);
+    const MatchValues& table = builtMatchValues(Side::Second);
     for (auto _ : state) {
         for (const Dice& dice : kHintThrows)
             benchmark::DoNotOptimize(bestMatchHold(matchHolds(dice, position, table)));
@@ -121,7 +121,7 @@ BENCHMARK(matchHintAgainstKnownHand)->Unit(benchmark::kMicrosecond);
 // The same when the player opens, against the computer's reply.
 void matchHintAgainstReply(benchmark::State& state) {
     const MatchPosition position{11, -14, std::nullopt};
-    const MatchValues& table = builtMatchValues(Opener::Player);
+    const MatchValues& table = builtMatchValues(Side::First);
     computerModel();
     for (auto _ : state) {
         for (const Dice& dice : kHintThrows)
@@ -136,8 +136,8 @@ BENCHMARK(matchHintAgainstReply)->Unit(benchmark::kMicrosecond);
 void matchTableWholeMatch(benchmark::State& state) {
     computerModel();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(workOutMatchValues(computerModel(), Opener::Player));
-        benchmark::DoNotOptimize(workOutMatchValues(computerModel(), Opener::Other));
+        benchmark::DoNotOptimize(workOutMatchValues(computerModel(), Side::First));
+        benchmark::DoNotOptimize(workOutMatchValues(computerModel(), Side::Second));
     }
 }
 BENCHMARK(matchTableWholeMatch)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -153,13 +153,13 @@ struct TableThrow {
 std::vector<TableThrow> fairMatch(Random& random) {
     std::vector<TableThrow> throws;
     for (int round = 0; round < 20; ++round) {
-        for (const Side side : {Side::Me, Side::PC}) {
+        for (const Side side : kSides) {
             Dice dice{};
             for (int& face : dice)
                 face = random.below(6) + 1;
             throws.push_back({side, {}, dice});
             const HoldDecision decision =
-                computerHolds(false, {}, valueOf(evaluateHand(dice)), dice);
+                computerHolds(Side::Second, {}, valueOf(evaluateHand(dice)), dice);
             if (decision.stands)
                 continue;
             for (std::size_t i = 0; i < dice.size(); ++i)
@@ -212,7 +212,7 @@ void luckOfStoredMatches(benchmark::State& state) {
         DiceRecord all;
         for (const DiceRecord& match : season)
             all += match;
-        for (const Side side : {Side::Me, Side::PC}) {
+        for (const Side side : kSides) {
             benchmark::DoNotOptimize(luckVerdict(all, side));
             benchmark::DoNotOptimize(categoryVerdicts(all, side));
         }

@@ -13,25 +13,43 @@
 
 namespace quorvane {
 
+// What the table waits for from the person at it: the one phase of the table. A click or a key
+// is taken only when it is what is awaited; the match sets it where it waits and clears it when
+// the wait is over.
+enum class Awaiting {
+    Nothing,    // the dice roll, the computer plays, or the table stands at rest
+    Cup,        // a throw: the throw-off's die, or the first throw of a turn
+    CupOrHolds, // the second throw of a turn, the dice held or released first
+    NextRound,  // "Click for Next Round"
+    NewGame,    // "Click for New Game": no match under way
+};
+
+// Whether the cup takes a click, and whether the dice do.
+constexpr bool awaitsThrow(Awaiting awaiting) {
+    return awaiting == Awaiting::Cup || awaiting == Awaiting::CupOrHolds;
+}
+constexpr bool awaitsHolds(Awaiting awaiting) {
+    return awaiting == Awaiting::CupOrHolds;
+}
+
 // Everything a match knows, in one place: the match changes it and tells the table what
 // changed; the table shows it and never keeps a second record. Owned by the dice table,
 // carried from one match to the next, never saved.
 struct MatchState {
-    Seats seats{};                   // the computer or a second player, and the names
-    DiceStates dice{};               // frame and face of each die on the table
-    std::array<bool, 5> held{};      // which dice are held (index 0 is die 1)
-    std::optional<Side> firstPlayer; // who won the throw-off and opens every round; none before
-    int rollNo = 1;                  // which throw of the current turn
-    Side currentPlayer = Side::Me;   // whose turn is being played (the player's in the throw-off)
-    Hand lastHand{};                 // the hand valued last: points, groups, show order
-    HandValue me{};                  // the player's hand this round (0 until thrown)
-    HandValue pc{};                  // the computer's hand this round
+    Seats seats{};                    // who plays each side, and the names
+    DiceStates dice{};                // frame and face of each die on the table
+    std::array<bool, 5> held{};       // which dice are held (index 0 is die 1)
+    std::optional<Side> opener;       // who won the throw-off and opens every round; none before
+    int rollNo = 1;                   // which throw of the current turn, 1 or 2
+    Side currentPlayer = Side::First; // whose turn is being played
+    Hand lastHand{};                  // the hand valued last: points, groups, show order
+    std::array<HandValue, 2> hands{}; // each side's hand this round (0 until thrown), by at()
     int roundNo = 0;
     std::array<std::optional<RoundOutcome>, 21> rounds{}; // by round, 1..20; empty until played
-    int myTotal = 0;
-    int pcTotal = 0;
-    // From the start of a match until "Click for New Game" is back.
+    std::array<int, 2> totals{};                          // each side's total, by at()
+    // From the start of a match until "Click for New Game" is back or the match is abandoned.
     bool running = false;
+    Awaiting awaiting = Awaiting::NewGame;
 
     int diceValue(int die) const { return dice[die - 1].value; }
     Dice diceValues() const {

@@ -81,16 +81,16 @@ RoundLines roundLines(const RoundOutcome& outcome) {
     // The number stands with a blank in its sign position: "SCORE  25 POINTS".
     const QString score = MatchText::tr("SCORE %1 POINTS", nullptr, outcome.points)
                               .arg(text(signedNumber(outcome.points)));
-    return {*outcome.winner == Side::PC ? MatchText::tr("PC WINS THIS ROUND")
-                                        : MatchText::tr("YOU WIN THIS ROUND"),
+    return {*outcome.winner == Side::Second ? MatchText::tr("PC WINS THIS ROUND")
+                                            : MatchText::tr("YOU WIN THIS ROUND"),
             score};
 }
 
 QString matchText(std::optional<Side> winner) {
     if (!winner)
         return MatchText::tr("*****    DRAWN GAME    *****");
-    return *winner == Side::Me ? MatchText::tr("*****     YOU  WIN     *****")
-                               : MatchText::tr("*****     PC  WINS     *****");
+    return *winner == Side::First ? MatchText::tr("*****     YOU  WIN     *****")
+                                  : MatchText::tr("*****     PC  WINS     *****");
 }
 
 QString tableName(const QString& name) {
@@ -126,6 +126,82 @@ QString namedWinsRound() {
 
 QString namedWinsMatch() {
     return MatchText::tr("*****    %1  WINS    *****", "%1 the name of the match's winner");
+}
+
+void showLine(TableControls& t, int line, const SideLine& said) {
+    if (said.name)
+        t.setNamedMessage(line, said.text, *said.name);
+    else
+        t.setMessage(line, said.text);
+}
+
+void showResultLine(TableControls& t, int line, const SideLine& said) {
+    if (said.name)
+        t.setNamedResultText(line, said.text, *said.name);
+    else
+        t.setResultText(line, said.text);
+}
+
+namespace {
+// The side's name as the lines write it, when two play.
+std::optional<QString> lineName(const Seats& seats, Side side) {
+    const std::optional<QString> name = seats.nameOf(side);
+    return name ? std::optional(tableName(*name)) : std::nullopt;
+}
+} // namespace
+
+SideLine turnBanner(const Seats& seats, Side side) {
+    if (auto name = lineName(seats, side))
+        return {namedTurnBanner(), name};
+    return {side == Side::First ? MatchText::tr("*****    YOUR  TURN    *****")
+                                : MatchText::tr("*****    PC's  TURN    *****"),
+            std::nullopt};
+}
+
+SideLine rolledLine(const Seats& seats, Side side, int face) {
+    if (auto name = lineName(seats, side))
+        return {namedRolled(face), name};
+    return {(side == Side::First ? MatchText::tr("YOU ROLLED %1") : MatchText::tr("PC ROLLED %1"))
+                .arg(faceWithArticle(face)),
+            std::nullopt};
+}
+
+SideLine throwOffTurnLine(const Seats& seats, Side side) {
+    if (auto name = lineName(seats, side))
+        return {namedThrowOffTurn(), name};
+    return {MatchText::tr("PC'S TURN"), std::nullopt};
+}
+
+SideLine goesFirstLine(const Seats& seats, Side side) {
+    if (auto name = lineName(seats, side))
+        return {namedGoesFirst(), name};
+    return {side == Side::First ? MatchText::tr("YOU MAY GO FIRST")
+                                : MatchText::tr("PC WILL GO FIRST"),
+            std::nullopt};
+}
+
+SideLine threwLine(const Seats& seats, Side side, Category category) {
+    if (auto name = lineName(seats, side))
+        return {namedThrew(category), name};
+    return {(side == Side::First ? MatchText::tr("YOU THREW %1") : MatchText::tr("PC THREW %1"))
+                .arg(handText(category)),
+            std::nullopt};
+}
+
+SideLine roundWinnerLine(const Seats& seats, const RoundOutcome& outcome) {
+    if (outcome.winner) {
+        if (auto name = lineName(seats, *outcome.winner))
+            return {namedWinsRound(), name};
+    }
+    return {roundLines(outcome).result3, std::nullopt};
+}
+
+SideLine matchLine(const Seats& seats, std::optional<Side> winner) {
+    if (winner) {
+        if (auto name = lineName(seats, *winner))
+            return {namedWinsMatch(), name};
+    }
+    return {matchText(winner), std::nullopt};
 }
 
 } // namespace quorvane

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "match/Seats.h"
+#include "match/TableControls.h"
 #include "rules/Hand.h"
 #include "rules/Round.h"
 
@@ -57,5 +59,32 @@ QString namedThrew(Category category);
 QString namedWinsRound();
 // "*****    ANNA  WINS    *****".
 QString namedWinsMatch();
+
+// ---- Lines about a side ----
+
+// A line of the table about one side: its words and, when two play, the name of the side's
+// player (in capitals), which stands in for %1 and which the table fits into the line.
+struct SideLine {
+    QString text;
+    std::optional<QString> name;
+};
+// Shows a line about a side as message line 1..4, or as result line 1..4.
+void showLine(TableControls& t, int line, const SideLine& said);
+void showResultLine(TableControls& t, int line, const SideLine& said);
+
+// "*****    YOUR  TURN    *****", "*****    PC's  TURN    *****", "*****    ANNA's  TURN    *****".
+SideLine turnBanner(const Seats& seats, Side side);
+// "YOU ROLLED A KING", "PC ROLLED AN ACE": a side's die in the throw-off.
+SideLine rolledLine(const Seats& seats, Side side, int face);
+// "PC'S TURN": the second die of the throw-off is awaited.
+SideLine throwOffTurnLine(const Seats& seats, Side side);
+// "YOU MAY GO FIRST", "PC WILL GO FIRST".
+SideLine goesFirstLine(const Seats& seats, Side side);
+// "YOU THREW A FULL HOUSE".
+SideLine threwLine(const Seats& seats, Side side, Category category);
+// The first outcome line of a round: "PC WINS THIS ROUND", "DRAWN ROUND".
+SideLine roundWinnerLine(const Seats& seats, const RoundOutcome& outcome);
+// The match's result: "*****     YOU  WIN     *****", "*****    DRAWN GAME    *****".
+SideLine matchLine(const Seats& seats, std::optional<Side> winner);
 
 } // namespace quorvane

@@ -6,6 +6,8 @@
 
 #include "rules/Round.h"
 
+#include <array>
+
 namespace quorvane {
 
 namespace {
@@ -19,11 +21,22 @@ void hideResults(TableControls& t) {
     }
 }
 
-// The crowd cheers the player's win and laughs at a loss; a drawn match is blown a raspberry.
-QString matchSound(std::optional<Side> winner) {
+// The crowd cheers a person's win and laughs at the computer's; a drawn match is blown a
+// raspberry.
+QString matchSound(const Seats& seats, std::optional<Side> winner) {
     if (!winner)
         return QStringLiteral("blowraspberry");
-    return *winner == Side::Me ? QStringLiteral("crowdcheer") : QStringLiteral("peoplelaugh");
+    return seats.players[at(*winner)] == Player::Person ? QStringLiteral("crowdcheer")
+                                                        : QStringLiteral("peoplelaugh");
+}
+
+// The pause after a turn, before the next turn or the round's outcome. The first seat's turn
+// ends with a pause of its own; after its reply the outcome follows at once.
+Millis pauseAfterTurn(Side side, bool opened) {
+    using namespace durations;
+    if (side == Side::First)
+        return opened ? kAfterOpeningMyTurn : 0;
+    return opened ? kAfterComputerOpened : kAfterComputerReplied;
 }
 
 } // namespace
@@ -32,23 +45,17 @@ Task<> endOfRound(MatchContext& m) {
     TableControls& t = m.table;
     MatchState& s = m.state;
     const int round = s.roundNo;
-    const RoundOutcome outcome = decideRound(s.me, s.pc);
+    const RoundOutcome outcome = decideRound(s.hands);
     s.rounds[static_cast<std::size_t>(round)] = outcome;
-    if (outcome.winner == Side::PC)
-        s.pcTotal += outcome.points;
-    else if (outcome.winner == Side::Me)
-        s.myTotal += outcome.points;
+    if (outcome.winner)
+        s.totals[at(*outcome.winner)] += outcome.points;
     t.showRound(round, outcome);
     if (outcome.winner)
-        t.showTotals(s.myTotal, s.pcTotal);
+        t.showTotals(s.totals);
     else
         t.playSound(QStringLiteral("fart"));
-    const RoundLines texts = roundLines(outcome);
-    if (s.seats.twoPlayers() && outcome.winner)
-        t.setNamedResultText(3, namedWinsRound(), playerName(s, *outcome.winner));
-    else
-        t.setResultText(3, texts.result3);
-    t.setResultText(4, texts.result4);
+    showResultLine(t, 3, roundWinnerLine(s.seats, outcome));
+    t.setResultText(4, roundLines(outcome).result4);
     t.setResultVisible(3, true);
     t.setResultVisible(4, true);
     clearMessages(t, 2);
@@ -56,6 +63,7 @@ Task<> endOfRound(MatchContext& m) {
         co_return;
     m.nextRoundClicked.clear();
     t.setNextRoundVisible(true);
+    await(m, Awaiting::NextRound);
     co_await m.nextRoundClicked;
 }
 
@@ -63,17 +71,16 @@ Task<> playGame(MatchContext& m) {
     TableControls& t = m.table;
     MatchState& s = m.state;
 
+    // The table is at rest (DiceTable::startNewMatch puts it there first: cup, dice, holds,
+    // buttons, instructions); what is left is the board of the match before.
     s.running = true;
-    s.held = {};
     for (int i = 1; i <= 5; ++i) {
-        t.hideHeldMarker(i);
         t.setResultDieVisible(1, i, false);
         t.setResultDieVisible(2, i, false);
     }
     s.rounds = {};
-    s.myTotal = 0;
-    s.pcTotal = 0;
-    t.showTotals(0, 0);
+    s.totals = {};
+    t.showTotals(s.totals);
     for (int round = 1; round <= 20; ++round)
         t.showRound(round, std::nullopt);
     m.totals = {};
@@ -83,43 +90,31 @@ Task<> playGame(MatchContext& m) {
     t.setNewGameVisible(false);
     for (int line = 1; line <= 4; ++line)
         t.setResultVisible(line, false);
-    t.setInstructionVisible(1, false);
-    t.setInstructionVisible(2, false);
 
     co_await whoGoesFirst(m);
 
     // The winner of the throw-off opens every round of the match.
-    for (s.roundNo = 1; s.roundNo <= 20; ++s.roundNo) {
-        t.setMessage(1, roundText(s.roundNo));
+    for (int round = 1; round <= 20; ++round) {
+        s.roundNo = round;
+        t.setMessage(1, roundText(round));
         hideResults(t);
-        s.me = {};
-        s.pc = {};
-        if (s.firstPlayer == Side::Me) {
-            co_await myTurn(m);
-            co_await m.clock.sleep(durations::kAfterOpeningMyTurn);
+        s.hands = {};
+        const std::array<Side, 2> turns{*s.opener, otherSide(*s.opener)};
+        for (const Side side : turns) {
+            co_await playTurn(m, side);
+            if (const Millis pause = pauseAfterTurn(side, side == turns[0]); pause > 0)
+                co_await m.clock.sleep(pause);
         }
-        co_await pcTurn(m);
-        co_await m.clock.sleep(s.firstPlayer == Side::PC ? durations::kAfterComputerOpened
-                                                         : durations::kAfterComputerReplied);
-        if (s.firstPlayer == Side::PC)
-            co_await myTurn(m);
         co_await endOfRound(m);
     }
-    s.roundNo = 20;
 
     // A side that won no round is handed on as 0, so that the match is counted and a
     // qualifying total still reaches the high scores.
-    m.totals.my = s.myTotal;
-    m.totals.pc = s.pcTotal;
-    const std::optional<Side> winner = matchWinner(s.myTotal, s.pcTotal);
-    if (s.seats.twoPlayers() && winner) {
-        t.setNamedMessage(1, namedWinsMatch(), playerName(s, *winner));
-        // One of the two has won, whichever it is: the crowd cheers.
-        t.playSound(matchSound(Side::Me));
-    } else {
-        t.setMessage(1, matchText(winner));
-        t.playSound(matchSound(winner));
-    }
+    m.totals.my = s.totals[at(Side::First)];
+    m.totals.pc = s.totals[at(Side::Second)];
+    const std::optional<Side> winner = matchWinner(s.totals);
+    showLine(t, 1, matchLine(s.seats, winner));
+    t.playSound(matchSound(s.seats, winner));
     clearMessages(t, 2);
     co_await m.clock.sleep(durations::kMatchResult);
     t.setTurnOf(QString());
@@ -127,6 +122,7 @@ Task<> playGame(MatchContext& m) {
         co_await m.showScores();
     s.running = false;
     t.setNewGameVisible(true);
+    await(m, Awaiting::NewGame);
 }
 
 } // namespace quorvane

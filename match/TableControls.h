@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "match/MatchState.h"
 #include "match/Seats.h"
 #include "rules/Round.h"
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace quorvane {
@@ -63,8 +65,8 @@ public:
 
     // Round 1..20 of the scoreboard shows its outcome; none: both cells blank.
     virtual void showRound(int round, const std::optional<RoundOutcome>& outcome) = 0;
-    // The TOTAL row; a side that has won nothing shows a blank.
-    virtual void showTotals(int my, int pc) = 0;
+    // The TOTAL row, each side's total by at(side); a side that has won nothing shows a blank.
+    virtual void showTotals(const std::array<int, 2>& totals) = 0;
 
     // The heads of the scoreboard's two columns: "YOU" and "PC" against the computer, the two
     // players' names when two play.
@@ -72,6 +74,10 @@ public:
     // Whose turn it is, for what the table says of each click; empty between matches and
     // against the computer, where it is plain.
     virtual void setTurnOf(const QString& player) = 0;
+
+    // The match now waits for this (MatchState::awaiting says so already): the table lets the
+    // player know, and its clicks and keys go by it.
+    virtual void awaitingChanged(Awaiting awaiting) = 0;
 
     virtual void setNewGameVisible(bool visible) = 0;
     virtual void setNextRoundVisible(bool visible) = 0;

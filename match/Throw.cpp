@@ -38,10 +38,8 @@ Task<> cupShake(MatchContext& m) {
 Task<> throwDice(MatchContext& m) {
     TableControls& t = m.table;
     MatchState& s = m.state;
-    if (s.rollNo == 1)
-        t.setMessage(3, MatchText::tr("FIRST DICE ROLL"));
-    else if (s.rollNo == 2)
-        t.setMessage(3, MatchText::tr("SECOND DICE ROLL"));
+    t.setMessage(3, s.rollNo == 1 ? MatchText::tr("FIRST DICE ROLL")
+                                  : MatchText::tr("SECOND DICE ROLL"));
 
     const ThrowPlan plan = planThrow(s.dice, s.held, m.random);
     // Each thrown die disappears into the cup on its fresh random rest frame.

@@ -212,7 +212,7 @@ std::optional<DiceRecord> DiceRecord::fromText(std::string_view text) {
     }
     if (!headerSeen || !madeSeen[0] || !madeSeen[1])
         return std::nullopt;
-    for (const Side side : {Side::Me, Side::PC}) {
+    for (const Side side : kSides) {
         std::int64_t fromHolds = 0;
         for (const std::int64_t n : record.of(side).fromHold)
             fromHolds += n;

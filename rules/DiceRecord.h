@@ -83,8 +83,8 @@ private:
         std::array<std::int64_t, kThrowHolds> fromHold{};
         friend bool operator==(const SideRecord&, const SideRecord&) = default;
     };
-    const SideRecord& of(Side side) const { return sides_[static_cast<std::size_t>(side)]; }
-    SideRecord& of(Side side) { return sides_[static_cast<std::size_t>(side)]; }
+    const SideRecord& of(Side side) const { return sides_[at(side)]; }
+    SideRecord& of(Side side) { return sides_[at(side)]; }
 
     std::array<SideRecord, 2> sides_{};
 };

@@ -75,7 +75,7 @@ ComputerHolds computerHoldsAgainst(const Tables& t, const HandValue& mine) {
     ComputerHolds holds{};
     for (int first = 0; first < Tables::kHands; ++first) {
         const Dice dice = diceOf(t.hands[first]);
-        const HoldDecision decision = computerHolds(true, mine, t.values[first], dice);
+        const HoldDecision decision = computerHolds(Side::First, mine, t.values[first], dice);
         // Standing is holding all five: the one outcome is the first throw itself.
         holds[first] = static_cast<std::int16_t>(t.holdIndex(countsOf(dice, decision.held)));
     }

@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: make_match_table OUTPUT.cpp\n";
         return 2;
     }
-    const MatchValues player = workOutMatchValues(computerModel(), Opener::Player);
-    const MatchValues other = workOutMatchValues(computerModel(), Opener::Other);
+    const MatchValues player = workOutMatchValues(computerModel(), Side::First);
+    const MatchValues other = workOutMatchValues(computerModel(), Side::Second);
 
     std::ofstream out(argv[1]);
     out << "// Made by make_match_table while the program was built; not to be edited.\n"
@@ -43,10 +43,10 @@ int main(int argc, char** argv) {
     writeValues(out, "kPlayerOpens", player);
     writeValues(out, "kOtherOpens", other);
     out << "} // namespace\n\n"
-           "const MatchValues& builtMatchValues(Opener opener) {\n"
+           "const MatchValues& builtMatchValues(Side opener) {\n"
            "    static const MatchValues player(kMatchRounds, 0, kPlayerOpens);\n"
            "    static const MatchValues other(kMatchRounds, 0, kOtherOpens);\n"
-           "    return opener == Opener::Player ? player : other;\n"
+           "    return opener == Side::First ? player : other;\n"
            "}\n\n"
            "} // namespace quorvane\n";
     out.close();

@@ -57,7 +57,8 @@ RoundModel makeComputerModel() {
     model.openings.assign(Tables::kHands, 0);
     for (int first = 0; first < Tables::kHands; ++first) {
         const Dice dice = diceOf(t.hands[first]);
-        const HoldDecision decision = computerHolds(false, HandValue{}, t.values[first], dice);
+        const HoldDecision decision =
+            computerHolds(Side::Second, HandValue{}, t.values[first], dice);
         const int hold = t.holdIndex(countsOf(dice, decision.held));
         for (const Final& f : t.finalsOf(hold))
             model.openings[f.hand] += std::int64_t(t.weight[first]) * f.ways * t.holdScale[hold];
@@ -370,16 +371,15 @@ double MatchValues::at(int left, int lead) const {
     return row(left)[std::clamp(lead, -reach, reach) + reach];
 }
 
-void workOutRow(const RoundModel& model, Opener opener, MatchValues& values, int left) {
+void workOutRow(const RoundModel& model, Side opener, MatchValues& values, int left) {
     const std::array<Row, kResultCount> after = afterResults(values, left);
-    if (opener == Opener::Player)
+    if (opener == Side::First)
         playerOpensRow(model, after, values.row(left));
     else
         otherOpensRow(model, after, values.row(left));
 }
 
-MatchValues workOutMatchValues(const RoundModel& model, Opener opener, int rounds,
-                               int leadAtStart) {
+MatchValues workOutMatchValues(const RoundModel& model, Side opener, int rounds, int leadAtStart) {
     MatchValues values(rounds, leadAtStart);
     for (int left = 1; left <= rounds; ++left)
         workOutRow(model, opener, values, left);
@@ -407,7 +407,8 @@ std::vector<MatchHold> matchHolds(const Dice& firstThrow, const MatchPosition& p
                 const HandValue& mine = t.values[f.hand];
                 const HandValue& theirs = *position.otherFinal;
                 const RoundOutcome outcome = decideRound(mine, theirs);
-                const int points = outcome.winner == Side::PC ? -outcome.points : outcome.points;
+                const int points =
+                    outcome.winner == Side::Second ? -outcome.points : outcome.points;
                 m.match += p * values.at(next, position.lead + points);
                 m.round.wins += points > 0 ? w * kTwoThrows : 0;
                 m.round.losses += points < 0 ? w * kTwoThrows : 0;

@@ -11,6 +11,7 @@
 #include "rules/Faces.h"
 #include "rules/Hand.h"
 #include "rules/Hint.h"
+#include "rules/Round.h"
 
 #include <array>
 #include <cstdint>
@@ -24,8 +25,9 @@ inline constexpr int kMatchRounds = 20;
 // The most a round can change the lead by: five of a kind.
 inline constexpr int kMostPoints = 50;
 
-// Who throws first in every round of the match: the player the hint is for, or the other side.
-enum class Opener { Player, Other };
+// The sums seat the player the hint is for first and the other side second, whichever seats
+// they have at the table: `opener`, the side that throws first in every round of the match, is
+// Side::First when the player opens.
 
 // What a round can give the player, in points: a loss, a draw or a win, each by the points of
 // the winning hand's category.
@@ -83,13 +85,13 @@ private:
 };
 
 // Works out the whole table, from the end of the match back to its first round.
-MatchValues workOutMatchValues(const RoundModel& model, Opener opener, int rounds = kMatchRounds,
+MatchValues workOutMatchValues(const RoundModel& model, Side opener, int rounds = kMatchRounds,
                                int leadAtStart = 0);
 // Works out one row from the row of one round fewer, already in `values`.
-void workOutRow(const RoundModel& model, Opener opener, MatchValues& values, int left);
+void workOutRow(const RoundModel& model, Side opener, MatchValues& values, int left);
 
 // The tables made when the program was built, for a whole match against the computer.
-const MatchValues& builtMatchValues(Opener opener);
+const MatchValues& builtMatchValues(Side opener);
 
 // Where the match stands as the player holds.
 struct MatchPosition {
@@ -97,7 +99,7 @@ struct MatchPosition {
     int lead = 0;                  // the player's total less the other side's
     // The other side's finished hand when it opened the round.
     std::optional<HandValue> otherFinal;
-    Opener opener() const { return otherFinal ? Opener::Other : Opener::Player; }
+    Side opener() const { return otherFinal ? Side::Second : Side::First; }
 };
 
 // One hold, with what it does for the round and for the match.

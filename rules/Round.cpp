@@ -5,21 +5,29 @@
 
 namespace quorvane {
 
-RoundOutcome decideRound(const HandValue& me, const HandValue& pc) {
+RoundOutcome decideRound(const HandValue& first, const HandValue& second) {
     // HandValue orders by category, then by the faces from position 1 to 5.
-    if (pc > me)
-        return {Side::PC, pc.points()};
-    if (me > pc)
-        return {Side::Me, me.points()};
+    if (second > first)
+        return {Side::Second, second.points()};
+    if (first > second)
+        return {Side::First, first.points()};
     return {};
 }
 
-std::optional<Side> matchWinner(int myTotal, int pcTotal) {
-    if (myTotal > pcTotal)
-        return Side::Me;
-    if (pcTotal > myTotal)
-        return Side::PC;
+RoundOutcome decideRound(const std::array<HandValue, 2>& hands) {
+    return decideRound(hands[at(Side::First)], hands[at(Side::Second)]);
+}
+
+std::optional<Side> matchWinner(int firstTotal, int secondTotal) {
+    if (firstTotal > secondTotal)
+        return Side::First;
+    if (secondTotal > firstTotal)
+        return Side::Second;
     return std::nullopt;
+}
+
+std::optional<Side> matchWinner(const std::array<int, 2>& totals) {
+    return matchWinner(totals[at(Side::First)], totals[at(Side::Second)]);
 }
 
 std::string signedNumber(int n) {

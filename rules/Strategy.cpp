@@ -41,8 +41,9 @@ private:
 
 } // namespace
 
-HoldDecision computerHolds(bool userFirst, const HandValue& user, const HandValue& pcFirst,
+HoldDecision computerHolds(Side opener, const HandValue& user, const HandValue& pcFirst,
                            const Dice& dice) {
+    const bool userFirst = opener == Side::First;
     const Category u = user.category;
     const int m1 = user.faces[0];
     const int m2 = user.faces[1];

@@ -3,6 +3,7 @@
 
 #include "rules/Faces.h"
 #include "rules/Hand.h"
+#include "rules/Round.h"
 
 #include <array>
 
@@ -14,10 +15,11 @@ struct HoldDecision {
     bool stands = false;
 };
 
-// The computer's holding rules. userFirst: the user opened the round, so `user` is the user's
-// finished hand; otherwise `user` is still the round's zero value and is not looked at.
-// pcFirst is the value of the computer's first throw, dice the faces of that throw.
-HoldDecision computerHolds(bool userFirst, const HandValue& user, const HandValue& pcFirst,
+// The computer's holding rules; the computer sits in the second seat. With `opener`
+// Side::First the user opened the round, so `user` is the user's finished hand; otherwise
+// `user` is still the round's zero value and is not looked at. pcFirst is the value of the
+// computer's first throw, dice the faces of that throw.
+HoldDecision computerHolds(Side opener, const HandValue& user, const HandValue& pcFirst,
                            const Dice& dice);
 
 } // namespace quorvane

@@ -71,7 +71,7 @@ PlayersBox::PlayersBox(QWidget* parent, const Seats& offered)
 
 Seats PlayersBox::chosen() const {
     Seats seats;
-    seats.opponent = twoPlayers_->isChecked() ? Opponent::Human : Opponent::Computer;
+    seats.players[at(Side::Second)] = twoPlayers_->isChecked() ? Player::Person : Player::Computer;
     for (std::size_t i = 0; i < 2; ++i)
         seats.names[i] = names_[i]->text().trimmed();
     return seats;

@@ -25,11 +25,11 @@ PlayersSetting::PlayersSetting(QSettings& settings) : settings_(settings) {
     // Two players need two names; a store edited by hand may have lost one.
     const bool named = !seats_.names[0].trimmed().isEmpty() && !seats_.names[1].trimmed().isEmpty();
     if (opponent.compare(kTwoPlayers, Qt::CaseInsensitive) == 0 && named)
-        seats_.opponent = Opponent::Human;
+        seats_.players[at(Side::Second)] = Player::Person;
 }
 
 void PlayersSetting::choose(const Seats& seats) {
-    seats_.opponent = seats.opponent;
+    seats_.players = seats.players;
     // Against the computer the names are kept for the next match of two.
     if (seats.twoPlayers())
         seats_.names = seats.names;

@@ -134,7 +134,7 @@ DiceTable::DiceTable(QWidget* parent, Controls& controls, Sound& sound,
     buildCup();
     connectClicks();
     accessibility_ = new TableAccessibility(this, controls_, parts_, state_);
-    keys_ = new TableKeys(this, controls_, parts_);
+    keys_ = new TableKeys(this, controls_, parts_, state_);
     hint_ = new HintView(this, controls_, parts_.dice,
                          [this](const QString& news) { accessibility_->addNews(news); });
     keys_->setHintKey([this] { askForHint(); });
@@ -260,12 +260,12 @@ void DiceTable::buildScoreboard() {
             row == 0 ? QRect(544, kTotalTop, 25, 17) : QRect(528, roundTop(row), 41, 17);
         const QRect pc =
             row == 0 ? QRect(592, kTotalTop, 25, 17) : QRect(576, roundTop(row), 41, 17);
-        parts_.userScores[row] =
+        parts_.scores[at(Side::First)][row] =
             makeLabel(this, indexed("UserScore", row), user, scoreFont, {.alignment = kRight});
-        parts_.pcScores[row] =
+        parts_.scores[at(Side::Second)][row] =
             makeLabel(this, indexed("PCScore", row), pc, scoreFont, {.alignment = kRight});
-        controls_.setVisible(parts_.userScores[row], true);
-        controls_.setVisible(parts_.pcScores[row], true);
+        for (const Side side : kSides)
+            controls_.setVisible(parts_.scores[at(side)][row], true);
     }
 }
 
@@ -305,27 +305,24 @@ void DiceTable::load() {
 }
 
 void DiceTable::connectClicks() {
+    // Each click goes by what the match awaits (MatchState::awaiting), which the controls'
+    // enabled and visible states only show.
     for (int i = 0; i < 5; ++i) {
-        connect(parts_.dice[i], &PictureBox::clicked, this, [this, i] {
-            if (takesClick(parts_.dice[i]))
-                onDieClicked(context_, i + 1);
-        });
+        connect(parts_.dice[i], &PictureBox::clicked, this,
+                [this, i] { onDieClicked(context_, i + 1); });
     }
     connect(parts_.standingCup(), &PictureBox::clicked, this, [this] {
-        if (!takesClick(parts_.standingCup()))
-            return;
         // The dice on the table are still the first throw's, and the hold is made.
-        if (hintOffered())
+        if (awaitsHolds(state_.awaiting))
             review_->holdMade(state_, state_.held);
         onCupClicked(context_);
     });
     connect(parts_.nextRound, &PictureButton::clicked, this, [this] {
         review_->clear();
-        if (takesClick(parts_.nextRound))
-            onNextRoundClicked(context_);
+        onNextRoundClicked(context_);
     });
     connect(parts_.newGame, &PictureButton::clicked, this, [this] {
-        if (!takesClick(parts_.newGame))
+        if (state_.awaiting != Awaiting::NewGame)
             return;
         const std::optional<Seats> seats = chooseSeats_ ? chooseSeats_() : state_.seats;
         if (!seats)
@@ -344,10 +341,8 @@ QString DiceTable::roundNumberName(int round) {
 }
 
 bool DiceTable::hintOffered() const {
-    // When two play, for whichever of them is holding.
-    const bool aPlayersTurn = state_.currentPlayer == Side::Me || state_.seats.twoPlayers();
-    return isMatchRunning() && aPlayersTurn && state_.rollNo == 2 &&
-           takesClick(parts_.standingCup()) && takesClick(parts_.dice[0]);
+    // Holds are awaited only from a person, when two play from whichever of them is holding.
+    return isMatchRunning() && awaitsHolds(state_.awaiting);
 }
 
 bool DiceTable::showHint() {
@@ -389,6 +384,7 @@ void DiceTable::startNewMatch(const Seats& seats) {
 void DiceTable::abandonMatch() {
     // Destroying the root cancels every wait below it: nothing of that match runs again.
     match_.reset();
+    state_.running = false;
     setTurnOf(QString());
     cupClicked_.clear();
     nextRoundClicked_.clear();
@@ -407,6 +403,8 @@ void DiceTable::putAtRest() {
         state_.held[die - 1] = false;
         hideHeldMarker(die);
     }
+    state_.awaiting = Awaiting::Nothing;
+    awaitingChanged(Awaiting::Nothing);
     setDiceEnabled(false);
     setNextRoundVisible(false);
     setInstructionVisible(1, false);
@@ -466,9 +464,6 @@ void DiceTable::setDieFrame(int die, int frame) {
 }
 
 void DiceTable::setDiceEnabled(bool enabled) {
-    // The hold is decided: the second throw, the end of the turn or of the match.
-    if (!enabled)
-        hint_->clear();
     for (PictureBox* die : parts_.dice)
         controls_.setEnabled(die, enabled);
 }
@@ -489,21 +484,24 @@ void DiceTable::diceCameToRest() {
 
 void DiceTable::setCupVisible(Cup cup, bool visible) {
     controls_.setVisible(parts_.cups[static_cast<std::size_t>(cup)], visible);
-    if (cup == Cup::Standing)
-        cupChanged();
 }
 
 void DiceTable::setCupEnabled(bool enabled) {
     controls_.setEnabled(parts_.standingCup(), enabled);
-    cupChanged();
 }
 
-void DiceTable::cupChanged() {
-    const bool clickable = takesClick(parts_.standingCup());
-    accessibility_->cupClickable(clickable);
+void DiceTable::awaitingChanged(Awaiting awaiting) {
+    const bool throwAwaited = awaitsThrow(awaiting);
+    accessibility_->cupClickable(throwAwaited);
     // The player throws with a key as soon as the cup waits.
-    if (clickable)
+    if (throwAwaited)
         keys_->takeFocus();
+    // The hint is for the hold: once holds are no longer awaited, it is decided.
+    if (!awaitsHolds(awaiting))
+        hint_->clear();
+    // "Click for New Game" is back: the match is over.
+    if (awaiting == Awaiting::NewGame)
+        review_->endMatch();
 }
 
 void DiceTable::setResultText(int line, const QString& text) {
@@ -532,7 +530,7 @@ void DiceTable::setResultDieVisible(int row, int i, bool visible) {
 }
 
 void DiceTable::setScore(Side side, int row, const QString& text) {
-    controls_.setText(side == Side::Me ? parts_.userScores[row] : parts_.pcScores[row], text);
+    controls_.setText(parts_.scores[at(side)][row], text);
 }
 
 void DiceTable::showRound(int round, const std::optional<RoundOutcome>& outcome) {
@@ -541,7 +539,7 @@ void DiceTable::showRound(int round, const std::optional<RoundOutcome>& outcome)
             return {};
         // A drawn round reads "Drawn Round" across the two cells.
         if (!outcome->winner) {
-            return side == Side::Me
+            return side == Side::First
                        ? QCoreApplication::translate("Match", "Drawn",
                                                      "the player's cell of a drawn round")
                        : QCoreApplication::translate("Match", "Round",
@@ -549,26 +547,26 @@ void DiceTable::showRound(int round, const std::optional<RoundOutcome>& outcome)
         }
         return outcome->winner == side ? QString::number(outcome->points) : QString();
     };
-    setScore(Side::Me, round, cell(Side::Me));
-    setScore(Side::PC, round, cell(Side::PC));
+    for (const Side side : kSides)
+        setScore(side, round, cell(side));
     accessibility_->roundShows(round, outcome);
 }
 
-void DiceTable::showTotals(int my, int pc) {
+void DiceTable::showTotals(const std::array<int, 2>& totals) {
     const auto caption = [](int total) { return total ? QString::number(total) : QString(); };
-    setScore(Side::Me, 0, caption(my));
-    setScore(Side::PC, 0, caption(pc));
-    accessibility_->totalsShow(my, pc);
+    for (const Side side : kSides)
+        setScore(side, 0, caption(totals[at(side)]));
+    accessibility_->totalsShow(totals);
 }
 
 void DiceTable::seatPlayers(const Seats& seats) {
     const std::array<QString, 2> computerMatch{tr("YOU"), tr("PC")};
-    for (std::size_t i = 0; i < parts_.sideHeads.size(); ++i) {
-        QLabel* head = parts_.sideHeads[i];
-        controls_.setText(head, seats.twoPlayers()
-                                    ? fitName(QStringLiteral("%1"), tableName(seats.names[i]),
-                                              head->font(), head->contentsRect().width())
-                                    : computerMatch[i]);
+    for (const Side side : kSides) {
+        QLabel* head = parts_.sideHeads[at(side)];
+        const std::optional<QString> name = seats.nameOf(side);
+        controls_.setText(head, name ? fitName(QStringLiteral("%1"), tableName(*name), head->font(),
+                                               head->contentsRect().width())
+                                     : computerMatch[at(side)]);
     }
 }
 
@@ -580,9 +578,6 @@ void DiceTable::setTurnOf(const QString& player) {
 void DiceTable::setNewGameVisible(bool visible) {
     controls_.setVisible(parts_.newGame, visible);
     accessibility_->lineChanged(parts_.newGame);
-    // "Click for New Game" is back: the match is over.
-    if (visible)
-        review_->endMatch();
 }
 
 void DiceTable::setNextRoundVisible(bool visible) {

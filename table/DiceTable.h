@@ -49,11 +49,13 @@ public:
     // Abandons the match under way, if any (nothing of it runs afterwards), and puts the table
     // back at rest.
     void abandonMatch();
-    // A match is under way from the moment it starts until "Click for New Game" is back.
+    // A match is under way from the moment it starts until "Click for New Game" is back or it
+    // is abandoned.
     bool isMatchRunning() const { return state_.running; }
 
-    // A click counts only on a control the player can see and that is enabled; a key that
-    // stands for a click goes by the same rule.
+    // Whether a control looks ready for a click: on show and enabled. The recording says so of
+    // each click; whether the click does anything goes by MatchState::awaiting, which those
+    // states show.
     static bool takesClick(const QWidget* control);
 
     // The name of the label that shows round 1..20's number on the scoreboard.
@@ -92,9 +94,10 @@ public:
     void setResultDie(int row, int i, int face) override;
     void setResultDieVisible(int row, int i, bool visible) override;
     void showRound(int round, const std::optional<RoundOutcome>& outcome) override;
-    void showTotals(int my, int pc) override;
+    void showTotals(const std::array<int, 2>& totals) override;
     void seatPlayers(const Seats& seats) override;
     void setTurnOf(const QString& player) override;
+    void awaitingChanged(Awaiting awaiting) override;
     void setNewGameVisible(bool visible) override;
     void setNextRoundVisible(bool visible) override;
     void playSound(const QString& name) override;
@@ -106,9 +109,10 @@ private:
     void buildScoreboard();
     void buildButtons();
     void load();
+    // The table at rest, and nothing awaited: the standing cup, the dice shown and disabled,
+    // no hold, no button for the next round, no instructions. A new match starts from here.
     void putAtRest();
     void connectClicks();
-    void cupChanged();
     void setInstructionTop(int which, int top);
     void setScore(Side side, int row, const QString& text);
 

@@ -109,11 +109,12 @@ MatchPosition matchPosition(const MatchState& state) {
     position.roundsLeft = std::clamp(kMatchRounds + 1 - state.roundNo, 1, kMatchRounds);
     // The hint is for whoever holds now: against the computer always the player, when two
     // play either of them.
-    const bool holderIsMe = state.currentPlayer == Side::Me;
-    position.lead = holderIsMe ? state.myTotal - state.pcTotal : state.pcTotal - state.myTotal;
+    const Side holder = state.currentPlayer;
+    const Side other = otherSide(holder);
+    position.lead = state.totals[at(holder)] - state.totals[at(other)];
     // The other side's hand is known when it opened; otherwise it replies to the holder's.
-    if (state.firstPlayer && *state.firstPlayer != state.currentPlayer)
-        position.otherFinal = holderIsMe ? state.pc : state.me;
+    if (state.opener == other)
+        position.otherFinal = state.hands[at(other)];
     return position;
 }
 
@@ -202,14 +203,14 @@ void HintView::showFor(const MatchState& state) {
         make();
     const HintWords words = hintFor(state);
     controls_.setText(line_, hintLines(words));
-    // When two play and the holder opens, the other player's reply cannot be known: the odds
+    // When a person replies to the holder's opening turn, that reply cannot be known: the odds
     // count on the reply that the computer's holding rules would make, and the hint says so.
-    const bool opens = state.currentPlayer == state.firstPlayer;
-    const QString assumption =
-        opens && state.seats.twoPlayers()
-            ? tr("The chance counts on %1 replying as the computer would.")
-                  .arg(state.seats.names[state.currentPlayer == Side::PC ? 0 : 1])
-            : QString();
+    const Side other = otherSide(state.currentPlayer);
+    const bool opens = state.currentPlayer == state.opener;
+    const QString assumption = opens && state.seats.players[at(other)] == Player::Person
+                                   ? tr("The chance counts on %1 replying as the computer would.")
+                                         .arg(state.seats.names[at(other)])
+                                   : QString();
     line_->setToolTip(assumption);
     controls_.setAccessibleDescription(line_, assumption);
     controls_.setVisible(line_, true);

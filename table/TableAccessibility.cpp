@@ -67,10 +67,10 @@ QString spokenFaces(const std::array<int, 5>& faces) {
 
 } // namespace
 
-QString spokenThrow(bool mine, const std::array<int, 5>& faces) {
+QString spokenThrow(Side side, const std::array<int, 5>& faces) {
     return QStringLiteral("%1 %2: %3")
-        .arg(mine ? Spoken::tr("You threw") : Spoken::tr("PC threw"), spokenFaces(faces),
-             spokenHand(evaluateHand(faces).category));
+        .arg(side == Side::First ? Spoken::tr("You threw") : Spoken::tr("PC threw"),
+             spokenFaces(faces), spokenHand(evaluateHand(faces).category));
 }
 
 QString spokenThrowBy(const QString& player, const std::array<int, 5>& faces) {
@@ -109,7 +109,7 @@ QString spokenHold(int die, int face, bool held) {
 }
 
 QString spokenScore(int row, Side side, CellNews cell) {
-    return spokenScore(row, side == Side::Me ? Spoken::tr("you") : Spoken::tr("PC"), cell);
+    return spokenScore(row, side == Side::First ? Spoken::tr("you") : Spoken::tr("PC"), cell);
 }
 
 QString spokenScore(int row, const QString& who, CellNews cell) {
@@ -123,13 +123,16 @@ QString spokenScore(int row, const QString& who, CellNews cell) {
     return Spoken::tr("Round %1, %2: %3").arg(row).arg(who, points);
 }
 
-QString spokenTotals(int my, int pc) {
-    return Spoken::tr("Totals: you %1, PC %2").arg(my).arg(pc);
+QString spokenTotals(const std::array<int, 2>& totals) {
+    return Spoken::tr("Totals: you %1, PC %2")
+        .arg(totals[at(Side::First)])
+        .arg(totals[at(Side::Second)]);
 }
 
-QString spokenTotalsBy(const std::array<QString, 2>& names, int first, int second) {
+QString spokenTotalsBy(const std::array<QString, 2>& names, const std::array<int, 2>& totals) {
     return Spoken::tr("Totals: %1 %2, %3 %4", "two players' names and totals")
-        .arg(names[0], QString::number(first), names[1], QString::number(second));
+        .arg(names[at(Side::First)], QString::number(totals[at(Side::First)]),
+             names[at(Side::Second)], QString::number(totals[at(Side::Second)]));
 }
 
 QString spokenLine(const QString& text) {
@@ -158,7 +161,9 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
                              return state_.held[die - 1] ? QStringLiteral("Release")
                                                          : QStringLiteral("Hold");
                          },
-                         [this, die] { clickLikeAKey(controls_, dice_[die - 1]); }}},
+                         [this, die] {
+                             clickLikeAKey(controls_, dice_[die - 1], awaitsHolds(state_.awaiting));
+                         }}},
                        [this, die] { return state_.held[die - 1]; });
         controls_.setAccessibleDescription(
             dice_[die - 1],
@@ -167,9 +172,9 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
     }
 
     cup_ = parts.standingCup();
-    makeAccessible(
-        cup_, AccessibleKind::Button,
-        {{[] { return QStringLiteral("Throw"); }, [this] { clickLikeAKey(controls_, cup_); }}});
+    makeAccessible(cup_, AccessibleKind::Button,
+                   {{[] { return QStringLiteral("Throw"); },
+                     [this] { clickLikeAKey(controls_, cup_, awaitsThrow(state_.awaiting)); }}});
     // The cup's swings and its tipping are only the standing cup moving.
     for (QWidget* frame : std::span(parts.cups).subspan(1))
         makeAccessible(frame, AccessibleKind::Decor);
@@ -203,13 +208,13 @@ TableAccessibility::TableAccessibility(QWidget* table, Controls& controls, const
     readingOrder_.push_back(nextRound);
 
     for (int row = 0; row <= 20; ++row) {
-        userScores_[row] = parts.userScores[row];
-        pcScores_[row] = parts.pcScores[row];
+        for (const Side side : kSides)
+            scores_[at(side)][row] = parts.scores[at(side)][row];
         if (row > 0)
             roundShows(row, std::nullopt);
     }
     makeScoreboard(parts);
-    totalsShow(0, 0);
+    totalsShow({});
 
     for (int row = 1; row <= 2; ++row) {
         for (int i = 1; i <= 5; ++i) {
@@ -247,8 +252,10 @@ void TableAccessibility::makeScoreboard(const TableParts& parts) {
     QRect covered = grid.columnHeaders[0]->geometry() | grid.columnHeaders[1]->geometry();
     const auto addRow = [&](QWidget* header, int row) {
         grid.rowHeaders.push_back(header);
-        grid.cells.push_back({userScores_[row], pcScores_[row]});
-        covered |= header->geometry() | userScores_[row]->geometry() | pcScores_[row]->geometry();
+        QWidget* first = scores_[at(Side::First)][row];
+        QWidget* second = scores_[at(Side::Second)][row];
+        grid.cells.push_back({first, second});
+        covered |= header->geometry() | first->geometry() | second->geometry();
     };
     for (int round = 1; round <= 20; ++round) {
         QWidget* number = parts.roundNumbers[round - 1];
@@ -284,10 +291,10 @@ void TableAccessibility::dieHeld(int die, bool held) {
 
 void TableAccessibility::diceCameToRest() {
     // The throw-off's single die is told by the message lines; this is a throw of a turn.
-    if (state_.seats.twoPlayers())
-        addNews(spokenThrowBy(sideName(state_.currentPlayer), state_.diceValues()));
+    if (const auto name = state_.seats.nameOf(state_.currentPlayer))
+        addNews(spokenThrowBy(*name, state_.diceValues()));
     else
-        addNews(spokenThrow(state_.currentPlayer == Side::Me, state_.diceValues()));
+        addNews(spokenThrow(state_.currentPlayer, state_.diceValues()));
 }
 
 void TableAccessibility::cupClickable(bool clickable) {
@@ -295,47 +302,43 @@ void TableAccessibility::cupClickable(bool clickable) {
                                                 : Spoken::tr("Dice cup"));
 }
 
-QString TableAccessibility::sideName(Side side) const {
-    return state_.seats.names[side == Side::PC ? 1 : 0];
-}
-
 QString TableAccessibility::spokenCell(int row, Side side, CellNews cell) const {
-    return state_.seats.twoPlayers() ? spokenScore(row, sideName(side), cell)
-                                     : spokenScore(row, side, cell);
+    const auto name = state_.seats.nameOf(side);
+    return name ? spokenScore(row, *name, cell) : spokenScore(row, side, cell);
 }
 
-QString TableAccessibility::totalsSaid(int my, int pc) const {
-    return state_.seats.twoPlayers() ? spokenTotalsBy(state_.seats.names, my, pc)
-                                     : spokenTotals(my, pc);
+QString TableAccessibility::totalsSaid(const std::array<int, 2>& totals) const {
+    return state_.seats.twoPlayers() ? spokenTotalsBy(state_.seats.names, totals)
+                                     : spokenTotals(totals);
 }
 
 void TableAccessibility::roundShows(int round, const std::optional<RoundOutcome>& outcome) {
-    for (const Side side : {Side::Me, Side::PC}) {
+    for (const Side side : kSides) {
         CellNews cell;
         if (outcome) {
             cell.drawn = !outcome->winner;
             cell.points = outcome->winner == side ? outcome->points : 0;
         }
-        QWidget* label = side == Side::Me ? userScores_[round] : pcScores_[round];
+        QWidget* label = scores_[at(side)][round];
         controls_.setAccessibleName(label, spokenCell(round, side, cell));
     }
 }
 
-void TableAccessibility::totalsShow(int my, int pc) {
+void TableAccessibility::totalsShow(const std::array<int, 2>& totals) {
     bool changed = false;
-    for (const Side side : {Side::Me, Side::PC}) {
-        QWidget* label = side == Side::Me ? userScores_[0] : pcScores_[0];
-        const QString name = spokenCell(0, side, {side == Side::Me ? my : pc, false});
+    for (const Side side : kSides) {
+        QWidget* label = scores_[at(side)][0];
+        const QString name = spokenCell(0, side, {totals[at(side)], false});
         if (label->accessibleName() == name)
             continue;
         controls_.setAccessibleName(label, name);
         changed = true;
     }
-    const QString totals = totalsSaid(my, pc);
-    controls_.setAccessibleName(board_, totals);
-    controls_.setAccessibleName(boardHead_, totals);
+    const QString said = totalsSaid(totals);
+    controls_.setAccessibleName(board_, said);
+    controls_.setAccessibleName(boardHead_, said);
     // The totals are news when a round has been won, not when a match clears them.
-    if (changed && (my > 0 || pc > 0)) {
+    if (changed && std::ranges::any_of(totals, [](int total) { return total > 0; })) {
         totalsChanged_ = true;
         addNews({});
     }
@@ -415,7 +418,7 @@ void TableAccessibility::tellNews() {
             said.push_back(found->said);
     }
     if (std::exchange(totalsChanged_, false))
-        said.push_back(totalsSaid(state_.myTotal, state_.pcTotal));
+        said.push_back(totalsSaid(state_.totals));
     // A player reading another screen over the table is not interrupted by it.
     if (said.isEmpty() || !table_->isVisible() || isCovered())
         return;

@@ -57,7 +57,7 @@ public:
     void cupClickable(bool clickable);
     // The scoreboard's round 1..20 shows its outcome (none: blank).
     void roundShows(int round, const std::optional<RoundOutcome>& outcome);
-    void totalsShow(int my, int pc);
+    void totalsShow(const std::array<int, 2>& totals);
     // Small die i (1..5) of result row 1 or 2 shows `face`.
     void resultDieShows(int row, int i, int face);
     // A line the player reads (or a button the match waits for) has changed its text or been
@@ -80,11 +80,9 @@ private:
     static int newsPause();
     static std::chrono::milliseconds& pause();
     void tellNews();
-    // When two play: the name of the player on that side.
-    QString sideName(Side side) const;
     // A scoreboard cell or the totals as they are said, with the players' names when two play.
     QString spokenCell(int row, Side side, CellNews cell) const;
-    QString totalsSaid(int my, int pc) const;
+    QString totalsSaid(const std::array<int, 2>& totals) const;
     void keepClearedNews();
     bool isCovered() const;
     void makeScoreboard(const TableParts& parts);
@@ -96,8 +94,7 @@ private:
     std::array<int, 5> frames_{};
     QWidget* cup_ = nullptr;
     std::array<QWidget*, 4> messages_{};
-    std::array<QWidget*, 21> userScores_{};
-    std::array<QWidget*, 21> pcScores_{};
+    std::array<std::array<QWidget*, 21>, 2> scores_{}; // each side's column by at(side)
     QWidget* board_ = nullptr;     // the scoreboard as one table, rows by round, columns by side
     QWidget* boardHead_ = nullptr; // the head over the board, which says the totals
     std::array<std::array<QWidget*, 5>, 2> resultDice_{};
@@ -118,8 +115,9 @@ private:
 
 // ---- The words ----
 
-// "You threw King, King, Queen, Jack, King: three of a kind".
-QString spokenThrow(bool mine, const std::array<int, 5>& faces);
+// "You threw King, King, Queen, Jack, King: three of a kind", "PC threw ...": the first seat
+// is the player's against the computer, the second the computer's.
+QString spokenThrow(Side side, const std::array<int, 5>& faces);
 // "Anna threw King, King, Queen, Jack, King: three of a kind", when two play.
 QString spokenThrowBy(const QString& player, const std::array<int, 5>& faces);
 // "a full house", "ace high": a hand of so many points as it is said.
@@ -135,9 +133,9 @@ QString spokenScore(int row, Side side, CellNews cell);
 // The same with the player's name for the side, when two play: "Round 7, Anna: 25".
 QString spokenScore(int row, const QString& who, CellNews cell);
 // "Totals: you 20, PC 45".
-QString spokenTotals(int my, int pc);
+QString spokenTotals(const std::array<int, 2>& totals);
 // "Totals: Anna 20, Ben 45", when two play.
-QString spokenTotalsBy(const std::array<QString, 2>& names, int first, int second);
+QString spokenTotalsBy(const std::array<QString, 2>& names, const std::array<int, 2>& totals);
 // A line of the table as it is said: the row of stars that frames a banner is not read out,
 // and runs of blanks are one pause. "*****    YOUR  TURN    *****" is "YOUR TURN".
 QString spokenLine(const QString& text);

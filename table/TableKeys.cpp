@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/TableKeys.h"
 
-#include "table/DiceTable.h"
+#include "match/MatchState.h"
 #include "table/TableParts.h"
 #include "widgets/Controls.h"
 #include "widgets/FocusFrame.h"
@@ -39,9 +39,11 @@ protected:
 
 } // namespace
 
-TableKeys::TableKeys(QWidget* table, Controls& controls, const TableParts& parts)
-    : QObject(table), table_(table), controls_(controls), cup_(parts.standingCup()),
-      dice_(parts.dice), nextRound_(parts.nextRound), newGame_(parts.newGame) {
+TableKeys::TableKeys(QWidget* table, Controls& controls, const TableParts& parts,
+                     const MatchState& state)
+    : QObject(table), table_(table), controls_(controls), parts_(parts), state_(state),
+      cup_(parts.standingCup()), dice_(parts.dice), nextRound_(parts.nextRound),
+      newGame_(parts.newGame) {
     table_->setFocusPolicy(Qt::StrongFocus);
     table_->installEventFilter(this);
 
@@ -58,7 +60,7 @@ void TableKeys::showMark() {
     if (table_->hasFocus()) {
         const QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         target = meantFor(enter);
-        if (target && !DiceTable::takesClick(target))
+        if (target && !awaits(target))
             target = nullptr;
     }
     if (!target) {
@@ -110,14 +112,17 @@ bool TableKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     // A mouse cannot click twice by being held down; neither can a key.
     if (!key->isAutoRepeat())
-        clickLikeAKey(controls_, control);
+        clickLikeAKey(controls_, control, awaits(control));
     return true;
+}
+
+bool TableKeys::awaits(const QWidget* control) const {
+    return parts_.awaits(control, state_.awaiting);
 }
 
 QWidget* TableKeys::meantFor(const QKeyEvent& key) const {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return nullptr;
-    const auto takes = [](const QWidget* control) { return DiceTable::takesClick(control); };
     switch (key.key()) {
     case Qt::Key_Space:
         return cup_;
@@ -128,28 +133,31 @@ QWidget* TableKeys::meantFor(const QKeyEvent& key) const {
     case Qt::Key_5:
         return dice_[key.key() - Qt::Key_1];
     case Qt::Key_N:
-        // "Click for New Game" is on show only between matches; during a match the key
+        // "Click for New Game" is awaited only between matches; during a match the key
         // waits for the next round.
-        return takes(newGame_) ? static_cast<QWidget*>(newGame_) : nextRound_;
+        return state_.awaiting == Awaiting::NewGame ? static_cast<QWidget*>(newGame_) : nextRound_;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (takes(cup_))
-            return cup_;
-        if (takes(nextRound_))
+        switch (state_.awaiting) {
+        case Awaiting::NextRound:
             return nextRound_;
-        if (takes(newGame_))
+        case Awaiting::NewGame:
             return newGame_;
-        // Nothing waits for it: during a match Enter is mostly the throw.
+        case Awaiting::Cup:
+        case Awaiting::CupOrHolds:
+        case Awaiting::Nothing:
+            // Nothing waits for it: during a match Enter is mostly the throw.
+            return cup_;
+        }
         return cup_;
     default:
         return nullptr;
     }
 }
 
-void clickLikeAKey(Controls& controls, QWidget* control) {
-    const bool taken = DiceTable::takesClick(control);
-    controls.keyClick(control, taken);
-    if (!taken)
+void clickLikeAKey(Controls& controls, QWidget* control, bool awaited) {
+    controls.keyClick(control, awaited);
+    if (!awaited)
         return;
     if (auto* button = qobject_cast<QAbstractButton*>(control))
         button->click();

@@ -15,28 +15,27 @@ namespace quorvane {
 
 class Controls;
 class PictureBox;
+struct MatchState;
 struct TableParts;
 
 // A click on a control of the table that comes from a key or from assistive technology: the
-// same click handler as the mouse's runs, after the same check that the control takes the
-// click, and the recording reads the same.
-void clickLikeAKey(Controls& controls, QWidget* control);
+// recording reads as the mouse's would, and when the table awaits the click (`awaited`) the
+// same click handler runs.
+void clickLikeAKey(Controls& controls, QWidget* control, bool awaited);
 
 // Whether another screen of the frame lies over `screen` (the one last raised is on top).
 bool isScreenCovered(const QWidget* screen);
 
 // The dice table played from the keyboard. Each key stands for a click on one control and
-// does exactly what that click would do, when that click would be taken; at any other moment
-// it does nothing, like a click on a hidden or disabled control, and is recorded as such a
-// click on the control it was meant for:
+// does exactly what that click would do, when the table awaits that click
+// (MatchState::awaiting); at any other moment it does nothing, like a click on a hidden or
+// disabled control, and is recorded as such a click on the control it was meant for:
 //
 //   Space         the dice cup (throw)
 //   1 to 5        die 1 to 5 (hold or release)
-//   N             "Click for Next Round", or "Click for New Game" when that is on show
+//   N             "Click for Next Round", or "Click for New Game" when that is awaited
 //   H             the hint, as Help > Hint (it stands for no control of the table)
-//   Enter/Return  the cup when it waits for a throw, else whichever of the two buttons is
-//                 on show. The match never shows a button while it waits for a throw, so the
-//                 cup coming first only matters if that ever changes.
+//   Enter/Return  whichever of the cup and the two buttons is awaited; the cup when none is
 //
 // A key held down acts once. Keys with Ctrl, Alt or Meta are left to the menu.
 //
@@ -47,8 +46,9 @@ bool isScreenCovered(const QWidget* screen);
 class TableKeys : public QObject {
 public:
     // Watches the keys that reach `table` (its own and those its buttons pass on); they
-    // stand for clicks on the standing cup, the dice and the two buttons of `parts`.
-    TableKeys(QWidget* table, Controls& controls, const TableParts& parts);
+    // stand for clicks on the standing cup, the dice and the two buttons of `parts`, taken
+    // when `state` awaits them.
+    TableKeys(QWidget* table, Controls& controls, const TableParts& parts, const MatchState& state);
 
     void takeFocus();
 
@@ -66,8 +66,12 @@ private:
     void showMark();
     bool anotherScreenHasFocus() const;
 
+    bool awaits(const QWidget* control) const;
+
     QWidget* table_;
     Controls& controls_;
+    const TableParts& parts_;
+    const MatchState& state_;
     PictureBox* cup_;
     std::array<PictureBox*, 5> dice_;
     QAbstractButton* nextRound_;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "match/MatchState.h"
+
 #include <array>
 
 class QLabel;
+class QWidget;
 
 namespace quorvane {
 
@@ -24,18 +27,21 @@ struct TableParts {
 
     // The scoreboard: "Round" over the round numbers, the heads of the two sides' columns
     // ("YOU" and "PC", or the two players' names), round 1..20's number at index round - 1,
-    // "TOTAL", and each side's cells, index 0 the total.
+    // "TOTAL", and each side's cells by at(side), index 0 the total.
     QLabel* roundHead = nullptr;
     std::array<QLabel*, 2> sideHeads{};
     std::array<QLabel*, 20> roundNumbers{};
     QLabel* totalHead = nullptr;
-    std::array<QLabel*, 21> userScores{};
-    std::array<QLabel*, 21> pcScores{};
+    std::array<std::array<QLabel*, 21>, 2> scores{};
 
     PictureButton* newGame = nullptr;
     PictureButton* nextRound = nullptr;
 
     PictureBox* standingCup() const { return cups[0]; }
+
+    // Whether a click on `control` is what the table awaits: the standing cup while a throw is
+    // awaited, the dice while holds are, each button while it is. Nothing else takes a click.
+    bool awaits(const QWidget* control, Awaiting awaiting) const;
 };
 
 } // namespace quorvane

@@ -229,6 +229,11 @@ bool Controls::eventFilter(QObject* watched, QEvent* event) {
         mouseClick = doubleClicked_ != control;
         doubleClicked_ = nullptr;
     }
+    // A press dragged off the control before it is let go clicks nothing, on a picture as on
+    // a button; the release still comes to the control that was pressed.
+    if (mouseClick &&
+        !control->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+        mouseClick = false;
     // A focused button that Space holds down clicks when the key comes up; the key events
     // that it does not take pass on to its screen, which is no button.
     const bool keyedClick =

@@ -41,7 +41,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace quorvane {
 inline void PrintTo(Side side, std::ostream* os) {
-    *os << (side == Side::Me ? "ME" : "PC");
+    *os << (side == Side::First ? "First" : "Second");
 }
 } // namespace quorvane
 
@@ -354,7 +354,7 @@ public:
     // before the round's first throw: in the throw-off, or with "Click for Next Round" shown
     // (this clicks it).
     ::testing::AssertionResult playRound(const Round& r) {
-        const bool pcOpens = state().firstPlayer == Side::PC;
+        const bool pcOpens = state().opener == Side::Second;
         if (pcOpens)
             scriptFaces(r.pcFirst); // thrown the moment the round begins
         if (shown(QStringLiteral("NextRound")) && !click(QStringLiteral("NextRound")))

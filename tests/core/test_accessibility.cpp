@@ -81,12 +81,12 @@ TEST(TableAccessibility, TheWordsForFacesDiceScoresAndLines) {
         const char* spoken;
     };
     for (const Cell& c : {
-             Cell{7, Side::Me, {25, false}, "Round 7, you: 25"},
-             Cell{7, Side::PC, {0, false}, "Round 7, PC: blank"},
-             Cell{12, Side::Me, {0, true}, "Round 12, you: drawn"},
-             Cell{12, Side::PC, {0, true}, "Round 12, PC: drawn"},
-             Cell{0, Side::PC, {45, false}, "Total, PC: 45"},
-             Cell{0, Side::Me, {0, false}, "Total, you: 0"},
+             Cell{7, Side::First, {25, false}, "Round 7, you: 25"},
+             Cell{7, Side::Second, {0, false}, "Round 7, PC: blank"},
+             Cell{12, Side::First, {0, true}, "Round 12, you: drawn"},
+             Cell{12, Side::Second, {0, true}, "Round 12, PC: drawn"},
+             Cell{0, Side::Second, {45, false}, "Total, PC: 45"},
+             Cell{0, Side::First, {0, false}, "Total, you: 0"},
          }) {
         EXPECT_EQ(spokenScore(c.row, c.side, c.shows), c.spoken);
     }

@@ -58,7 +58,7 @@ bool anyHintLine(const std::vector<RecordedLine>& lines) {
 void toMyHold(MatchDriver& d, const Dice& first) {
     ASSERT_TRUE(d.startMatch(kAce, kNine));
     ASSERT_TRUE(d.runUntilCupClickable());
-    ASSERT_EQ(d.state().firstPlayer, Side::Me);
+    ASSERT_EQ(d.state().opener, Side::First);
     EXPECT_FALSE(d.screen->hintOffered()) << "before the first throw there is nothing to hold";
     d.scriptFaces(first);
     ASSERT_TRUE(d.click(kCup));
@@ -108,7 +108,7 @@ TEST(TableHint, MarksTheDiceToHoldAndNamesThemWithTheChanceOfWinning) {
     ASSERT_TRUE(d.startMatch(kNine, kAce));
     d.scriptFaces({kAce, kAce, kAce, kAce, kAce}); // the computer stands on them
     ASSERT_TRUE(d.runUntilCupClickable());
-    ASSERT_EQ(d.state().firstPlayer, Side::PC);
+    ASSERT_EQ(d.state().opener, Side::Second);
     d.scriptFaces({kAce, kNine, kAce, kAce, kAce});
     ASSERT_TRUE(d.click(kCup));
     ASSERT_TRUE(d.runUntilCupClickable());
@@ -238,19 +238,19 @@ TEST(TableHint, WordsForTheLineAndTheScreenReader) {
 // three behind, the sure win by 4 wins the match.
 TEST(TableHint, PlaysForTheMatchAndSaysWhy) {
     MatchState state;
-    state.firstPlayer = Side::PC;
-    state.currentPlayer = Side::Me;
+    state.opener = Side::Second;
+    state.currentPlayer = Side::First;
     state.roundNo = 20;
-    state.myTotal = 40;
-    state.pcTotal = 43;
-    state.pc = valueOf(evaluateHand({kQueen, kQueen, kTen, kTen, kJack}));
+    state.totals[at(Side::First)] = 40;
+    state.totals[at(Side::Second)] = 43;
+    state.hands[at(Side::Second)] = valueOf(evaluateHand({kQueen, kQueen, kTen, kTen, kJack}));
     const Dice first{kTen, kTen, kQueen, kKing, kQueen};
     for (int die = 1; die <= 5; ++die)
         state.dice[die - 1].value = first[die - 1];
     const HintWords safe = hintFor(state);
     EXPECT_EQ(hintLines(safe), "HINT: HOLD ALL - WIN 100%\nMATCH 100%\nSAFE: YOU TRAIL BY 3");
     // Thirty behind only five Queens win: a pair of Queens kept and three dice thrown.
-    state.pcTotal = 70;
+    state.totals[at(Side::Second)] = 70;
     const HintWords gamble = hintFor(state);
     EXPECT_EQ(hintLines(gamble), "HINT: HOLD 3 5 - WIN 64%\nMATCH <1%\nGAMBLE: YOU TRAIL BY 30");
     EXPECT_NEAR(gamble.matchChance, 1.0 / 216, 1e-12);

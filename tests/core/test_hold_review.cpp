@@ -130,11 +130,11 @@ TEST(HoldReview, SaysWhatTheBestHoldWasAndNothingAfterAGoodHold) {
 // The verdict of one hold, in figures and in words.
 TEST(HoldReview, JudgesAHoldAgainstTheBestForTheMatch) {
     MatchState state;
-    state.firstPlayer = Side::Me;
-    state.currentPlayer = Side::Me;
+    state.opener = Side::First;
+    state.currentPlayer = Side::First;
     state.roundNo = 20;
-    state.myTotal = 10;
-    state.pcTotal = 13; // three behind in the last round
+    state.totals[at(Side::First)] = 10;
+    state.totals[at(Side::Second)] = 13; // three behind in the last round
     for (int die = 1; die <= 5; ++die)
         state.dice[die - 1].value = kAce;
     const HoldVerdict kept = judgeHold(state, kAll);

@@ -37,14 +37,14 @@ const RoundKind kFiveKingsAgainstAceHigh{
      // Ace high: the computer holds nothing and throws all five again, to ace high.
      {kNine, kTen, kJack, kKing, kAce},
      {kNine, kTen, kJack, kKing, kAce}},
-    Side::Me,
+    Side::First,
     50,
     "YOU THREW FIVE OF A KIND",
     "PC THREW AN ACE"};
 const RoundKind kPairAgainstFullHouse{
     "a pair of Nines against a full house, on which the computer stands",
     {{kNine, kNine, kTen, kJack, kKing}, kHoldAll, {}, {kAce, kAce, kAce, kKing, kKing}, {}},
-    Side::PC,
+    Side::Second,
     20,
     "YOU THREW ONE PAIR",
     "PC THREW A FULL HOUSE"};
@@ -55,7 +55,7 @@ const RoundKind kStraightAgainstTwoPairs{
      {},
      {kNine, kNine, kTen, kTen, kJack},
      {0, 0, 0, 0, kQueen}},
-    Side::Me,
+    Side::First,
     15,
     "YOU THREW A STRAIGHT",
     "PC THREW TWO PAIRS"};
@@ -142,12 +142,12 @@ TEST_P(WholeMatch, FromNewGameToNewGame) {
         EXPECT_EQ(d.text(iOpen ? "Result2" : "Result1"), kind.pcResult);
         const QString mine = d.text(indexedName("UserScore", round));
         const QString its = d.text(indexedName("PCScore", round));
-        if (kind.winner == Side::Me) {
+        if (kind.winner == Side::First) {
             myTotal += kind.points;
             EXPECT_EQ(mine, QString::number(kind.points));
             EXPECT_EQ(its, "");
             EXPECT_EQ(d.text("Result3"), "YOU WIN THIS ROUND");
-        } else if (kind.winner == Side::PC) {
+        } else if (kind.winner == Side::Second) {
             pcTotal += kind.points;
             EXPECT_EQ(mine, "");
             EXPECT_EQ(its, QString::number(kind.points));
@@ -294,7 +294,7 @@ TEST(ThrowOff, EqualFacesAreThrownAgainAfterTwoSeconds) {
     for (int die : {2, 4, 5}) {
         EXPECT_FALSE(d.shown(dieName(die)));
     }
-    EXPECT_EQ(d.state().firstPlayer, std::nullopt);
+    EXPECT_EQ(d.state().opener, std::nullopt);
 
     // Nothing more happens until the player throws again: the computer never throws first.
     const std::size_t waiting = d.mark();
@@ -307,7 +307,7 @@ TEST(ThrowOff, EqualFacesAreThrownAgainAfterTwoSeconds) {
     EXPECT_EQ(d.message(2), "YOU ROLLED AN ACE");
     EXPECT_EQ(d.message(3), "PC ROLLED A KING");
     EXPECT_EQ(d.message(4), "YOU MAY GO FIRST");
-    EXPECT_EQ(d.state().firstPlayer, Side::Me);
+    EXPECT_EQ(d.state().opener, Side::First);
     const Millis decidedAt = d.clock.now();
     ASSERT_TRUE(d.runUntil([&] { return d.shown(dieName(2)); }));
     EXPECT_EQ(d.clock.now(), decidedAt + 2500);
@@ -587,7 +587,7 @@ TEST_P(AbandonedMatch, LeavesNothingBehind) {
     d.dropScript(); // what the old match had still to throw
     ASSERT_TRUE(d.throwOff(kNine, kTen));
     ASSERT_TRUE(d.runUntil([&] { return d.message(1) == "ROUND  1"; }));
-    EXPECT_EQ(d.state().firstPlayer, Side::PC);
+    EXPECT_EQ(d.state().opener, Side::Second);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -677,6 +677,10 @@ TEST(AbandonedMatch, ClosingTheProgramStopsTheMatchWhereItIs) {
     EXPECT_EQ(d.clock.pending(), 0u);
     EXPECT_TRUE(d.shown(kCup));
     EXPECT_FALSE(d.cupClickable());
+    // No match is under way any more, and the table awaits nothing of the player.
+    EXPECT_FALSE(d.screen->isMatchRunning());
+    EXPECT_EQ(d.state().awaiting, Awaiting::Nothing);
+    EXPECT_FALSE(d.screen->hintOffered());
     const std::size_t quiet = d.mark();
     d.run(600'000);
     EXPECT_TRUE(d.since(quiet).empty());

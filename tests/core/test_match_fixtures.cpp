@@ -240,7 +240,8 @@ TEST_P(MatchFixture, RecordsByteForByteAsKept) {
     if (script.review)
         options.stored.emplace_back(QStringLiteral("Settings/ReviewHolds"), QStringLiteral("1"));
     // Two players who played before: each new game asks the players box, which they confirm.
-    const Seats annaAndBob{Opponent::Human, {QStringLiteral("Anna"), QStringLiteral("Bob")}};
+    const Seats annaAndBob{{quorvane::Player::Person, quorvane::Player::Person},
+                           {QStringLiteral("Anna"), QStringLiteral("Bob")}};
     if (script.twoPlayers) {
         options.stored.emplace_back(QStringLiteral("Settings/Opponent"),
                                     QStringLiteral("TwoPlayers"));

@@ -438,7 +438,7 @@ TEST_F(ScoresScreenTest, ThePlayerTypesANameForANewHighScore) {
 TEST_F(ScoresScreenTest, BothPlayersOfAMatchOfTwoEnterUnderTheirOwnNames) {
     putFile(tableOf({200, 150, 100, 50}, "4", "6"));
     totals_ = {80, 120};
-    totals_.seats.opponent = Opponent::Human;
+    totals_.seats.players[at(Side::Second)] = Player::Person;
     totals_.seats.names = {QStringLiteral("Anna"), QStringLiteral("Bob")};
     playerName_ = QStringLiteral("Someone");
     open();
@@ -479,7 +479,7 @@ TEST_F(ScoresScreenTest, BothPlayersOfAMatchOfTwoEnterUnderTheirOwnNames) {
 TEST_F(ScoresScreenTest, AConfirmedEntryIsKeptWhenTheNextPromptIsLeft) {
     putFile(tableOf({200, 150, 100, 50}, "4", "6"));
     totals_ = {80, 120};
-    totals_.seats.opponent = Opponent::Human;
+    totals_.seats.players[at(Side::Second)] = Player::Person;
     totals_.seats.names = {QStringLiteral("Anna"), QStringLiteral("Bob")};
     open();
     ASSERT_TRUE(nameEntryShown());
@@ -508,7 +508,7 @@ TEST_F(ScoresScreenTest, AConfirmedEntryIsKeptWhenTheNextPromptIsLeft) {
 // A long name is shortened in the prompt, never the prompt's own words.
 TEST_F(ScoresScreenTest, ALongPlayersNameIsShortenedInTheNamePrompt) {
     totals_ = {30, 20};
-    totals_.seats.opponent = Opponent::Human;
+    totals_.seats.players[at(Side::Second)] = Player::Person;
     totals_.seats.names = {QStringLiteral("WWWWWWWWWWWWWWWWWWWW"), QStringLiteral("Bob")};
     open();
     ASSERT_TRUE(nameEntryShown());

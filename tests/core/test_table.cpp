@@ -245,7 +245,7 @@ TEST(DiceTable, TheLongestCaptionsFitTheirLabels) {
 void toMyFirstThrow(MatchDriver& d) {
     ASSERT_TRUE(d.startMatch(kAce, kNine));
     ASSERT_TRUE(d.runUntilCupClickable());
-    ASSERT_EQ(d.state().firstPlayer, Side::Me);
+    ASSERT_EQ(d.state().opener, Side::First);
     ASSERT_EQ(d.message(2), kMyTurnBanner);
 }
 
@@ -530,6 +530,45 @@ TEST(DiceTable, ADoubleClickOnADieOrTheCupIsOneClick) {
     EXPECT_FALSE(d.held(3));
 }
 
+// A press dragged off a control before its release clicks nothing, and the recording, which
+// says what the player did, does not call it a click either; released where it was pressed it is
+// one.
+TEST(DiceTable, APressDraggedOffAControlIsNoClick) {
+    MatchDriver d;
+    toMyFirstThrow(d);
+    d.scriptFaces({kNine, kTen, kJack, kQueen, kKing});
+    ASSERT_TRUE(d.click(kCup));
+    ASSERT_TRUE(d.runUntilCupClickable());
+    struct Case {
+        QString control;
+        QPoint releasedAt; // from the control's top left
+        bool clicks;
+    };
+    const QWidget* die = d.control(dieName(2));
+    const QWidget* button = d.control(kCup);
+    const Case cases[] = {
+        {dieName(2), QPoint(die->width() + 5, die->height() / 2), false},
+        {dieName(2), QPoint(-3, -3), false},
+        {dieName(2), QPoint(die->width() / 2, die->height() - 1), true},
+        {kCup, QPoint(button->width() / 2, -10), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control.toStdString());
+        QWidget* control = d.control(c.control);
+        const bool held = d.state().held[1];
+        const Awaiting awaiting = d.state().awaiting;
+        const std::size_t from = d.mark();
+        QTest::mousePress(control, Qt::LeftButton, {}, control->rect().center());
+        QTest::mouseRelease(control, Qt::LeftButton, {}, c.releasedAt);
+        d.clock.settle();
+        EXPECT_EQ(clicksOn(d, from, c.control), c.clicks ? 1 : 0);
+        if (c.control == dieName(2))
+            EXPECT_EQ(d.state().held[1], c.clicks ? !held : held);
+        else
+            EXPECT_EQ(d.state().awaiting, c.clicks ? Awaiting::Nothing : awaiting);
+    }
+}
+
 TEST(DiceTable, SecondThrowWithAllFiveHeldThrowsNothing) {
     MatchDriver d;
     toMyFirstThrow(d);
@@ -608,6 +647,95 @@ TEST(DiceTable, ControlsThatCannotBeClickedTakeNoClick) {
             EXPECT_EQ(d.since(from).size(), 1u)
                 << "a refused click changes nothing: " << name.toStdString();
             EXPECT_EQ(static_cast<Millis>(d.clock.pending()), pending);
+        }
+    }
+    EXPECT_TRUE(d.click("NextRound"));
+    EXPECT_EQ(d.message(1), "ROUND  2");
+}
+
+// What a click or a key does goes by what the match awaits, never by how the control looks: a
+// control made to look ready behind the match's back still does nothing, while the match goes
+// on taking the clicks it awaits.
+TEST(DiceTable, ClicksAndKeysGoByWhatTheMatchAwaitsNotByHowAControlLooks) {
+    MatchDriver d;
+    struct Moment {
+        const char* what;
+        std::function<void(MatchDriver&)> reach;
+        Awaiting awaiting;
+        std::vector<QString> notAwaited; // each made to look ready, then clicked and keyed
+    };
+    const Moment moments[] = {
+        {"before any match", [](MatchDriver&) {}, Awaiting::NewGame, {kCup, dieName(1)}},
+        {"awaiting the throw-off",
+         [](MatchDriver& m) { ASSERT_TRUE(m.click("NewGame")); },
+         Awaiting::Cup,
+         {dieName(1), dieName(3), "NewGame"}},
+        {"during the throw-off roll",
+         [](MatchDriver& m) {
+             ASSERT_TRUE(m.throwOff(kAce, kNine));
+             m.run(1500);
+         },
+         Awaiting::Nothing,
+         {kCup, dieName(1), "NewGame"}},
+        {"awaiting the first throw",
+         [](MatchDriver& m) { ASSERT_TRUE(m.runUntilCupClickable()); },
+         Awaiting::Cup,
+         {dieName(2), "NextRound"}},
+        {"awaiting the holds",
+         [](MatchDriver& m) {
+             m.scriptFaces({kAce, kAce, kTen, kTen, kNine});
+             ASSERT_TRUE(m.click(kCup));
+             ASSERT_TRUE(m.runUntil([&m] { return m.enabled(dieName(1)); }));
+         },
+         Awaiting::CupOrHolds,
+         {"NewGame", "NextRound"}},
+        {"during the computer's turn",
+         [](MatchDriver& m) {
+             ASSERT_TRUE(m.click(dieName(1)));
+             m.scriptFaces({0, kAce, kTen, kTen, kNine});
+             ASSERT_TRUE(m.click(kCup));
+             m.scriptFaces({kNine, kTen, kJack, kQueen, kAce});
+             ASSERT_TRUE(m.runUntil([&m] { return m.message(2) == kPCTurnBanner; }));
+         },
+         Awaiting::Nothing,
+         {kCup, dieName(4), "NewGame", "NextRound"}},
+        {"awaiting the next round",
+         [](MatchDriver& m) {
+             ASSERT_TRUE(m.pcThrowsAgain({kNine, kNine, kNine, kTen, kTen}));
+             ASSERT_TRUE(m.runUntilNextRound());
+         },
+         Awaiting::NextRound,
+         {kCup, dieName(5), "NewGame"}},
+    };
+    const std::map<QString, Qt::Key> keys{{kCup, Qt::Key_Space},   {dieName(1), Qt::Key_1},
+                                          {dieName(2), Qt::Key_2}, {dieName(3), Qt::Key_3},
+                                          {dieName(4), Qt::Key_4}, {dieName(5), Qt::Key_5}};
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.what);
+        moment.reach(d);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        EXPECT_EQ(d.state().awaiting, moment.awaiting);
+        for (const QString& name : moment.notAwaited) {
+            SCOPED_TRACE(name.toStdString());
+            QWidget* control = d.control(name);
+            const bool shown = Controls::isShown(control);
+            const bool enabled = control->isEnabled();
+            control->setVisible(true);
+            control->setEnabled(true);
+            const MatchState before = d.state();
+            const std::size_t pending = d.clock.pending();
+            QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+            if (const auto key = keys.find(name); key != keys.end() && d.host->focusWidget())
+                QTest::keyClick(d.host->focusWidget(), key->second);
+            d.clock.settle();
+            EXPECT_EQ(d.state().held, before.held);
+            EXPECT_EQ(d.state().awaiting, before.awaiting);
+            EXPECT_EQ(d.state().roundNo, before.roundNo);
+            EXPECT_EQ(d.state().opener, before.opener);
+            EXPECT_EQ(d.clock.pending(), pending) << "nothing was started";
+            control->setEnabled(enabled);
+            control->setVisible(shown);
         }
     }
     EXPECT_TRUE(d.click("NextRound"));

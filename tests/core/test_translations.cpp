@@ -365,15 +365,15 @@ TEST(TranslationMatchTexts, InEnglishTheyReadAsTheTableHasAlwaysShownThem) {
         const RoundLines shown = roundLines(outcome);
         return str(shown.result3) + " / " + str(shown.result4);
     };
-    EXPECT_EQ(lines({Side::PC, 25}), "PC WINS THIS ROUND / SCORE  25 POINTS");
-    EXPECT_EQ(lines({Side::Me, 1}), "YOU WIN THIS ROUND / SCORE  1 POINTS");
-    EXPECT_EQ(lines({Side::Me, 50}), "YOU WIN THIS ROUND / SCORE  50 POINTS");
+    EXPECT_EQ(lines({Side::Second, 25}), "PC WINS THIS ROUND / SCORE  25 POINTS");
+    EXPECT_EQ(lines({Side::First, 1}), "YOU WIN THIS ROUND / SCORE  1 POINTS");
+    EXPECT_EQ(lines({Side::First, 50}), "YOU WIN THIS ROUND / SCORE  50 POINTS");
     EXPECT_EQ(lines({}), "DRAWN ROUND / SCORE NO POINTS");
-    EXPECT_EQ(str(matchText(Side::Me)), "*****     YOU  WIN     *****");
-    EXPECT_EQ(str(matchText(Side::PC)), "*****     PC  WINS     *****");
+    EXPECT_EQ(str(matchText(Side::First)), "*****     YOU  WIN     *****");
+    EXPECT_EQ(str(matchText(Side::Second)), "*****     PC  WINS     *****");
     EXPECT_EQ(str(matchText(std::nullopt)), "*****    DRAWN GAME    *****");
     for (const std::optional<Side> winner :
-         {std::optional(Side::Me), std::optional(Side::PC), std::optional<Side>()})
+         {std::optional(Side::First), std::optional(Side::Second), std::optional<Side>()})
         EXPECT_EQ(matchText(winner).size(), 28);
 }
 
@@ -469,7 +469,7 @@ void readEveryTableText(DiceTable& table, Reading& reading) {
     for (int round = 1; round <= 20; ++round)
         message(1, roundText(round));
     for (const std::optional<Side> winner :
-         {std::optional(Side::Me), std::optional(Side::PC), std::optional<Side>()})
+         {std::optional(Side::First), std::optional(Side::Second), std::optional<Side>()})
         message(1, matchText(winner));
     message(2, MatchText::tr("*****    YOUR  TURN    *****"));
     message(2, MatchText::tr("*****    PC's  TURN    *****"));
@@ -491,7 +491,7 @@ void readEveryTableText(DiceTable& table, Reading& reading) {
             result(row, MatchText::tr("PC THREW %1").arg(handText(category)));
         }
         for (const std::optional<Side> winner :
-             {std::optional(Side::Me), std::optional(Side::PC), std::optional<Side>()}) {
+             {std::optional(Side::First), std::optional(Side::Second), std::optional<Side>()}) {
             const RoundLines lines = roundLines({winner, pointsOf(category)});
             result(3, lines.result3);
             result(4, lines.result4);
@@ -633,7 +633,7 @@ TEST(TranslationScreens, PlayersNamesFitTheTablesLinesInEveryLanguage) {
         check("Result3", namedWinsRound(), result(3));
         // The scoreboard's heads.
         Seats seats;
-        seats.opponent = Opponent::Human;
+        seats.players[at(Side::Second)] = Player::Person;
         seats.names = {widest, QStringLiteral("Bo")};
         table->seatPlayers(seats);
         for (const char* head : {"Label2", "Label3"}) {
@@ -711,8 +711,8 @@ TEST(TranslationScreens, TheHintLineFitsInEveryLanguage) {
         MatchState state;
         for (int die = 1; die <= 5; ++die)
             state.dice[die - 1].value = kNine + die - 1;
-        state.firstPlayer = Side::Me;
-        state.currentPlayer = Side::Me;
+        state.opener = Side::First;
+        state.currentPlayer = Side::First;
         state.roundNo = 1;
         view.showFor(state);
         auto* line = table.findChild<QLabel*>(QStringLiteral("HintLine"));

@@ -34,7 +34,7 @@ const QString kNewGame = QStringLiteral("NewGame");
 
 Seats twoPlayers(const QString& first, const QString& second) {
     Seats seats;
-    seats.opponent = Opponent::Human;
+    seats.players[at(Side::Second)] = Player::Person;
     seats.names = {first, second};
     return seats;
 }
@@ -108,7 +108,7 @@ TEST(TwoPlayers, AWholeMatchOfTwoPlayersOnTheRealTable) {
         EXPECT_EQ(d.message(3), QStringLiteral("BOB ROLLED %1").arg(faceWithArticle(bobs)));
     }
     EXPECT_EQ(d.message(4), "ANNA WILL GO FIRST");
-    EXPECT_EQ(d.state().firstPlayer, Side::Me);
+    EXPECT_EQ(d.state().opener, Side::First);
     QStringList throwOffPlayers;
     for (const RecordedLine& line : d.since(throwOff)) {
         if (line.ev() == QLatin1String("click"))
@@ -218,13 +218,17 @@ TEST(TwoPlayers, TheSecondPlayerMayOpenAndAnAbandonedMatchLeavesNothingBehind) {
     EXPECT_EQ(d.message(4), "BOB WILL GO FIRST");
     ASSERT_TRUE(d.runUntilCupClickable());
     EXPECT_EQ(d.message(2), "*****    BOB's  TURN    *****");
-    EXPECT_EQ(d.state().firstPlayer, Side::PC);
+    EXPECT_EQ(d.state().opener, Side::Second);
     d.scriptFaces({kAce, kAce, kNine, kTen, kQueen});
     ASSERT_TRUE(d.click(kCup));
     ASSERT_TRUE(d.runUntilCupClickable());
     ASSERT_TRUE(d.click(dieName(1)));
 
-    d.screen->startNewMatch(Seats{});
+    // The players' names are remembered for their next match, but a match against the
+    // computer calls no side by them.
+    Seats againstComputer = twoPlayers("Anna", "Bob");
+    againstComputer.players[at(Side::Second)] = Player::Computer;
+    d.screen->startNewMatch(againstComputer);
     d.dropScript();
     // At rest, the heads back to the computer's match, the turn forgotten.
     EXPECT_FALSE(d.held(1));
@@ -239,6 +243,7 @@ TEST(TwoPlayers, TheSecondPlayerMayOpenAndAnAbandonedMatchLeavesNothingBehind) {
             EXPECT_FALSE(line.json.contains(QLatin1String("player"))) << line.brief().toStdString();
         }
         EXPECT_FALSE(line.brief().contains(u"BOB")) << line.brief().toStdString();
+        EXPECT_FALSE(line.brief().contains(u"ANNA")) << line.brief().toStdString();
     }
 }
 
@@ -338,12 +343,12 @@ TEST(TwoPlayers, ThePlayersBoxTakesTwoDifferentNamesAndTheChoiceIsKept) {
     EXPECT_EQ(kept.seats(), twoPlayers("Anna", "Bob"));
     // Back to the computer, the names wait for the next match of two.
     kept.choose(Seats{});
-    EXPECT_EQ(PlayersSetting(settings).seats().opponent, Opponent::Computer);
+    EXPECT_EQ(PlayersSetting(settings).seats().players[at(Side::Second)], Player::Computer);
     EXPECT_EQ(PlayersSetting(settings).seats().names[1], "Bob");
     // Two players without their names cannot play.
     settings.setValue(QStringLiteral("Settings/Opponent"), QStringLiteral("TwoPlayers"));
     settings.setValue(QStringLiteral("Settings/SecondPlayer"), QString());
-    EXPECT_EQ(PlayersSetting(settings).seats().opponent, Opponent::Computer);
+    EXPECT_EQ(PlayersSetting(settings).seats().players[at(Side::Second)], Player::Computer);
 }
 
 // A player who never chose starts a match against the computer at once, as always; the box

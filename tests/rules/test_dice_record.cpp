@@ -61,7 +61,7 @@ TEST(DiceRecord, ThrowIsCountedWithTheExpectationOfItsHold) {
     for (const ThrowCase& c : kThrowCases) {
         SCOPED_TRACE(c.name);
         const std::array<bool, 5> held = maskDice(c.heldMask);
-        for (const Side side : {Side::Me, Side::PC}) {
+        for (const Side side : kSides) {
             DiceRecord record;
             ASSERT_TRUE(record.addThrow(side, held, c.after));
             const CategoryWays expected = bruteForceWays(c.after, held);
@@ -80,19 +80,19 @@ TEST(DiceRecord, ThrowIsCountedWithTheExpectationOfItsHold) {
 
 TEST(DiceRecord, HoldingAllFiveIsNoThrow) {
     DiceRecord record;
-    EXPECT_FALSE(record.addThrow(Side::Me, maskDice(0b11111), {6, 6, 6, 5, 5}));
+    EXPECT_FALSE(record.addThrow(Side::First, maskDice(0b11111), {6, 6, 6, 5, 5}));
     EXPECT_EQ(record, DiceRecord{});
 }
 
 // The chances of a throw depend on the faces held, not on which dice hold them.
 TEST(DiceRecord, HoldsOfTheSameFacesAreOneHold) {
     DiceRecord first, second;
-    first.addThrow(Side::PC, maskDice(0b00011), {5, 3, 1, 2, 6});
-    second.addThrow(Side::PC, maskDice(0b11000), {4, 4, 6, 3, 5});
+    first.addThrow(Side::Second, maskDice(0b00011), {5, 3, 1, 2, 6});
+    second.addThrow(Side::Second, maskDice(0b11000), {4, 4, 6, 3, 5});
     EXPECT_NE(first, second);             // different hands made ...
     for (int k = 0; k < kCategories; ++k) // ... from the same hold
-        EXPECT_EQ(first.expectedIn7776ths(Side::PC, categoryAt(k)),
-                  second.expectedIn7776ths(Side::PC, categoryAt(k)));
+        EXPECT_EQ(first.expectedIn7776ths(Side::Second, categoryAt(k)),
+                  second.expectedIn7776ths(Side::Second, categoryAt(k)));
 }
 
 struct Thrown {
@@ -102,10 +102,10 @@ struct Thrown {
 };
 
 const std::vector<Thrown> kSeveralThrows{
-    {Side::Me, 0b00000, {1, 6, 1, 6, 3}}, {Side::Me, 0b01111, {1, 6, 1, 6, 6}},
-    {Side::PC, 0b00000, {2, 2, 6, 5, 4}}, {Side::PC, 0b00011, {2, 2, 2, 1, 4}},
-    {Side::Me, 0b00000, {6, 4, 3, 2, 1}}, {Side::Me, 0b00001, {6, 6, 6, 6, 6}},
-    {Side::PC, 0b00000, {4, 4, 4, 4, 1}}, {Side::PC, 0b01111, {4, 4, 4, 4, 4}},
+    {Side::First, 0b00000, {1, 6, 1, 6, 3}},  {Side::First, 0b01111, {1, 6, 1, 6, 6}},
+    {Side::Second, 0b00000, {2, 2, 6, 5, 4}}, {Side::Second, 0b00011, {2, 2, 2, 1, 4}},
+    {Side::First, 0b00000, {6, 4, 3, 2, 1}},  {Side::First, 0b00001, {6, 6, 6, 6, 6}},
+    {Side::Second, 0b00000, {4, 4, 4, 4, 1}}, {Side::Second, 0b01111, {4, 4, 4, 4, 4}},
 };
 
 DiceRecord recordOf(std::size_t from, std::size_t to) {

@@ -26,10 +26,10 @@ struct Tally {
 
 void add(Tally& tally, const HandValue& me, const HandValue& pc, std::int64_t ways) {
     const RoundOutcome outcome = decideRound(me, pc);
-    if (outcome.winner == Side::Me) {
+    if (outcome.winner == Side::First) {
         tally.wins += ways;
         tally.points += ways * me.points();
-    } else if (outcome.winner == Side::PC) {
+    } else if (outcome.winner == Side::Second) {
         tally.losses += ways;
         tally.points -= ways * pc.points();
     }
@@ -51,7 +51,8 @@ Tally bruteReply(const Dice& mine) {
     const std::vector<int>& rank = rankOfThrow();
     Tally tally;
     for (const auto& [first, count] : sortedThrows()) {
-        const HoldDecision decision = computerHolds(true, me, valueOfThrow()[codeOf(first)], first);
+        const HoldDecision decision =
+            computerHolds(Side::First, me, valueOfThrow()[codeOf(first)], first);
         const int thrown =
             static_cast<int>(std::count(decision.held.begin(), decision.held.end(), false));
         EXPECT_TRUE(!decision.stands || thrown == 0);
@@ -191,8 +192,8 @@ TEST(Hint, TheComputerHoldsTheSameFacesWhateverTheOrderOfItsThrow) {
             Dice sorted = first;
             std::sort(sorted.begin(), sorted.end());
             const HandValue pc = handOf(first);
-            const HoldDecision asThrown = computerHolds(true, me, pc, first);
-            const HoldDecision asSorted = computerHolds(true, me, pc, sorted);
+            const HoldDecision asThrown = computerHolds(Side::First, me, pc, first);
+            const HoldDecision asSorted = computerHolds(Side::First, me, pc, sorted);
             ASSERT_EQ(facesHeld(first, asThrown.held), facesHeld(sorted, asSorted.held));
             ASSERT_EQ(asThrown.stands, asSorted.stands);
         }

@@ -81,8 +81,8 @@ TEST(Luck, TailsOfFewThrowsMatchEveryJointOutcome) {
         SCOPED_TRACE(c.name);
         DiceRecord record;
         for (const Thrown& t : c.throws)
-            record.addThrow(Side::PC, maskDice(t.heldMask), t.after);
-        const LuckVerdict verdict = luckVerdict(record, Side::PC);
+            record.addThrow(Side::Second, maskDice(t.heldMask), t.after);
+        const LuckVerdict verdict = luckVerdict(record, Side::Second);
         const Spread points = bruteForce(c.throws, [](Category k) { return pointsOf(k); });
         EXPECT_TRUE(verdict.tails.exact);
         EXPECT_NEAR(verdict.tails.atMost, points.atMost(verdict.points), 1e-12);
@@ -90,7 +90,7 @@ TEST(Luck, TailsOfFewThrowsMatchEveryJointOutcome) {
         const double below = points.atMost(verdict.points) - points.exactly(verdict.points);
         EXPECT_NEAR(verdict.tails.percentile(), 100 * (below + points.exactly(verdict.points) / 2),
                     1e-9);
-        for (const CategoryVerdict& v : categoryVerdicts(record, Side::PC)) {
+        for (const CategoryVerdict& v : categoryVerdicts(record, Side::Second)) {
             SCOPED_TRACE(static_cast<int>(v.category));
             const Spread count =
                 bruteForce(c.throws, [&](Category k) { return k == v.category ? 1 : 0; });
@@ -130,7 +130,7 @@ DiceRecord playMatches(int matches, const Die& die) {
     DiceRecord record;
     for (int m = 0; m < matches; ++m) {
         for (int round = 0; round < 20; ++round) {
-            for (const Side side : {Side::Me, Side::PC}) {
+            for (const Side side : kSides) {
                 Dice dice{};
                 for (int& face : dice)
                     face = die();
@@ -172,7 +172,7 @@ TEST(Luck, FairDiceAreOrdinaryAndLoadedDiceAreFound) {
     for (const Season& season : seasons) {
         SCOPED_TRACE(season.name);
         const DiceRecord record = playMatches(season.matches, season.die);
-        for (const Side side : {Side::Me, Side::PC}) {
+        for (const Side side : kSides) {
             const LuckVerdict verdict = luckVerdict(record, side);
             EXPECT_EQ(verdict.luck, season.luck)
                 << "percentile " << verdict.tails.percentile() << " of " << verdict.throws
@@ -202,7 +202,7 @@ TEST(Luck, LoadedDiceShowInTheirCategories) {
     for (const Loaded& l : loaded) {
         SCOPED_TRACE(l.name);
         const DiceRecord record = playMatches(2, l.die);
-        for (const Side side : {Side::Me, Side::PC}) {
+        for (const Side side : kSides) {
             const auto verdicts = categoryVerdicts(record, side);
             const CategoryVerdict& favoured = verdicts[categoryIndex(l.favoured)];
             const CategoryVerdict& starved = verdicts[categoryIndex(l.starved)];
@@ -223,7 +223,7 @@ TEST(Luck, FairSeasonsAreLowOrHighAsOftenAsTheThresholdsSay) {
     int low = 0, high = 0, verdicts = 0;
     for (int season = 0; season < kSeasons; ++season) {
         const DiceRecord record = playMatches(20, die);
-        for (const Side side : {Side::Me, Side::PC}) {
+        for (const Side side : kSides) {
             const Tails tails = luckVerdict(record, side).tails;
             low += tails.atMost < kNotableChance ? 1 : 0;
             high += tails.atLeast < kNotableChance ? 1 : 0;
@@ -248,8 +248,8 @@ TEST(Luck, ApproximateTailsAgreeWithTheExactOnes) {
         SCOPED_TRACE(size.matches);
         SeededRandom fair(size.matches);
         const DiceRecord record = playMatches(size.matches, [&] { return fair.below(6) + 1; });
-        const std::vector<ThrowKind> kinds = pointKinds(record, Side::Me);
-        const LuckVerdict verdict = luckVerdict(record, Side::Me);
+        const std::vector<ThrowKind> kinds = pointKinds(record, Side::First);
+        const LuckVerdict verdict = luckVerdict(record, Side::First);
         // A throw's points have a standard deviation of about 5.5.
         const double sd = 5.5 * std::sqrt(double(verdict.throws));
         for (double z = -3.5; z <= 3.5; z += 0.5) {

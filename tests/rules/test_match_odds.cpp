@@ -104,7 +104,7 @@ const std::vector<Ending>& computerOpenings() {
     static const std::vector<Ending> all = [] {
         std::map<int, Ending> byRank;
         for (const auto& [first, count] : sortedThrows()) {
-            const HoldDecision d = computerHolds(false, HandValue{}, handOf(first), first);
+            const HoldDecision d = computerHolds(Side::Second, HandValue{}, handOf(first), first);
             for (const Ending& e : endings(first, d.held)) {
                 Ending& sum = byRank.try_emplace(e.rank, Ending{e.rank, e.points, 0}).first->second;
                 sum.ways += count * e.ways;
@@ -136,7 +136,7 @@ const Spread& computerReply(int rank) {
     const HandValue me = handOf(throwOfRank(rank));
     Spread spread{};
     for (const auto& [first, count] : sortedThrows()) {
-        const HoldDecision d = computerHolds(true, me, handOf(first), first);
+        const HoldDecision d = computerHolds(Side::First, me, handOf(first), first);
         for (const Ending& e : endings(first, d.held)) {
             const int result = e.rank < rank ? me.points() : e.rank > rank ? -e.points : 0;
             spread[result + 50] += count * e.ways;
@@ -193,7 +193,7 @@ After before(const std::map<int, Big>& next, Big nextWhole) {
 
 // One round played out for every lead: the chance of winning the match as a count, out of
 // the next round's whole times 7776^4.
-std::map<int, Big> playRound(Opener opener, const std::vector<int>& leads, const After& after) {
+std::map<int, Big> playRound(Side opener, const std::vector<int>& leads, const After& after) {
     std::map<int, Big> total;
     for (const int lead : leads)
         total[lead] = 0;
@@ -211,7 +211,7 @@ std::map<int, Big> playRound(Opener opener, const std::vector<int>& leads, const
             }
         }
     };
-    if (opener == Opener::Player) {
+    if (opener == Side::First) {
         addThrows(std::nullopt, 1);
     } else {
         for (const Ending& theirs : computerOpenings())
@@ -224,8 +224,8 @@ double chance(Big count, Big whole) {
     return double(static_cast<long double>(count) / static_cast<long double>(whole));
 }
 
-std::string named(Opener opener) {
-    return opener == Opener::Player ? "player opens" : "computer opens";
+std::string named(Side opener) {
+    return opener == Side::First ? "player opens" : "computer opens";
 }
 
 // The leads the last two rounds are checked on, and all those one round from them.
@@ -249,8 +249,8 @@ struct Reference {
     std::map<int, Big> last;    // out of 2 * kRound
     std::map<int, Big> twoLeft; // out of 2 * kRound^2
 };
-const Reference& reference(Opener opener) {
-    static std::map<Opener, Reference> made;
+const Reference& reference(Side opener) {
+    static std::map<Side, Reference> made;
     if (const auto found = made.find(opener); found != made.end())
         return found->second;
     Reference r;
@@ -259,10 +259,10 @@ const Reference& reference(Opener opener) {
     return made.emplace(opener, std::move(r)).first->second;
 }
 
-class MatchOddsByOpener : public ::testing::TestWithParam<Opener> {};
+class MatchOddsByOpener : public ::testing::TestWithParam<Side> {};
 
 TEST_P(MatchOddsByOpener, TheLastTwoRoundsAgreeWithPlayingThemOut) {
-    const Opener opener = GetParam();
+    const Side opener = GetParam();
     const MatchValues& built = builtMatchValues(opener);
     const Reference& ref = reference(opener);
     for (const auto& [lead, count] : ref.last)
@@ -279,7 +279,7 @@ TEST_P(MatchOddsByOpener, TheLastTwoRoundsAgreeWithPlayingThemOut) {
 // Every hold of a few first throws, two rounds before the end: its chance against the
 // reference's, and the hint's pick is one of the best.
 TEST_P(MatchOddsByOpener, EveryHoldOfAPositionAgreesAndTheHintPicksABestOne) {
-    const Opener opener = GetParam();
+    const Side opener = GetParam();
     const Reference& ref = reference(opener);
     const After after = before(ref.last, 2 * kRound);
     const std::vector<Ending>& openings = computerOpenings();
@@ -290,7 +290,7 @@ TEST_P(MatchOddsByOpener, EveryHoldOfAPositionAgreesAndTheHintPicksABestOne) {
             for (const std::size_t which : {openings.size() * 3 / 4, openings.size() / 5}) {
                 std::optional<Ending> theirs;
                 MatchPosition position{2, lead, std::nullopt};
-                if (opener == Opener::Other) {
+                if (opener == Side::Second) {
                     theirs = openings[which];
                     position.otherFinal = handOf(throwOfRank(theirs->rank));
                 }
@@ -324,13 +324,13 @@ TEST_P(MatchOddsByOpener, EveryHoldOfAPositionAgreesAndTheHintPicksABestOne) {
 // over the other side's hands and the player's first throws, of the best hold's chance, each
 // hold taken one by one from the row after.
 TEST_P(MatchOddsByOpener, AnEarlyRoundIsTheAverageOfTheBestHoldsOfTheNext) {
-    const Opener opener = GetParam();
+    const Side opener = GetParam();
     const MatchValues& built = builtMatchValues(opener);
     const std::vector<Ending>& openings = computerOpenings();
     // The computer's openings make its sum 250 times the player's: one position is enough.
     const std::vector<std::pair<int, int>> positions =
-        opener == Opener::Player ? std::vector{std::pair{9, -7}, std::pair{20, 0}}
-                                 : std::vector{std::pair{9, -7}};
+        opener == Side::First ? std::vector{std::pair{9, -7}, std::pair{20, 0}}
+                              : std::vector{std::pair{9, -7}};
     for (const auto& [left, lead] : positions) {
         double sum = 0.0;
         const auto addThrows = [&](const std::optional<HandValue>& theirs, double theirChance) {
@@ -340,7 +340,7 @@ TEST_P(MatchOddsByOpener, AnEarlyRoundIsTheAverageOfTheBestHoldsOfTheNext) {
                 sum += theirChance * double(count) / kThrows * bestMatchHold(holds).match;
             }
         };
-        if (opener == Opener::Player) {
+        if (opener == Side::First) {
             addThrows(std::nullopt, 1.0);
         } else {
             for (const Ending& e : openings)
@@ -350,10 +350,10 @@ TEST_P(MatchOddsByOpener, AnEarlyRoundIsTheAverageOfTheBestHoldsOfTheNext) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Openers, MatchOddsByOpener,
-                         ::testing::Values(Opener::Player, Opener::Other), [](const auto& param) {
-                             return std::string(param.param == Opener::Player ? "PlayerOpens"
-                                                                              : "ComputerOpens");
+INSTANTIATE_TEST_SUITE_P(Openers, MatchOddsByOpener, ::testing::Values(Side::First, Side::Second),
+                         [](const auto& param) {
+                             return std::string(param.param == Side::First ? "PlayerOpens"
+                                                                           : "ComputerOpens");
                          });
 
 // ---- The hold the hint picks ----
@@ -400,7 +400,7 @@ TEST_P(MatchHint, PicksTheHoldBestForTheMatch) {
     const PickCase& c = GetParam();
     const std::vector<MatchHold> holds =
         matchHolds(kTwoPairs, MatchPosition{c.roundsLeft, c.lead, handOf(kQueensAndTens)},
-                   builtMatchValues(Opener::Other));
+                   builtMatchValues(Side::Second));
     const MatchHold best = bestMatchHold(holds);
     EXPECT_EQ(heldText(best.round.held), c.held);
     if (c.match >= 0) {
@@ -428,7 +428,7 @@ TEST(MatchHint, ShowsTheRoundHintsOddsForEveryHold) {
         const std::vector<HoldOdds> round = allHolds(first, final);
         const std::vector<MatchHold> match =
             matchHolds(first, MatchPosition{7, 12, final},
-                       builtMatchValues(final ? Opener::Other : Opener::Player));
+                       builtMatchValues(final ? Side::Second : Side::First));
         ASSERT_EQ(round.size(), match.size());
         for (std::size_t i = 0; i < round.size(); ++i) {
             EXPECT_EQ(match[i].round.held, round[i].held);
@@ -456,7 +456,7 @@ TEST(MatchHint, IsNeverWorseForTheMatchThanTheRoundHint) {
                         continue; // the first round starts level
                     const std::vector<MatchHold> holds =
                         matchHolds(first, MatchPosition{left, lead, final},
-                                   builtMatchValues(final ? Opener::Other : Opener::Player));
+                                   builtMatchValues(final ? Side::Second : Side::First));
                     const MatchHold best = bestMatchHold(holds);
                     const MatchHold round = roundBestHold(holds);
                     EXPECT_GE(best.match, round.match - 1e-12)

@@ -33,10 +33,12 @@ TEST_P(RoundWinner, IsDecidedByPointsThenFaces) {
     const RoundOutcome outcome = decideRound(value(round.me), value(round.pc));
     EXPECT_EQ(outcome.winner, round.winner);
     // A win scores the winning hand's points; a draw scores nothing.
-    const int points = !round.winner               ? 0
-                       : *round.winner == Side::Me ? value(round.me).points()
-                                                   : value(round.pc).points();
+    const int points = !round.winner                  ? 0
+                       : *round.winner == Side::First ? value(round.me).points()
+                                                      : value(round.pc).points();
     EXPECT_EQ(outcome.points, points);
+    EXPECT_EQ(decideRound(std::array{value(round.me), value(round.pc)}), outcome)
+        << "the hands by side";
     // Swapping the players swaps the winner.
     const std::optional<Side> swapped =
         round.winner ? std::optional(otherSide(*round.winner)) : std::nullopt;
@@ -49,34 +51,37 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{"full house of Nines beats the straight to the Ace",
                   {1, 1, 1, 2, 2},
                   {2, 3, 4, 5, 6},
-                  Side::Me},
-        RoundCase{"five Nines beat four Aces", {6, 6, 6, 6, 5}, {1, 1, 1, 1, 1}, Side::PC},
+                  Side::First},
+        RoundCase{"five Nines beat four Aces", {6, 6, 6, 6, 5}, {1, 1, 1, 1, 1}, Side::Second},
         RoundCase{"straight to the Ace beats straight to the King",
                   {1, 2, 3, 4, 5},
                   {6, 5, 4, 3, 2},
-                  Side::PC},
+                  Side::Second},
         RoundCase{"same straight draws", {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}, std::nullopt},
         RoundCase{"full houses with the same three: the pair decides",
                   {3, 3, 3, 1, 1},
                   {3, 2, 3, 2, 3},
-                  Side::PC},
+                  Side::Second},
         RoundCase{"same three and same pair draw", {3, 3, 3, 1, 1}, {1, 3, 1, 3, 3}, std::nullopt},
         RoundCase{
-            "four of a kind: the odd die decides", {4, 4, 4, 4, 2}, {4, 4, 1, 4, 4}, Side::Me},
+            "four of a kind: the odd die decides", {4, 4, 4, 4, 2}, {4, 4, 1, 4, 4}, Side::First},
         RoundCase{"three of a kind: the lower odd die decides last",
                   {5, 5, 5, 6, 2},
                   {5, 6, 5, 1, 5},
-                  Side::Me},
+                  Side::First},
         RoundCase{"two pairs with equal pairs: the odd die decides",
                   {6, 6, 1, 1, 3},
                   {1, 6, 2, 6, 1},
-                  Side::Me},
+                  Side::First},
+        RoundCase{"one pair: the highest odd die decides",
+                  {2, 2, 5, 4, 3},
+                  {2, 2, 6, 4, 3},
+                  Side::Second},
+        RoundCase{"one pair: then the next odd die", {2, 2, 6, 5, 3}, {2, 2, 6, 4, 3}, Side::First},
         RoundCase{
-            "one pair: the highest odd die decides", {2, 2, 5, 4, 3}, {2, 2, 6, 4, 3}, Side::PC},
-        RoundCase{"one pair: then the next odd die", {2, 2, 6, 5, 3}, {2, 2, 6, 4, 3}, Side::Me},
-        RoundCase{"one pair: then the last odd die", {2, 2, 6, 5, 3}, {2, 2, 6, 5, 4}, Side::PC},
+            "one pair: then the last odd die", {2, 2, 6, 5, 3}, {2, 2, 6, 5, 4}, Side::Second},
         RoundCase{
-            "Ace high decided at the fourth face", {6, 5, 4, 3, 1}, {6, 5, 4, 2, 1}, Side::Me},
+            "Ace high decided at the fourth face", {6, 5, 4, 3, 1}, {6, 5, 4, 2, 1}, Side::First},
         RoundCase{"two five of a kind of the same face draw",
                   {5, 5, 5, 5, 5},
                   {5, 5, 5, 5, 5},
@@ -85,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
             "the same faces in any order draw", {1, 6, 1, 6, 3}, {6, 3, 6, 1, 1}, std::nullopt}));
 
 TEST(Round, PlayerWhoHasNotThrownLoses) {
-    EXPECT_EQ(decideRound(HandValue{}, value({6, 1, 3, 4, 2})), (RoundOutcome{Side::PC, 1}));
-    EXPECT_EQ(decideRound(value({6, 1, 3, 4, 2}), HandValue{}), (RoundOutcome{Side::Me, 1}));
+    EXPECT_EQ(decideRound(HandValue{}, value({6, 1, 3, 4, 2})), (RoundOutcome{Side::Second, 1}));
+    EXPECT_EQ(decideRound(value({6, 1, 3, 4, 2}), HandValue{}), (RoundOutcome{Side::First, 1}));
     EXPECT_EQ(decideRound(HandValue{}, HandValue{}), RoundOutcome{});
 }
 
@@ -108,8 +113,8 @@ TEST(Round, EveryPairOfHandsIsFairAndOnlyEqualFacesDraw) {
             const std::optional<Side> winner = decideRound(values[me], values[pc]).winner;
             const std::optional<Side> swapped = decideRound(values[pc], values[me]).winner;
             const bool fair = !winner == (me == pc) &&
-                              (winner == Side::Me) == (swapped == Side::PC) &&
-                              (winner == Side::PC) == (swapped == Side::Me);
+                              (winner == Side::First) == (swapped == Side::Second) &&
+                              (winner == Side::Second) == (swapped == Side::First);
             if (!fair)
                 FAIL() << testing::PrintToString(handsOfFaces[me]) << " against "
                        << testing::PrintToString(handsOfFaces[pc]);
@@ -137,10 +142,13 @@ TEST(Round, TheMatchGoesToTheHigherTotal) {
         int me, pc;
         std::optional<Side> winner;
     };
-    const std::vector<Case> cases{{45, 0, Side::Me}, {0, 4, Side::PC},    {0, 0, std::nullopt},
-                                  {9, 10, Side::PC}, {100, 99, Side::Me}, {35, 35, std::nullopt}};
-    for (const Case& c : cases)
+    const std::vector<Case> cases{{45, 0, Side::First},   {0, 4, Side::Second},
+                                  {0, 0, std::nullopt},   {9, 10, Side::Second},
+                                  {100, 99, Side::First}, {35, 35, std::nullopt}};
+    for (const Case& c : cases) {
         EXPECT_EQ(matchWinner(c.me, c.pc), c.winner) << c.me << " against " << c.pc;
+        EXPECT_EQ(matchWinner(std::array{c.me, c.pc}), c.winner) << "totals by side";
+    }
 }
 
 } // namespace

@@ -29,7 +29,8 @@ HandValue value(const Dice& dice) {
 }
 
 HoldDecision decide(const std::optional<Dice>& user, const Dice& pc) {
-    return computerHolds(user.has_value(), user ? value(*user) : HandValue{}, value(pc), pc);
+    return computerHolds(user ? Side::First : Side::Second, user ? value(*user) : HandValue{},
+                         value(pc), pc);
 }
 
 class ComputerHolds : public testing::TestWithParam<StrategyCase> {};
@@ -250,7 +251,7 @@ TEST(ComputerHolds, OpeningPlayOverEveryThrow) {
         for (int d = 0, rest = i; d < 5; ++d, rest /= 6)
             dice[d] = rest % 6 + 1;
         const Hand hand = evaluateHand(dice);
-        const HoldDecision decision = computerHolds(false, HandValue{}, valueOf(hand), dice);
+        const HoldDecision decision = computerHolds(Side::Second, HandValue{}, valueOf(hand), dice);
         const bool stands = hand.category == Category::FiveOfAKind ||
                             hand.category == Category::FullHouse ||
                             hand.category == Category::Straight;
@@ -264,7 +265,8 @@ TEST(ComputerHolds, OpeningPlayOverEveryThrow) {
 // When the computer opens, whatever sits in the user's (still empty) hand is not looked at.
 TEST(ComputerHolds, OpeningComputerDoesNotLookAtTheUser) {
     const Dice pc{4, 4, 4, 4, 4};
-    const HoldDecision decision = computerHolds(false, value({5, 5, 5, 5, 5}), value(pc), pc);
+    const HoldDecision decision =
+        computerHolds(Side::Second, value({5, 5, 5, 5, 5}), value(pc), pc);
     EXPECT_TRUE(decision.stands);
     EXPECT_EQ(decision.held, (Held{H, H, H, H, H}));
 }
