@@ -34,6 +34,11 @@ int resultIndex(int points) {
     return static_cast<int>(at - kRoundResults.begin());
 }
 
+int roundResult(const HandValue& mine, const HandValue& theirs) {
+    const RoundOutcome outcome = decideRound(mine, theirs);
+    return outcome.winner == Side::PC ? -outcome.points : outcome.points;
+}
+
 namespace {
 
 constexpr std::int64_t kTwoThrows = std::int64_t(kThrows) * kThrows;
@@ -404,10 +409,7 @@ std::vector<MatchHold> matchHolds(const Dice& firstThrow, const MatchPosition& p
             const std::int64_t w = f.ways * scale; // out of 7776
             const double p = double(w) / kThrows;
             if (position.otherFinal) {
-                const HandValue& mine = t.values[f.hand];
-                const HandValue& theirs = *position.otherFinal;
-                const RoundOutcome outcome = decideRound(mine, theirs);
-                const int points = outcome.winner == Side::PC ? -outcome.points : outcome.points;
+                const int points = roundResult(t.values[f.hand], *position.otherFinal);
                 m.match += p * values.at(next, position.lead + points);
                 m.round.wins += points > 0 ? w * kTwoThrows : 0;
                 m.round.losses += points < 0 ? w * kTwoThrows : 0;
