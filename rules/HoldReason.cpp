@@ -3,9 +3,15 @@
 
 namespace quorvane {
 
+namespace {
+
+// The hold takes a surer round result than `other`: it loses less often, or as often and
+// wins more often.
 bool surerForTheRound(const HoldOdds& hold, const HoldOdds& other) {
     return hold.losses < other.losses || (hold.losses == other.losses && hold.wins > other.wins);
 }
+
+} // namespace
 
 HoldReason holdReason(std::span<const MatchHold> holds, const MatchHold& chosen, int lead) {
     // What a player playing for the round alone would hold instead. When the chosen hold is

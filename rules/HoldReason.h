@@ -31,7 +31,4 @@ inline constexpr double kVisibleGain = 0.01;
 // The reason for playing `chosen`, one of `holds`, `lead` points ahead (behind when negative).
 HoldReason holdReason(std::span<const MatchHold> holds, const MatchHold& chosen, int lead);
 
-// The hold takes a surer round result than `other`.
-bool surerForTheRound(const HoldOdds& hold, const HoldOdds& other);
-
 } // namespace quorvane
