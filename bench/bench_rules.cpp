@@ -4,12 +4,27 @@
 #include "rules/Hand.h"
 #include "rules/Hint.h"
 #include "rules/Luck.h"
+
+#include "rules/HoldReason.h"
+#include "rules/MatchCertainty.h"
 #include "rules/MatchOdds.h"
 #include "rules/Strategy.h"
 
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
+
+extern char** environ;
 
 namespace quorvane {
 namespace {
@@ -241,7 +256,126 @@ void diceRecordText(benchmark::State& state) {
 }
 BENCHMARK(diceRecordText)->Unit(benchmark::kMicrosecond);
 
+// Everything the player's hint works out in the rules: every hold's chance of winning the
+// match, the best of them, whether the match is decided and the reason for the hold.
+struct HintAnswer {
+    MatchHold best;
+    MatchCertainty certainty;
+    HoldReason reason;
+};
+
+HintAnswer wholeHint(const Dice& dice, const MatchPosition& position) {
+    const std::vector<MatchHold> holds =
+        matchHolds(dice, position, builtMatchValues(position.opener()));
+    const MatchHold best = bestMatchHold(holds);
+    return {best, matchCertainty(dice, best.round.held, position),
+            holdReason(holds, best, position.lead)};
+}
+
+const std::vector<MatchPosition>& hintPositions() {
+    static const std::vector<MatchPosition> positions{
+        {20, 0, std::nullopt},
+        {11, -14, std::nullopt},
+        {1, 25, std::nullopt},
+        {11, -14, valueOf(evaluateHand({4, 4, 4, 2, 2}))},
+        {1, -25, valueOf(evaluateHand({1, 1, 1, 3, 5}))},
+        {4, 233, valueOf(evaluateHand({6, 6, 5, 5, 1}))}};
+    return positions;
+}
+
+// A warm hint, as the player asks for it in the middle of a match: per hint, over the first
+// throws and positions above, both openers.
+void matchHintWarm(benchmark::State& state) {
+    wholeHint(kHintThrows.front(), hintPositions().front());
+    wholeHint(kHintThrows.front(), hintPositions().back());
+    for (auto _ : state) {
+        for (const MatchPosition& position : hintPositions())
+            for (const Dice& dice : kHintThrows)
+                benchmark::DoNotOptimize(wholeHint(dice, position));
+    }
+    state.SetItemsProcessed(state.iterations() *
+                            static_cast<std::int64_t>(hintPositions().size() * kHintThrows.size()));
+}
+BENCHMARK(matchHintWarm)->Unit(benchmark::kMicrosecond);
+
+// The program's first hint of a match, in a process that has worked out nothing before: this
+// program started again with kFirstHint and 0 (the player opens) or 1 (the computer opened),
+// which times that one hint and prints its microseconds.
+constexpr const char* kFirstHint = "--first-hint-once";
+
+int firstHintOnce(const char* computerOpened) {
+    const bool known = std::strcmp(computerOpened, "1") == 0;
+    const MatchPosition position{
+        20, 0, known ? std::optional(valueOf(evaluateHand({4, 4, 4, 2, 2}))) : std::nullopt};
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(wholeHint({6, 6, 3, 2, 1}, position));
+    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+    std::printf("%.1f\n", took.count());
+    return 0;
+}
+
+// Runs this program again for one first hint; its time in microseconds, or a negative number.
+double timeFirstHint(bool computerOpened) {
+    int out[2];
+    if (pipe(out) != 0)
+        return -1.0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string self = "/proc/self/exe";
+    std::string flag = kFirstHint;
+    std::string which = computerOpened ? "1" : "0";
+    char* argv[] = {self.data(), flag.data(), which.data(), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buffer[64];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, std::size_t(n));
+    close(out[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return -1.0;
+    return text.empty() ? -1.0 : std::atof(text.c_str());
+}
+
+// The first hint when the player opens the round, and when the computer opened it, each the
+// first hint in a fresh process: what a player waits the first time the hint is asked for.
+void matchHintFirst(benchmark::State& state) {
+    double worst = 0.0;
+    for (auto _ : state) {
+        const double first = timeFirstHint(state.range(0) == 1);
+        if (first < 0.0) {
+            state.SkipWithError("the program could not be run again for its first hint");
+            return;
+        }
+        worst = std::max(worst, first);
+        state.SetIterationTime(first / 1e6);
+    }
+    state.counters["worst_ms"] = worst / 1e3;
+}
+BENCHMARK(matchHintFirst)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("computer_opened")
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace quorvane
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], quorvane::kFirstHint) == 0)
+        return quorvane::firstHintOnce(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

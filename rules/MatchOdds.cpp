@@ -34,6 +34,11 @@ int resultIndex(int points) {
     return static_cast<int>(at - kRoundResults.begin());
 }
 
+int roundResult(const HandValue& mine, const HandValue& theirs) {
+    const RoundOutcome outcome = decideRound(mine, theirs);
+    return outcome.winner == Side::Second ? -outcome.points : outcome.points;
+}
+
 namespace {
 
 constexpr std::int64_t kTwoThrows = std::int64_t(kThrows) * kThrows;
@@ -395,38 +400,54 @@ std::vector<MatchHold> matchHolds(const Dice& firstThrow, const MatchPosition& p
                                   const MatchValues& values, const RoundModel& model) {
     const Tables& t = tables();
     const int next = position.roundsLeft - 1;
+    // The chance of winning after each result of the round: a hint asks for a handful of leads
+    // only, whatever the hands.
+    std::array<double, kResultCount> after{};
+    for (int x = 0; x < kResultCount; ++x)
+        after[x] = values.at(next, position.lead + kRoundResults[x]);
+    // What ending the round with each hand is worth, once for all the holds of the throw: the
+    // chance of winning the match, and the round's results out of the other side's 7776^2 ways.
+    struct Worth {
+        double match = 0.0;
+        std::int64_t wins = 0;
+        std::int64_t losses = 0;
+        std::int64_t points = 0;
+    };
+    std::array<Worth, Tables::kHands> worth{};
+    for (int hand = 0; hand < Tables::kHands; ++hand) {
+        Worth& w = worth[hand];
+        if (position.otherFinal) {
+            const int points = roundResult(t.values[hand], *position.otherFinal);
+            w.match = after[resultIndex(points)];
+            w.wins = points > 0 ? kTwoThrows : 0;
+            w.losses = points < 0 ? kTwoThrows : 0;
+            w.points = kTwoThrows * points;
+            continue;
+        }
+        const auto& results = model.replies[hand];
+        for (int x = 0; x < kResultCount; ++x) {
+            if (results[x] == 0)
+                continue;
+            const int points = kRoundResults[x];
+            w.match += double(results[x]) / double(model.ways) * after[x];
+            const std::int64_t ways = results[x] * (kTwoThrows / model.ways);
+            w.wins += points > 0 ? ways : 0;
+            w.losses += points < 0 ? ways : 0;
+            w.points += ways * points;
+        }
+    }
     std::vector<MatchHold> holds;
     for (const ThrowHold& h : distinctHolds(firstThrow)) {
         MatchHold m;
         m.round.held = h.held;
         const std::int64_t scale = t.holdScale[h.hold];
         for (const Final& f : t.finalsOf(h.hold)) {
-            const std::int64_t w = f.ways * scale; // out of 7776
-            const double p = double(w) / kThrows;
-            if (position.otherFinal) {
-                const HandValue& mine = t.values[f.hand];
-                const HandValue& theirs = *position.otherFinal;
-                const RoundOutcome outcome = decideRound(mine, theirs);
-                const int points =
-                    outcome.winner == Side::Second ? -outcome.points : outcome.points;
-                m.match += p * values.at(next, position.lead + points);
-                m.round.wins += points > 0 ? w * kTwoThrows : 0;
-                m.round.losses += points < 0 ? w * kTwoThrows : 0;
-                m.round.points += w * kTwoThrows * points;
-                continue;
-            }
-            const auto& results = model.replies[f.hand];
-            for (int x = 0; x < kResultCount; ++x) {
-                if (results[x] == 0)
-                    continue;
-                const int points = kRoundResults[x];
-                m.match += p * double(results[x]) / double(model.ways) *
-                           values.at(next, position.lead + points);
-                const std::int64_t ways = w * results[x] * (kTwoThrows / model.ways);
-                m.round.wins += points > 0 ? ways : 0;
-                m.round.losses += points < 0 ? ways : 0;
-                m.round.points += ways * points;
-            }
+            const std::int64_t ways = f.ways * scale; // out of 7776
+            const Worth& w = worth[f.hand];
+            m.match += double(ways) / kThrows * w.match;
+            m.round.wins += ways * w.wins;
+            m.round.losses += ways * w.losses;
+            m.round.points += ways * w.points;
         }
         holds.push_back(m);
     }

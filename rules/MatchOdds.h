@@ -35,6 +35,9 @@ inline constexpr std::array<int, 17> kRoundResults{-50, -25, -20, -15, -10, -4, 
                                                    1,   2,   4,   10,  15,  20, 25, 50};
 inline constexpr int kResultCount = static_cast<int>(kRoundResults.size());
 int resultIndex(int points);
+// The round's result for the player whose final hand is `mine` against the other side's
+// `theirs`: the winner's points, negative when the other side wins, 0 for a draw.
+int roundResult(const HandValue& mine, const HandValue& theirs);
 
 // How the other side plays a round, as exact counts out of `ways`.
 struct RoundModel {

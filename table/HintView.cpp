@@ -2,6 +2,7 @@
 #include "table/HintView.h"
 
 #include "match/MatchState.h"
+#include "rules/MatchCertainty.h"
 #include "rules/MatchOdds.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
@@ -80,27 +81,27 @@ QString hintLine(const std::array<bool, 5>& held, double winChance) {
     return HintView::tr("HINT: HOLD %1 - WIN %2%").arg(heldText(held), percentText(winChance));
 }
 
-QString standingText(int lead) {
-    if (lead > 0)
-        return HintView::tr("YOU LEAD BY %1").arg(lead);
-    if (lead < 0)
-        return HintView::tr("YOU TRAIL BY %1").arg(-lead);
-    return HintView::tr("SCORES LEVEL");
+QString reasonText(HoldReason reason, int lead) {
+    switch (reason) {
+    case HoldReason::ProtectingTheLead:
+        return HintView::tr("SAFE: %1").arg(HintView::tr("YOU LEAD BY %1").arg(lead));
+    case HoldReason::ChasingFromBehind:
+        return HintView::tr("GAMBLE: %1").arg(HintView::tr("YOU TRAIL BY %1").arg(-lead));
+    case HoldReason::SaferForTheMatch:
+        return HintView::tr("SAFE: %1").arg(HintView::tr("FOR THE MATCH"));
+    case HoldReason::MatchNeedsMore:
+        return HintView::tr("GAMBLE: %1").arg(HintView::tr("FOR THE MATCH"));
+    case HoldReason::None:
+        break;
+    }
+    return {};
 }
 
 QString hintLines(const HintWords& words) {
     QString lines = hintLine(words.held, words.roundChance) + QLatin1Char('\n') +
                     HintView::tr("MATCH %1%").arg(percentText(words.matchChance));
-    switch (words.reason) {
-    case HintReason::Safe:
-        lines += QLatin1Char('\n') + HintView::tr("SAFE: %1").arg(standingText(words.lead));
-        break;
-    case HintReason::Gamble:
-        lines += QLatin1Char('\n') + HintView::tr("GAMBLE: %1").arg(standingText(words.lead));
-        break;
-    case HintReason::None:
-        break;
-    }
+    if (const QString reason = reasonText(words.reason, words.lead); !reason.isEmpty())
+        lines += QLatin1Char('\n') + reason;
     return lines;
 }
 
@@ -127,16 +128,9 @@ HintWords hintFor(const MatchState& state) {
     const MatchPosition position = matchPosition(state);
     const std::vector<MatchHold> holds = holdsFor(state);
     const MatchHold best = bestMatchHold(holds);
-    const MatchHold surest = mostWinningHold(holds);
-    const MatchHold richest = roundBestHold(holds);
-    HintWords words{best.round.held, best.round.winChance(), best.match, HintReason::None,
-                    position.lead};
-    if (best.round.wins < surest.round.wins)
-        words.reason =
-            best.round.losses < surest.round.losses ? HintReason::Safe : HintReason::Gamble;
-    else if (best.round.held != richest.round.held)
-        words.reason = HintReason::Safe;
-    return words;
+    const MatchCertainty certainty = matchCertainty(state.diceValues(), best.round.held, position);
+    return {best.round.held, best.round.winChance(), settledChance(best.match, certainty),
+            holdReason(holds, best, position.lead), position.lead};
 }
 
 QString spokenHint(const std::array<bool, 5>& held, double winChance) {
@@ -160,21 +154,27 @@ QString spokenHint(const HintWords& words) {
     QString spoken = spokenHint(words.held, words.roundChance) + QLatin1Char(' ') +
                      HintView::tr("Chance of winning the match: %1 percent.")
                          .arg(percentText(words.matchChance));
-    const QString standing =
-        words.lead > 0   ? HintView::tr("you lead by %n points", nullptr, words.lead)
-        : words.lead < 0 ? HintView::tr("you trail by %n points", nullptr, -words.lead)
-                         : HintView::tr("the scores are level");
-    switch (words.reason) {
-    case HintReason::Safe:
-        spoken += QLatin1Char(' ') + HintView::tr("Playing safe: %1.").arg(standing);
-        break;
-    case HintReason::Gamble:
-        spoken += QLatin1Char(' ') + HintView::tr("Taking a gamble: %1.").arg(standing);
-        break;
-    case HintReason::None:
+    if (const QString reason = spokenReason(words.reason, words.lead); !reason.isEmpty())
+        spoken += QLatin1Char(' ') + reason;
+    return spoken;
+}
+
+QString spokenReason(HoldReason reason, int lead) {
+    switch (reason) {
+    case HoldReason::ProtectingTheLead:
+        return HintView::tr("Playing safe: %1.")
+            .arg(HintView::tr("you lead by %n points", nullptr, lead));
+    case HoldReason::ChasingFromBehind:
+        return HintView::tr("Taking a gamble: %1.")
+            .arg(HintView::tr("you trail by %n points", nullptr, -lead));
+    case HoldReason::SaferForTheMatch:
+        return HintView::tr("Playing safe: %1.").arg(HintView::tr("it is best for the match"));
+    case HoldReason::MatchNeedsMore:
+        return HintView::tr("Taking a gamble: %1.").arg(HintView::tr("it is best for the match"));
+    case HoldReason::None:
         break;
     }
-    return spoken;
+    return {};
 }
 
 HintView::HintView(QWidget* table, Controls& controls, const std::array<PictureBox*, 5>& dice,

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+#include "rules/HoldReason.h"
 #include "rules/MatchOdds.h"
 
 #include <array>
@@ -24,7 +25,7 @@ struct MatchState;
 // with the chances of winning the round and the match, in lines of their own under the
 // outcome lines ("HintLine"), an outline round each die to hold ("HintMark(1)" to
 // "HintMark(5)", unlike the HELD markers), and as news for a screen reader. When the hold is
-// not the round's surest win, or wins as often for fewer points, the second line says why.
+// not what the round alone would hold and the match gains from it, the third line says why.
 // Its controls are made the first time a hint is shown, so a match played without hints
 // records nothing of them.
 class HintView : public QObject {
@@ -56,19 +57,12 @@ private:
     std::array<QWidget*, 5> marks_{};
 };
 
-// Why the hint holds what it holds, when it is not simply the round's surest win.
-enum class HintReason {
-    None,   // the hold that wins the round most often, and the round's best on average
-    Safe,   // it gives up points, or some wins, to lose less
-    Gamble, // it wins the round less often, for more points
-};
-
 // What the hint says.
 struct HintWords {
     std::array<bool, 5> held{}; // index 0 is die 1
     double roundChance = 0.0;   // of winning the round with that hold
-    double matchChance = 0.0;   // of winning the match
-    HintReason reason = HintReason::None;
+    double matchChance = 0.0;   // of winning the match: exactly 1 or 0 only when decided
+    HoldReason reason = HoldReason::None;
     int lead = 0; // the player's total less the computer's
 };
 
@@ -81,7 +75,7 @@ HintWords hintFor(const MatchState& state);
 // "HINT: HOLD 1 3 4 - WIN 63%", "HINT: HOLD NONE - WIN 8%", "HINT: HOLD ALL - WIN 100%".
 QString hintLine(const std::array<bool, 5>& held, double winChance);
 // The lines on the table: the hint line, then "MATCH 58%", then the reason when there is one:
-// "SAFE: YOU LEAD BY 30".
+// "SAFE: YOU LEAD BY 30", "GAMBLE: YOU TRAIL BY 25", "SAFE: FOR THE MATCH".
 QString hintLines(const HintWords& words);
 // "Hint: hold dice 1, 3 and 4. Chance of winning the round: 63 percent."
 QString spokenHint(const std::array<bool, 5>& held, double winChance);
@@ -90,8 +84,10 @@ QString spokenHint(const std::array<bool, 5>& held, double winChance);
 QString spokenHint(const HintWords& words);
 // The dice held, as the hint line names them: "1 3 4", "NONE", "ALL".
 QString heldText(const std::array<bool, 5>& held);
-// "YOU LEAD BY 30", "YOU TRAIL BY 4", "SCORES LEVEL".
-QString standingText(int lead);
+// "SAFE: YOU LEAD BY 30", "GAMBLE: FOR THE MATCH"; empty for no reason.
+QString reasonText(HoldReason reason, int lead);
+// "Playing safe: you lead by 30 points."; empty for no reason.
+QString spokenReason(HoldReason reason, int lead);
 // A chance in whole percent, "<1" and ">99" for what is neither impossible nor certain.
 QString percentText(double chance);
 

@@ -2,6 +2,7 @@
 #include "table/HoldReview.h"
 
 #include "match/MatchState.h"
+#include "rules/MatchCertainty.h"
 #include "rules/MatchOdds.h"
 #include "table/HintView.h"
 #include "widgets/Controls.h"
@@ -52,13 +53,18 @@ QString spokenDice(const std::array<bool, 5>& held) {
 } // namespace
 
 HoldVerdict judgeHold(const MatchState& state, const std::array<bool, 5>& held) {
+    const MatchPosition position = matchPosition(state);
     const std::vector<MatchHold> holds = holdsFor(state);
     const Dice dice = state.diceValues();
     const MatchHold best = bestMatchHold(holds);
-    HoldVerdict verdict{best.round.held, best.match, best.match};
+    const auto settled = [&](const MatchHold& hold) {
+        return settledChance(hold.match, matchCertainty(dice, hold.round.held, position));
+    };
+    HoldVerdict verdict{best.round.held, settled(best), settled(best),
+                        holdReason(holds, best, position.lead), position.lead};
     for (const MatchHold& h : holds)
         if (facesHeld(dice, h.round.held) == facesHeld(dice, held))
-            verdict.heldChance = h.match;
+            verdict.heldChance = settled(h);
     return verdict;
 }
 
@@ -69,10 +75,13 @@ QString reviewLine(const HoldVerdict& verdict) {
 }
 
 QString spokenReview(const HoldVerdict& verdict) {
-    return HoldReview::tr("Review: %1 was best, with a %2 percent chance of winning the match "
-                          "instead of %3.")
-        .arg(spokenDice(verdict.best), percentText(verdict.bestChance),
-             percentText(verdict.heldChance));
+    const QString review =
+        HoldReview::tr("Review: %1 was best, with a %2 percent chance of winning the match "
+                       "instead of %3.")
+            .arg(spokenDice(verdict.best), percentText(verdict.bestChance),
+                 percentText(verdict.heldChance));
+    const QString reason = spokenReason(verdict.reason, verdict.lead);
+    return reason.isEmpty() ? review : review + QLatin1Char(' ') + reason;
 }
 
 QString reviewSummary(int asGood, int holds, double givenAway) {

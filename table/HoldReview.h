@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include "rules/HoldReason.h"
+
 #include <array>
 #include <functional>
 
@@ -20,6 +22,9 @@ struct HoldVerdict {
     std::array<bool, 5> best{}; // the best hold's dice, index 0 is die 1
     double bestChance = 0.0;    // of winning the match with it
     double heldChance = 0.0;    // with the dice the player held
+    // Why the best hold is best, as the hint would say it, and the lead it is said from.
+    HoldReason reason = HoldReason::None;
+    int lead = 0;
     double givenAway() const { return bestChance - heldChance; }
 };
 
@@ -28,6 +33,8 @@ HoldVerdict judgeHold(const MatchState& state, const std::array<bool, 5>& held);
 
 // "BEST: HOLD 1 3, MATCH 71% NOT 64%".
 QString reviewLine(const HoldVerdict& verdict);
+// "Review: holding dice 1 and 3 was best, ... instead of 64. Playing safe: you lead by 30
+// points."
 QString spokenReview(const HoldVerdict& verdict);
 // "BEST HOLDS: 17 OF 20 - GAVE AWAY 9%".
 QString reviewSummary(int asGood, int holds, double givenAway);

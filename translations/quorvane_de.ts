@@ -535,10 +535,6 @@
         <translation>DU LIEGST %1 ZURÜCK</translation>
     </message>
     <message>
-        <source>SCORES LEVEL</source>
-        <translation>GLEICHSTAND</translation>
-    </message>
-    <message>
         <source>MATCH %1%</source>
         <translation>SPIEL %1%</translation>
     </message>
@@ -569,16 +565,20 @@
         </translation>
     </message>
     <message>
-        <source>the scores are level</source>
-        <translation>es steht gleich</translation>
-    </message>
-    <message>
         <source>Playing safe: %1.</source>
         <translation>Auf Nummer sicher: %1.</translation>
     </message>
     <message>
         <source>Taking a gamble: %1.</source>
         <translation>Ein Wagnis: %1.</translation>
+    </message>
+    <message>
+        <source>FOR THE MATCH</source>
+        <translation>FÜRS SPIEL</translation>
+    </message>
+    <message>
+        <source>it is best for the match</source>
+        <translation>das ist das Beste fürs Spiel</translation>
     </message>
 </context>
 <context>

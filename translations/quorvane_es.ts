@@ -535,10 +535,6 @@
         <translation>PIERDES POR %1</translation>
     </message>
     <message>
-        <source>SCORES LEVEL</source>
-        <translation>EMPATE</translation>
-    </message>
-    <message>
         <source>MATCH %1%</source>
         <translation>PARTIDA %1&#xa0;%</translation>
     </message>
@@ -569,16 +565,20 @@
         </translation>
     </message>
     <message>
-        <source>the scores are level</source>
-        <translation>el marcador está empatado</translation>
-    </message>
-    <message>
         <source>Playing safe: %1.</source>
         <translation>Jugada segura: %1.</translation>
     </message>
     <message>
         <source>Taking a gamble: %1.</source>
         <translation>Jugada arriesgada: %1.</translation>
+    </message>
+    <message>
+        <source>FOR THE MATCH</source>
+        <translation>POR LA PARTIDA</translation>
+    </message>
+    <message>
+        <source>it is best for the match</source>
+        <translation>es lo mejor para la partida</translation>
     </message>
 </context>
 <context>

@@ -535,10 +535,6 @@
         <translation>EN RETARD DE %1</translation>
     </message>
     <message>
-        <source>SCORES LEVEL</source>
-        <translation>ÉGALITÉ</translation>
-    </message>
-    <message>
         <source>MATCH %1%</source>
         <translation>PARTIE %1&#x202f;%</translation>
     </message>
@@ -569,16 +565,20 @@
         </translation>
     </message>
     <message>
-        <source>the scores are level</source>
-        <translation>les scores sont à égalité</translation>
-    </message>
-    <message>
         <source>Playing safe: %1.</source>
         <translation>Jeu prudent&#x202f;: %1.</translation>
     </message>
     <message>
         <source>Taking a gamble: %1.</source>
         <translation>Pari risqué&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>FOR THE MATCH</source>
+        <translation>POUR LA PARTIE</translation>
+    </message>
+    <message>
+        <source>it is best for the match</source>
+        <translation>c’est le mieux pour la partie</translation>
     </message>
 </context>
 <context>

@@ -535,10 +535,6 @@
         <translation>SEI INDIETRO DI %1</translation>
     </message>
     <message>
-        <source>SCORES LEVEL</source>
-        <translation>PUNTEGGIO PARI</translation>
-    </message>
-    <message>
         <source>MATCH %1%</source>
         <translation>PARTITA %1%</translation>
     </message>
@@ -569,16 +565,20 @@
         </translation>
     </message>
     <message>
-        <source>the scores are level</source>
-        <translation>il punteggio è pari</translation>
-    </message>
-    <message>
         <source>Playing safe: %1.</source>
         <translation>Gioco prudente: %1.</translation>
     </message>
     <message>
         <source>Taking a gamble: %1.</source>
         <translation>Azzardo: %1.</translation>
+    </message>
+    <message>
+        <source>FOR THE MATCH</source>
+        <translation>PER LA PARTITA</translation>
+    </message>
+    <message>
+        <source>it is best for the match</source>
+        <translation>è la scelta migliore per la partita</translation>
     </message>
 </context>
 <context>

@@ -535,10 +535,6 @@
         <translation>ATRÁS POR %1</translation>
     </message>
     <message>
-        <source>SCORES LEVEL</source>
-        <translation>PLACAR EMPATADO</translation>
-    </message>
-    <message>
         <source>MATCH %1%</source>
         <translation>PARTIDA %1%</translation>
     </message>
@@ -569,16 +565,20 @@
         </translation>
     </message>
     <message>
-        <source>the scores are level</source>
-        <translation>o placar está igual</translation>
-    </message>
-    <message>
         <source>Playing safe: %1.</source>
         <translation>Jogando no seguro: %1.</translation>
     </message>
     <message>
         <source>Taking a gamble: %1.</source>
         <translation>Arriscando: %1.</translation>
+    </message>
+    <message>
+        <source>FOR THE MATCH</source>
+        <translation>PELA PARTIDA</translation>
+    </message>
+    <message>
+        <source>it is best for the match</source>
+        <translation>é o melhor para a partida</translation>
     </message>
 </context>
 <context>

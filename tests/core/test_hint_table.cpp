@@ -217,43 +217,134 @@ TEST(TableHint, WordsForTheLineAndTheScreenReader) {
     EXPECT_EQ(spokenHint({true, true, true, false, false}, 0.9),
               "Hint: hold dice 1, 2 and 3. Chance of winning the round: 90 percent.");
 
-    // With the match, and why when the hold is not the round's surest or richest.
-    HintWords words{two, 0.639, 0.0046, HintReason::Gamble, -30};
-    EXPECT_EQ(hintLines(words), "HINT: HOLD 2 5 - WIN 64%\nMATCH <1%\nGAMBLE: YOU TRAIL BY 30");
-    EXPECT_EQ(spokenHint(words), "Hint: hold dice 2 and 5. Chance of winning the round: 64 "
-                                 "percent. Chance of winning the match: <1 percent. Taking a "
-                                 "gamble: you trail by 30 points.");
-    words = {all, 1.0, 0.9896, HintReason::Safe, 30};
-    EXPECT_EQ(hintLines(words), "HINT: HOLD ALL - WIN 100%\nMATCH 99%\nSAFE: YOU LEAD BY 30");
-    EXPECT_EQ(spokenHint(words), "Hint: hold all five. Chance of winning the round: 100 percent. "
-                                 "Chance of winning the match: 99 percent. Playing safe: you "
-                                 "lead by 30 points.");
-    words = {none, 0.25, 0.5, HintReason::None, 0};
-    EXPECT_EQ(hintLines(words), "HINT: HOLD NONE - WIN 25%\nMATCH 50%");
-    EXPECT_EQ(standingText(0), "SCORES LEVEL");
+    // With the match, and why when the hold is not the round's own choice.
+    struct WordsCase {
+        HintWords words;
+        const char* lines;
+        const char* spoken; // after the round's and the match's chances
+    };
+    const WordsCase cases[] = {
+        {{two, 0.639, 0.0046, HoldReason::ChasingFromBehind, -30},
+         "HINT: HOLD 2 5 - WIN 64%\nMATCH <1%\nGAMBLE: YOU TRAIL BY 30",
+         "Taking a gamble: you trail by 30 points."},
+        {{all, 1.0, 0.9896, HoldReason::ProtectingTheLead, 30},
+         "HINT: HOLD ALL - WIN 100%\nMATCH 99%\nSAFE: YOU LEAD BY 30",
+         "Playing safe: you lead by 30 points."},
+        {{all, 1.0, 1.0, HoldReason::SaferForTheMatch, -3},
+         "HINT: HOLD ALL - WIN 100%\nMATCH 100%\nSAFE: FOR THE MATCH",
+         "Playing safe: it is best for the match."},
+        {{two, 0.2, 0.41, HoldReason::MatchNeedsMore, 12},
+         "HINT: HOLD 2 5 - WIN 20%\nMATCH 41%\nGAMBLE: FOR THE MATCH",
+         "Taking a gamble: it is best for the match."},
+        {{none, 0.25, 0.5, HoldReason::None, 0}, "HINT: HOLD NONE - WIN 25%\nMATCH 50%", ""},
+    };
+    for (const WordsCase& c : cases) {
+        EXPECT_EQ(hintLines(c.words), c.lines);
+        const QString spoken = spokenHint(c.words);
+        const QString chances = spokenHint(c.words.held, c.words.roundChance) +
+                                QStringLiteral(" Chance of winning the match: %1 percent.")
+                                    .arg(percentText(c.words.matchChance));
+        EXPECT_EQ(spoken, QString(*c.spoken ? chances + ' ' + c.spoken : chances));
+    }
+    EXPECT_EQ(spokenHint(cases[0].words),
+              "Hint: hold dice 2 and 5. Chance of winning the round: 64 percent. Chance of "
+              "winning the match: <1 percent. Taking a gamble: you trail by 30 points.");
 }
 
-// Ten, Ten, Queen, King, Queen against the computer's Queens and Tens with a Jack, in the
-// last round: the round's best throws the King again (two wins in three, 7.3 points), but
-// three behind, the sure win by 4 wins the match.
-TEST(TableHint, PlaysForTheMatchAndSaysWhy) {
+// The hint's words where the match stands: what a throw still brings each side decides
+// whether the match is won, and a reason is given only when the hold does what the round alone
+// would not, for at least a point more of the match.
+struct PositionCase {
+    const char* name;
+    Side opener;
+    int round;
+    int lead; // the player's
+    Dice first;
+    std::optional<Dice> computer; // its finished hand when it opened
+    const char* shown;            // the lines under the hint line
+};
+
+// Tens and Queens with a King against the computer's Queens and Tens with a Jack: standing
+// wins by 4 for certain; the King thrown again makes a full house one time in three and
+// loses one time in six. Queens full of Nines against three Nines: standing wins by 20,
+// three Queens kept win by 25 or more one time in 36 and draw the match at four Queens.
+constexpr Dice kTwoPairs{kTen, kTen, kQueen, kKing, kQueen};
+constexpr Dice kQueensAndTens{kQueen, kQueen, kTen, kTen, kJack};
+constexpr Dice kQueensFull{kQueen, kNine, kNine, kQueen, kQueen};
+constexpr Dice kThreeNines{kNine, kNine, kNine, kJack, kKing};
+constexpr Dice kPairOfAces{kAce, kAce, kNine, kTen, kJack};
+
+const PositionCase kPositions[] = {
+    {"SureWinIsEnoughBehindBy3", Side::Second, 20, -3, kTwoPairs, kQueensAndTens,
+     "MATCH 100%\nSAFE: FOR THE MATCH"},
+    {"SureWinKeepsALeadOf3", Side::Second, 20, 3, kTwoPairs, kQueensAndTens,
+     "MATCH 100%\nSAFE: YOU LEAD BY 3"},
+    // Five Queens, one time in 216, are under a point better than the full house.
+    {"FiveQueensBehindBy30", Side::Second, 20, -30, kTwoPairs, kQueensAndTens, "MATCH <1%"},
+    // Never SAFE for a hold whose result, stood on, loses the match.
+    {"QueensFullBehindBy25Chase", Side::Second, 20, -25, kQueensFull, kThreeNines,
+     "MATCH 17%\nGAMBLE: YOU TRAIL BY 25"},
+    {"QueensFullBehindBy5Stands", Side::Second, 20, -5, kQueensFull, kThreeNines, "MATCH 100%"},
+    {"LeadOf233FiveRoundsLeft", Side::First, 16, 233, kPairOfAces, std::nullopt, "MATCH >99%"},
+    {"LeadOf233FourRoundsLeft", Side::First, 17, 233, kPairOfAces, std::nullopt, "MATCH 100%"},
+    {"BehindBy201FourRoundsLeft", Side::First, 17, -201, kPairOfAces, std::nullopt, "MATCH 0%"},
+    {"BehindBy199FourRoundsLeft", Side::First, 17, -199, kPairOfAces, std::nullopt, "MATCH <1%"},
+    // Four Aces thrown at the fifth are the round's own choice: no gamble to explain.
+    {"FourAcesLevelInRound1",
+     Side::First,
+     1,
+     0,
+     {kAce, kAce, kAce, kAce, kQueen},
+     std::nullopt,
+     "MATCH 64%"},
+};
+
+void PrintTo(const PositionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HintWhereTheMatchStands : public ::testing::TestWithParam<PositionCase> {};
+
+TEST_P(HintWhereTheMatchStands, SaysOnlyWhatThePositionHolds) {
+    const PositionCase& c = GetParam();
+    MatchState state;
+    state.opener = c.opener;
+    state.currentPlayer = Side::First;
+    state.roundNo = c.round;
+    state.totals[at(Side::Second)] = 300;
+    state.totals[at(Side::First)] = state.totals[at(Side::Second)] + c.lead;
+    if (c.computer)
+        state.hands[at(Side::Second)] = valueOf(evaluateHand(*c.computer));
+    for (int die = 1; die <= 5; ++die)
+        state.dice[die - 1].value = c.first[die - 1];
+    const QString lines = hintLines(hintFor(state));
+    EXPECT_EQ(lines.section(QLatin1Char('\n'), 1), c.shown) << lines.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, HintWhereTheMatchStands, ::testing::ValuesIn(kPositions),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The holds the hint names in the last round, and its exact chance of five Queens.
+TEST(TableHint, PlaysForTheMatch) {
     MatchState state;
     state.opener = Side::Second;
     state.currentPlayer = Side::First;
     state.roundNo = 20;
     state.totals[at(Side::First)] = 40;
     state.totals[at(Side::Second)] = 43;
-    state.hands[at(Side::Second)] = valueOf(evaluateHand({kQueen, kQueen, kTen, kTen, kJack}));
-    const Dice first{kTen, kTen, kQueen, kKing, kQueen};
+    state.hands[at(Side::Second)] = valueOf(evaluateHand(kQueensAndTens));
     for (int die = 1; die <= 5; ++die)
-        state.dice[die - 1].value = first[die - 1];
-    const HintWords safe = hintFor(state);
-    EXPECT_EQ(hintLines(safe), "HINT: HOLD ALL - WIN 100%\nMATCH 100%\nSAFE: YOU TRAIL BY 3");
-    // Thirty behind only five Queens win: a pair of Queens kept and three dice thrown.
+        state.dice[die - 1].value = kTwoPairs[die - 1];
+    EXPECT_TRUE(hintLines(hintFor(state)).startsWith(QLatin1String("HINT: HOLD ALL - WIN 100%")));
     state.totals[at(Side::Second)] = 70;
-    const HintWords gamble = hintFor(state);
-    EXPECT_EQ(hintLines(gamble), "HINT: HOLD 3 5 - WIN 64%\nMATCH <1%\nGAMBLE: YOU TRAIL BY 30");
-    EXPECT_NEAR(gamble.matchChance, 1.0 / 216, 1e-12);
+    const HintWords chase = hintFor(state);
+    EXPECT_TRUE(hintLines(chase).startsWith(QLatin1String("HINT: HOLD 3 5 - WIN 64%")));
+    EXPECT_NEAR(chase.matchChance, 1.0 / 216, 1e-12);
+    state.hands[at(Side::Second)] = valueOf(evaluateHand(kThreeNines));
+    state.totals[at(Side::Second)] = 65;
+    for (int die = 1; die <= 5; ++die)
+        state.dice[die - 1].value = kQueensFull[die - 1];
+    EXPECT_TRUE(hintLines(hintFor(state)).startsWith(QLatin1String("HINT: HOLD 1 4 5 - WIN 100%")));
 }
 
 // ---- The menu ----

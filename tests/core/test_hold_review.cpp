@@ -150,6 +150,33 @@ TEST(HoldReview, JudgesAHoldAgainstTheBestForTheMatch) {
     EXPECT_EQ(reviewSummary(17, 20, 0.0912), "BEST HOLDS: 17 OF 20 - GAVE AWAY 9%");
 }
 
+// Tens and Queens with a King against the computer's Queens and Tens with a Jack, three ahead
+// in the last round: standing wins the match for certain; the King thrown for a full house
+// loses it one time in six. The review says the certain chance as certain, and why the best
+// hold was best as the hint would.
+TEST(HoldReview, SaysACertainWinAsCertainAndWhyTheBestWasBest) {
+    MatchState state;
+    state.opener = Side::Second;
+    state.currentPlayer = Side::First;
+    state.roundNo = 20;
+    state.totals[at(Side::First)] = 46;
+    state.totals[at(Side::Second)] = 43;
+    state.hands[at(Side::Second)] = valueOf(evaluateHand({kQueen, kQueen, kTen, kTen, kJack}));
+    const Dice first{kTen, kTen, kQueen, kKing, kQueen};
+    for (int die = 1; die <= 5; ++die)
+        state.dice[die - 1].value = first[die - 1];
+    const HoldVerdict verdict = judgeHold(state, {true, true, true, false, true});
+    EXPECT_EQ(verdict.best, kAll);
+    EXPECT_EQ(verdict.bestChance, 1.0);
+    EXPECT_NEAR(verdict.heldChance, 5.0 / 6, 1e-12);
+    EXPECT_EQ(reviewLine(verdict), "BEST: HOLD ALL, MATCH 100% NOT 83%");
+    EXPECT_EQ(spokenReview(verdict),
+              "Review: holding all five was best, with a 100 percent chance of winning the match "
+              "instead of 83. Playing safe: you lead by 3 points.");
+    // Kept, the hold gave nothing away and needs no word.
+    EXPECT_EQ(judgeHold(state, kAll).givenAway(), 0.0);
+}
+
 TEST(HoldReview, IsSwitchedInTheHelpMenuAndRemembered) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());

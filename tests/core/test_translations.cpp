@@ -329,7 +329,9 @@ TEST(TranslationPlurals, ACountedSentenceReadsRightForOneTwoAndFive) {
                 << c.language;
         }
         for (std::size_t i = 0; i < leads.size(); ++i) {
-            const HintWords words{{}, 0.5, 0.5, HintReason::Safe, leads[i]};
+            const HoldReason reason =
+                leads[i] > 0 ? HoldReason::ProtectingTheLead : HoldReason::ChasingFromBehind;
+            const HintWords words{{}, 0.5, 0.5, reason, leads[i]};
             const std::string spoken = str(spokenHint(words));
             EXPECT_NE(spoken.find(c.standings[i]), std::string::npos)
                 << c.language << ": " << spoken;
@@ -718,10 +720,11 @@ TEST(TranslationScreens, TheHintLineFitsInEveryLanguage) {
         auto* line = table.findChild<QLabel*>(QStringLiteral("HintLine"));
         ASSERT_NE(line, nullptr);
         const HintWords widest[] = {
-            {{true, true, true, true, false}, 0.995, 0.995, HintReason::Gamble, -100},
-            {{false, false, false, false, false}, 0.5, 0.5, HintReason::Safe, 100},
-            {{true, true, true, true, true}, 1.0, 0.004, HintReason::Gamble, -100},
-            {{true, true, true, true, true}, 1.0, 0.995, HintReason::None, 0},
+            {{true, true, true, true, false}, 0.995, 0.995, HoldReason::ChasingFromBehind, -100},
+            {{false, false, false, false, false}, 0.5, 0.5, HoldReason::ProtectingTheLead, 100},
+            {{true, true, true, true, true}, 1.0, 0.004, HoldReason::MatchNeedsMore, 100},
+            {{true, true, true, true, true}, 1.0, 0.995, HoldReason::SaferForTheMatch, -100},
+            {{true, true, true, true, true}, 1.0, 0.995, HoldReason::None, 0},
         };
         for (const HintWords& words : widest) {
             line->setText(hintLines(words));
