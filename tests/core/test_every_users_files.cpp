@@ -176,7 +176,9 @@ PlayersSave saveAs(uid_t user, gid_t group, mode_t mask, const QString& home, co
             ::_exit(9);
         ::umask(mask);
     });
-    child.start(QCoreApplication::applicationFilePath(), {});
+    // Through the process's own link to its program: the player may have no way to the test
+    // program's folder by name (a clone in root's home, mode 0700).
+    child.start(QStringLiteral("/proc/self/exe"), {});
     PlayersSave save;
     if (!child.waitForStarted(10000))
         return save;
