@@ -510,7 +510,9 @@ TEST_F(ScoresSafe, AFileThatCannotBeReadIsNeverOverwritten) {
             if (::setgid(65534) != 0 || ::setuid(65534) != 0)
                 ::_exit(9);
         });
-        child.start(QCoreApplication::applicationFilePath(), {});
+        // Through the process's own link to its program, which another user can follow even
+        // where the program's folder is closed to them (a clone in root's home).
+        child.start(QStringLiteral("/proc/self/exe"), {});
         if (!child.waitForStarted(10000))
             GTEST_SKIP() << "the test program cannot be run as another user from where it lies";
         ASSERT_TRUE(child.waitForFinished(60000));
