@@ -2,6 +2,7 @@
 #include "shell/Links.h"
 
 #include "platform/Version.h"
+#include "shell/SettingNames.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -43,9 +44,8 @@ bool Links::isWebAddress(const QString& text) {
 
 Links Links::fromSettings(const QSettings& settings, const Links& fallback) {
     Links links = fallback;
-    const QString group = QStringLiteral("Links/");
-    const QString mail = settings.value(group + QLatin1String("SupportMail")).toString().trimmed();
-    const QString web = settings.value(group + QLatin1String("WebSite")).toString().trimmed();
+    const QString mail = settings.value(settingNames::kSupportMail).toString().trimmed();
+    const QString web = settings.value(settingNames::kWebSite).toString().trimmed();
     if (isPlainMailAddress(mail))
         links.supportMail = mail;
     if (isWebAddress(web))

@@ -3,6 +3,7 @@
 
 #include "platform/Sound.h"
 #include "platform/Version.h"
+#include "shell/SettingNames.h"
 #include "widgets/Controls.h"
 #include "widgets/ScreenParts.h"
 
@@ -23,11 +24,6 @@
 namespace quorvane {
 
 namespace {
-
-const QString kSettingsGroup = QStringLiteral("Settings");
-const QString kLeftKey = QStringLiteral("MainLeft");
-const QString kTopKey = QStringLiteral("MainTop");
-const QString kReviewKey = QStringLiteral("ReviewHolds");
 
 // Int() of the old settings: rounds down, negative numbers too.
 int floorDiv(int a, int b) {
@@ -117,9 +113,9 @@ MainWindow::MainWindow(QSettings& settings, Controls& controls, Sound& sound, QW
     setCentralWidget(client);
     buildMenus();
 
-    settings_.beginGroup(kSettingsGroup);
-    main_ = startPosition(settings_.value(kLeftKey), settings_.value(kTopKey), workAreaNow(),
-                          workAreasNow());
+    settings_.beginGroup(settingNames::kGroup);
+    main_ = startPosition(settings_.value(settingNames::kMainLeft),
+                          settings_.value(settingNames::kMainTop), workAreaNow(), workAreasNow());
     settings_.endGroup();
     move(main_.pixels());
     resize(normalSize());
@@ -161,8 +157,9 @@ void MainWindow::buildMenus() {
             [this, hint] { hint->setEnabled(hintOffered_ && hintOffered_()); });
     QAction* review = addItem(help, "mnuReview", tr("Review My Holds"), &MainWindow::reviewToggled);
     review->setCheckable(true);
-    settings_.beginGroup(kSettingsGroup);
-    review->setChecked(settings_.value(kReviewKey).toString() == QLatin1String("1"));
+    settings_.beginGroup(settingNames::kGroup);
+    review->setChecked(settings_.value(settingNames::kReviewHolds).toString() ==
+                       QLatin1String("1"));
     settings_.endGroup();
 }
 
@@ -173,8 +170,9 @@ bool MainWindow::reviewHolds() const {
 
 void MainWindow::reviewToggled() {
     const bool review = reviewHolds();
-    settings_.beginGroup(kSettingsGroup);
-    settings_.setValue(kReviewKey, review ? QStringLiteral("1") : QStringLiteral("0"));
+    settings_.beginGroup(settingNames::kGroup);
+    settings_.setValue(settingNames::kReviewHolds,
+                       review ? QStringLiteral("1") : QStringLiteral("0"));
     settings_.endGroup();
     settings_.sync();
     Q_EMIT reviewHoldsChanged(review);
@@ -286,9 +284,9 @@ void MainWindow::savePosition() {
     // put it for a moment; the place it last settled at is the player's.
     const bool settled = !leftNormal_ && !springing_ && reportedSize_ == normalSize();
     const QPoint at = settled ? pos() : normalPos_;
-    settings_.beginGroup(kSettingsGroup);
-    settings_.setValue(kLeftKey, QString::number(at.x() * kTwipsPerPixel));
-    settings_.setValue(kTopKey, QString::number(at.y() * kTwipsPerPixel));
+    settings_.beginGroup(settingNames::kGroup);
+    settings_.setValue(settingNames::kMainLeft, QString::number(at.x() * kTwipsPerPixel));
+    settings_.setValue(settingNames::kMainTop, QString::number(at.y() * kTwipsPerPixel));
     settings_.endGroup();
     settings_.sync();
 }

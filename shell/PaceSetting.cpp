@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PaceSetting.h"
 
+#include "shell/SettingNames.h"
+
 #include <QSettings>
 
 #include <array>
 #include <utility>
 
 namespace quorvane {
-
-namespace {
-
-const QString kSettingsGroup = QStringLiteral("Settings");
-const QString kPaceKey = QStringLiteral("Pace");
-
-} // namespace
 
 double paceFactor(Pace pace) {
     switch (pace) {
@@ -43,8 +38,8 @@ PaceSetting::PaceSetting(QSettings& settings, std::function<void(double)> setClo
                          std::optional<double> commandLineSpeed)
     : settings_(settings), setClockSpeed_(std::move(setClockSpeed)),
       commandLineSpeed_(commandLineSpeed) {
-    settings_.beginGroup(kSettingsGroup);
-    const QString stored = settings_.value(kPaceKey).toString().trimmed();
+    settings_.beginGroup(settingNames::kGroup);
+    const QString stored = settings_.value(settingNames::kPace).toString().trimmed();
     settings_.endGroup();
     for (const Pace pace : kPaces) {
         if (stored.compare(paceName(pace), Qt::CaseInsensitive) == 0)
@@ -60,8 +55,8 @@ double PaceSetting::speed() const {
 
 void PaceSetting::choose(Pace pace) {
     pace_ = pace;
-    settings_.beginGroup(kSettingsGroup);
-    settings_.setValue(kPaceKey, paceName(pace));
+    settings_.beginGroup(settingNames::kGroup);
+    settings_.setValue(settingNames::kPace, paceName(pace));
     settings_.endGroup();
     settings_.sync();
     if (setClockSpeed_ && !commandLineSpeed_)

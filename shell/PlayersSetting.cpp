@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PlayersSetting.h"
 
+#include "shell/SettingNames.h"
+
 #include <QSettings>
 
 namespace quorvane {
 
 namespace {
 
-const QString kSettingsGroup = QStringLiteral("Settings");
-const QString kOpponentKey = QStringLiteral("Opponent");
-const QString kFirstKey = QStringLiteral("FirstPlayer");
-const QString kSecondKey = QStringLiteral("SecondPlayer");
 // The opponents by their word in the store.
 const QString kComputer = QStringLiteral("Computer");
 const QString kTwoPlayers = QStringLiteral("TwoPlayers");
@@ -18,9 +16,10 @@ const QString kTwoPlayers = QStringLiteral("TwoPlayers");
 } // namespace
 
 PlayersSetting::PlayersSetting(QSettings& settings) : settings_(settings) {
-    settings_.beginGroup(kSettingsGroup);
-    const QString opponent = settings_.value(kOpponentKey).toString().trimmed();
-    seats_.names = {settings_.value(kFirstKey).toString(), settings_.value(kSecondKey).toString()};
+    settings_.beginGroup(settingNames::kGroup);
+    const QString opponent = settings_.value(settingNames::kOpponent).toString().trimmed();
+    seats_.names = {settings_.value(settingNames::kFirstPlayer).toString(),
+                    settings_.value(settingNames::kSecondPlayer).toString()};
     settings_.endGroup();
     // Two players need two names; a store edited by hand may have lost one.
     const bool named = !seats_.names[0].trimmed().isEmpty() && !seats_.names[1].trimmed().isEmpty();
@@ -33,10 +32,10 @@ void PlayersSetting::choose(const Seats& seats) {
     // Against the computer the names are kept for the next match of two.
     if (seats.twoPlayers())
         seats_.names = seats.names;
-    settings_.beginGroup(kSettingsGroup);
-    settings_.setValue(kOpponentKey, seats_.twoPlayers() ? kTwoPlayers : kComputer);
-    settings_.setValue(kFirstKey, seats_.names[0]);
-    settings_.setValue(kSecondKey, seats_.names[1]);
+    settings_.beginGroup(settingNames::kGroup);
+    settings_.setValue(settingNames::kOpponent, seats_.twoPlayers() ? kTwoPlayers : kComputer);
+    settings_.setValue(settingNames::kFirstPlayer, seats_.names[0]);
+    settings_.setValue(settingNames::kSecondPlayer, seats_.names[1]);
     settings_.endGroup();
     settings_.sync();
 }
