@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace quorvane::test {
@@ -108,6 +109,15 @@ inline std::array<bool, 5> maskDice(unsigned mask) {
     for (int i = 0; i < 5; ++i)
         held[i] = (mask >> i) & 1U;
     return held;
+}
+
+// The dice a hold keeps, by number: "135" for dice 1, 3 and 5.
+inline std::string heldText(const std::array<bool, 5>& held) {
+    std::string text;
+    for (int die = 1; die <= 5; ++die)
+        if (held[die - 1])
+            text += char('0' + die);
+    return text;
 }
 
 // Every throw of five dice sorted, with the number of orderings it stands for.

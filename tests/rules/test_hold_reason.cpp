@@ -35,14 +35,6 @@ std::string named(HoldReason reason) {
     return "?";
 }
 
-std::string heldText(const std::array<bool, 5>& held) {
-    std::string text;
-    for (int die = 1; die <= 5; ++die)
-        if (held[die - 1])
-            text += char('0' + die);
-    return text;
-}
-
 // One hold in the last round, played out: the round's results, counted in whole ways.
 struct Played {
     Big whole = 0;

@@ -217,14 +217,6 @@ INSTANTIATE_TEST_SUITE_P(Openers, MatchOddsByOpener, ::testing::Values(Side::Fir
 
 // ---- The hold the hint picks ----
 
-std::string heldText(const std::array<bool, 5>& held) {
-    std::string text;
-    for (int die = 1; die <= 5; ++die)
-        if (held[die - 1])
-            text += char('0' + die);
-    return text;
-}
-
 struct PickCase {
     const char* name;
     int roundsLeft;
