@@ -125,8 +125,11 @@ std::vector<MatchHold> holdsFor(const MatchState& state) {
 }
 
 HintWords hintFor(const MatchState& state) {
+    return hintFor(state, holdsFor(state));
+}
+
+HintWords hintFor(const MatchState& state, const std::vector<MatchHold>& holds) {
     const MatchPosition position = matchPosition(state);
-    const std::vector<MatchHold> holds = holdsFor(state);
     const MatchHold best = bestMatchHold(holds);
     const MatchCertainty certainty = matchCertainty(state.diceValues(), best.round.held, position);
     return {best.round.held, best.round.winChance(), settledChance(best.match, certainty),

@@ -69,8 +69,10 @@ struct HintWords {
 // Where the match stands as the player holds, and every hold of the first throw there.
 MatchPosition matchPosition(const MatchState& state);
 std::vector<MatchHold> holdsFor(const MatchState& state);
-// The hint for the player's first throw where the match stands.
+// The hint for the player's first throw where the match stands; the second form chooses among
+// the holds already worked out for it (holdsFor), as the review of holds does.
 HintWords hintFor(const MatchState& state);
+HintWords hintFor(const MatchState& state, const std::vector<MatchHold>& holds);
 
 // "HINT: HOLD 1 3 4 - WIN 63%", "HINT: HOLD NONE - WIN 8%", "HINT: HOLD ALL - WIN 100%".
 QString hintLine(const std::array<bool, 5>& held, double winChance);

@@ -53,18 +53,18 @@ QString spokenDice(const std::array<bool, 5>& held) {
 } // namespace
 
 HoldVerdict judgeHold(const MatchState& state, const std::array<bool, 5>& held) {
-    const MatchPosition position = matchPosition(state);
+    // The best hold is the hint's, with its chance and reason; the hold made is judged the same
+    // way, a decided match said as certain.
     const std::vector<MatchHold> holds = holdsFor(state);
+    const HintWords hint = hintFor(state, holds);
+    HoldVerdict verdict{hint.held, hint.matchChance, hint.matchChance, hint.reason, hint.lead};
+    const MatchPosition position = matchPosition(state);
     const Dice dice = state.diceValues();
-    const MatchHold best = bestMatchHold(holds);
-    const auto settled = [&](const MatchHold& hold) {
-        return settledChance(hold.match, matchCertainty(dice, hold.round.held, position));
-    };
-    HoldVerdict verdict{best.round.held, settled(best), settled(best),
-                        holdReason(holds, best, position.lead), position.lead};
-    for (const MatchHold& h : holds)
+    for (const MatchHold& h : holds) {
         if (facesHeld(dice, h.round.held) == facesHeld(dice, held))
-            verdict.heldChance = settled(h);
+            verdict.heldChance =
+                settledChance(h.match, matchCertainty(dice, h.round.held, position));
+    }
     return verdict;
 }
 
